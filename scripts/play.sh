@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Pikora and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "pikora: no display found (set DISPLAY or WAYLAND_DISPLAY to play)" >&2
+  exit 1
+fi
+exec "${PIKORA_BUILD_DIR:-build}/src/app/pikora"

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Pikora and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh
+cd "${PIKORA_BUILD_DIR:-build}"
+ctest --output-on-failure -j "$(nproc)"

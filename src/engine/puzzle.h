@@ -1,0 +1,176 @@
+// The board: its 20 x 20 cells, the rules of the sliding and jigsaw puzzles,
+// scrambling, the resets, and the pure arithmetic of layout and zoom.
+// Everything the board wants done outside itself (paint, notify, play a
+// sound) goes through IPuzzleEvents, which the board widget implements and
+// tests fake.
+#pragma once
+
+#include "engine/random_source.h"
+#include "engine/types.h"
+
+#include <string>
+
+namespace engine {
+
+class TPuzzle;
+
+constexpr int MaxPieces = 20;
+constexpr int MinPieces = 3;
+constexpr int ScrambleSteps = 10000;
+
+// Virtual-key codes of the arrow keys, as the board's key handler takes them.
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+
+struct TSize {
+    int cx = 0, cy = 0;
+};
+
+// One cell of the board. A cell never moves: moving a piece copies the
+// piece's content (SrcRect, Number, HomeX, HomeY) from cell to cell.
+struct TTombol {
+    TTombol(TPuzzle* owner, int number, int left, int top, int width, int height, int column, int row);
+
+    // Stores the number; with redraw the cell is shown and repainted (or,
+    // for 0, hidden and invalidated so the background shows).
+    void SetNumber(int number, bool redraw);
+
+    TPuzzle* Owner;
+    TRect SrcRect;
+    int Number;
+    int HomeX, HomeY;
+    int PosX, PosY;
+    int CellX, CellY, CellWidth, CellHeight;
+    bool Shown = true;
+    TColor Color = 0xC0C0C0;
+
+    TRect CellRect() const { return {CellX, CellY, CellX + CellWidth, CellY + CellHeight}; }
+};
+
+// What the board asks of the window around it.
+class IPuzzleEvents {
+public:
+    virtual ~IPuzzleEvents() = default;
+    // A cell got a piece (or was redrawn): paint it now from its state.
+    virtual void PaintCell(const TTombol& cell) = 0;
+    // A cell became empty: invalidate its rectangle so the background shows.
+    virtual void InvalidateCell(const TTombol& cell) = 0;
+    // The whole board needs repainting (erase: background first).
+    virtual void InvalidateBoard(bool erase) = 0;
+    // The board's size message (WM_SIZE 0, 0): lay the cells out anew now.
+    virtual void SizeBoard() = 0;
+    // The client area of the board window.
+    virtual TSize ClientSize() const = 0;
+    // The picture was dropped (SetGameKind): release Bitmap and Palette.
+    virtual void PictureReleased() = 0;
+    // Notifications to the frame, delivered synchronously.
+    virtual void PieceMoved() = 0;
+    virtual void PuzzleSolved() = 0;
+    // Play sound resource 10 or 11.
+    virtual void PlaySound(int resource) = 0;
+};
+
+// An events sink that does nothing; the board's default.
+class NullPuzzleEvents : public IPuzzleEvents {
+public:
+    void PaintCell(const TTombol&) override {}
+    void InvalidateCell(const TTombol&) override {}
+    void InvalidateBoard(bool) override {}
+    void SizeBoard() override {}
+    TSize ClientSize() const override { return {}; }
+    void PictureReleased() override {}
+    void PieceMoved() override {}
+    void PuzzleSolved() override {}
+    void PlaySound(int) override {}
+};
+
+// Zoom scale 1 + step x 0.1, held in single precision as the layout uses it.
+float ZoomScale(int step);
+
+// Label of a letter or number tile: 1 -> "A", 27 -> "a", 53 -> "AA",
+// 400 -> "Gj"; numeric tiles show the number in decimal.
+std::string PieceLabel(std::uint8_t gameKind, int number);
+
+class TPuzzle {
+public:
+    TPuzzle(int columns, int rows, IPuzzleEvents* events = nullptr, IRandomSource* random = nullptr);
+    virtual ~TPuzzle();
+    TPuzzle(const TPuzzle&) = delete;
+    TPuzzle& operator=(const TPuzzle&) = delete;
+
+    void SetEvents(IPuzzleEvents* events);
+    IPuzzleEvents& Events() const { return *EventsSink; }
+    void SetRandomSource(IRandomSource* random) { Random = random; }
+
+    // One-step moves of the sliding puzzle (refused at the edge).
+    bool MoveEmptyLeft(bool redraw);
+    bool MoveEmptyRight(bool redraw);
+    bool MoveEmptyUp(bool redraw);
+    bool MoveEmptyDown(bool redraw);
+
+    // The move chosen with the mouse for the released cell (the board's
+    // WM_MOVEPIECE handler): -1 when nothing moved, else 0.
+    int MovePiece(TTombol* cell);
+    // Arrow keys of a sliding game in progress; false hands the key on to
+    // default processing.
+    bool KeyMove(int virtualKey);
+
+    void CheckSolved();
+    int CountMisplaced() const;
+
+    void Scramble();
+    void Unscramble();
+    void RedrawPieces();
+    bool SetPieces(int columns, int rows);
+    void SetPuzzleType(std::uint8_t type);
+    void SetGameKind(std::uint8_t kind);
+    void LayOutPicture();
+
+    // The picture as the rules see it: present or not, and its size.
+    void SetPictureSize(int width, int height);
+    void ClearPicture();
+    bool HasBitmap() const { return BitmapPresent; }
+    int PictureWidth() const { return BitmapWidth; }
+    int PictureHeight() const { return BitmapHeight; }
+
+    // Layout arithmetic for a client area of w x h: BoardRect and every
+    // in-play cell's geometry. Returns the cell pitch (for the label font);
+    // {0, 0} when the board has no pieces.
+    TSize LayOutCells(int w, int h);
+    // +1 zoom in, -1 zoom out, 0 fit; sends SizeBoard when the step changed.
+    void Zoom(int direction);
+
+    // The in-play cell containing the point, or null (grid gaps, margins).
+    TTombol* CellAt(int x, int y) const;
+    bool IsSliding() const { return PuzzleType == Sliding; }
+
+    TTombol* Pieces[MaxPieces][MaxPieces];
+    TTombol* PressedPiece = nullptr;
+    int CurEmptyX, CurEmptyY;
+    int EmptyX, EmptyY;
+    int PiecesX, PiecesY;
+    std::uint8_t GameKind = Alphabet;
+    std::uint8_t PuzzleType = Sliding;
+    bool ShowFalse = false;
+    bool Effect3D = true;
+    bool NotPlaying = true;
+    bool SoundOn = false;
+    bool ShowGrid = false;
+    bool FitIn = false;
+    int ZoomStep = 1;
+    TColor FontColor = 0xFF0000;
+    TRect BoardRect;
+
+private:
+    void PlaySoundIfOn(int resource);
+    void SwapContent(TTombol& a, TTombol& b, bool redraw);
+
+    IPuzzleEvents* EventsSink;
+    IRandomSource* Random;
+    bool BitmapPresent = false;
+    int BitmapWidth = 0, BitmapHeight = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+// Conversions between the program's Windows-shaped values (COLORREF, LOGFONT)
+// and Qt's types.
+#pragma once
+
+#include "platform/logfont.h"
+
+#include <QColor>
+#include <QFont>
+#include <cstdint>
+
+namespace platform {
+
+inline QColor ColorFromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline std::uint32_t ColorRefFromColor(const QColor& c)
+{
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
+}
+
+// A QFont of the face, pixel height and weight of the description, stretched
+// so that its average character width comes close to lfWidth when that is set.
+QFont FontFromLogFont(const TLogFont& lf);
+TLogFont LogFontFromFont(const QFont& font);
+
+} // namespace platform

@@ -1,0 +1,117 @@
+// A prompts double for tests: records every prompt and answers from a
+// script. Unscripted prompts get a safe default (OK, No, cancel).
+#pragma once
+
+#include "platform/prompts.h"
+
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace testing_support {
+
+struct PromptRecord {
+    QString kind;     // "message", "text", "open", "save", "color", "font", "dialog"
+    QString text;     // message text, prompt or title
+    QString caption;  // caption of a message box or text prompt
+    platform::MsgIcon icon = platform::MsgIcon::None;
+    platform::MsgButtons buttons = platform::MsgButtons::Ok;
+};
+
+class ScriptedPrompts : public platform::IPrompts {
+public:
+    ScriptedPrompts() { platform::SetPrompts(this); }
+    ~ScriptedPrompts() override { platform::SetPrompts(nullptr); }
+
+    std::vector<PromptRecord> Records;
+    std::deque<platform::MsgAnswer> Answers;                 // for Message
+    std::deque<std::optional<QString>> Texts;                // for AskText
+    std::deque<std::optional<QString>> Files;                // for OpenFileName / SaveFileName
+    std::deque<std::optional<std::uint32_t>> Colors;         // for ChooseColor
+    std::deque<std::optional<platform::TLogFont>> Fonts;     // for ChooseFont
+    std::deque<std::function<int(QDialog&)>> Dialogs;        // for Exec
+
+    QStringList Messages() const
+    {
+        QStringList list;
+        for (const auto& r : Records)
+            if (r.kind == "message")
+                list << r.text;
+        return list;
+    }
+    void Clear() { Records.clear(); }
+
+    platform::MsgAnswer Message(QWidget*, const QString& text, const QString& caption, platform::MsgIcon icon,
+                                platform::MsgButtons buttons) override
+    {
+        Records.push_back({"message", text, caption, icon, buttons});
+        if (!Answers.empty()) {
+            auto a = Answers.front();
+            Answers.pop_front();
+            return a;
+        }
+        return buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok
+               : buttons == platform::MsgButtons::OkCancel ? platform::MsgAnswer::Cancel
+                                                            : platform::MsgAnswer::No;
+    }
+    std::optional<QString> AskText(QWidget*, const QString& caption, const QString& prompt, const QString& initial,
+                                   int maxLength) override
+    {
+        Records.push_back({"text", prompt, caption});
+        LastTextInitial = initial;
+        LastTextMaxLength = maxLength;
+        return Pop(Texts);
+    }
+    std::optional<QString> OpenFileName(QWidget*, const QString& title, const QStringList&, const QString& initial) override
+    {
+        Records.push_back({"open", title, initial});
+        return Pop(Files);
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString& title, const QStringList&, const QString& initial,
+                                        const QString&) override
+    {
+        Records.push_back({"save", title, initial});
+        return Pop(Files);
+    }
+    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override
+    {
+        Records.push_back({"color", {}, {}});
+        return Pop(Colors);
+    }
+    bool ChooseFont(QWidget*, platform::TLogFont& font, std::uint32_t&) override
+    {
+        Records.push_back({"font", {}, {}});
+        auto f = Pop(Fonts);
+        if (!f)
+            return false;
+        font = *f;
+        return true;
+    }
+    int Exec(QDialog& dialog) override
+    {
+        Records.push_back({"dialog", dialog.windowTitle(), dialog.objectName()});
+        if (Dialogs.empty())
+            return QDialog::Rejected;
+        auto handler = Dialogs.front();
+        Dialogs.pop_front();
+        return handler(dialog);
+    }
+
+    QString LastTextInitial;
+    int LastTextMaxLength = 0;
+
+private:
+    template <typename T>
+    static std::optional<T> Pop(std::deque<std::optional<T>>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        auto v = queue.front();
+        queue.pop_front();
+        return v;
+    }
+};
+
+} // namespace testing_support
