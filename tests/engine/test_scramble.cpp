@@ -1,0 +1,412 @@
+// Scrambling and the resets, and the layout and zoom arithmetic the board
+// window runs on every size change.
+#include "engine/puzzle.h"
+#include "support/recording_events.h"
+
+#include <QtTest>
+#include <set>
+
+using namespace engine;
+using testing_support::RecordingEvents;
+using testing_support::SequenceRandom;
+
+namespace {
+
+// Parity of the permutation that takes the home order to the board.
+int PermutationParity(const std::vector<int>& p)
+{
+    std::vector<bool> seen(p.size());
+    int parity = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (seen[i])
+            continue;
+        int length = 0;
+        for (std::size_t j = i; !seen[j]; j = std::size_t(p[j])) {
+            seen[j] = true;
+            ++length;
+        }
+        parity ^= (length - 1) & 1;
+    }
+    return parity;
+}
+
+} // namespace
+
+class ScrambleTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A sliding scramble must be reachable by legal slides: the numbers form a
+    // permutation whose parity matches the empty cell's distance from home.
+    void slidingScrambleIsSolvable_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("emptyX");
+        QTest::addColumn<int>("emptyY");
+        QTest::newRow("3x3") << 3 << 3 << 2 << 2;
+        QTest::newRow("4x4 home top-left") << 4 << 4 << 0 << 0;
+        QTest::newRow("5x3") << 5 << 3 << 4 << 2;
+        QTest::newRow("20x20 home inside") << 20 << 20 << 7 << 11;
+        QTest::newRow("3x20") << 3 << 20 << 2 << 19;
+    }
+    void slidingScrambleIsSolvable()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, emptyX);
+        QFETCH(int, emptyY);
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            RecordingEvents events;
+            ClockSeededRandom random(seed);
+            TPuzzle board(columns, rows, &events, &random);
+            events.Board = &board;
+            board.SetPieces(columns, rows);
+            board.EmptyX = emptyX;
+            board.EmptyY = emptyY;
+            board.Unscramble();
+            board.Scramble();
+            QVERIFY(!board.NotPlaying);
+
+            const int n = columns * rows;
+            const int emptyHome = emptyY * columns + emptyX;
+            std::vector<int> perm(std::size_t(n), -1);
+            std::set<int> numbers;
+            int hidden = 0;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) {
+                    const TTombol& cell = *board.Pieces[r][c];
+                    if (!cell.Shown) {
+                        ++hidden;
+                        QCOMPARE(cell.Number, 0);
+                        QCOMPARE(c, board.CurEmptyX);
+                        QCOMPARE(r, board.CurEmptyY);
+                        perm[std::size_t(r * columns + c)] = emptyHome;
+                        continue;
+                    }
+                    QVERIFY(cell.Number >= 1 && cell.Number <= n && cell.Number != emptyHome + 1);
+                    QVERIFY(numbers.insert(cell.Number).second);
+                    // The home travels with the piece.
+                    QCOMPARE((cell.HomeY * columns + cell.HomeX) + 1, cell.Number);
+                    perm[std::size_t(r * columns + c)] = cell.Number - 1;
+                }
+            QCOMPARE(hidden, 1);
+            QCOMPARE(int(numbers.size()), n - 1);
+            const int distance = std::abs(board.CurEmptyX - emptyX) + std::abs(board.CurEmptyY - emptyY);
+            QCOMPARE(PermutationParity(perm), distance % 2);
+        }
+    }
+
+    void slidingScrambleCountsRefusedSteps()
+    {
+        // Always "left": the first two steps move, the other 9998 are refused
+        // at the edge and still use up their turn.
+        RecordingEvents events;
+        SequenceRandom random({0});
+        TPuzzle board(3, 3, &events, &random);
+        board.Unscramble();
+        board.Scramble();
+        QCOMPARE(random.Index, std::size_t(ScrambleSteps));
+        QCOMPARE(board.CurEmptyX, 0);
+        QCOMPARE(board.CurEmptyY, 2);
+        QCOMPARE(board.Pieces[2][1]->Number, 7);
+        QCOMPARE(board.Pieces[2][2]->Number, 8);
+    }
+
+    void scrambleRepaintsOnceAtTheEnd()
+    {
+        RecordingEvents events;
+        ClockSeededRandom random(7);
+        TPuzzle board(4, 4, &events, &random);
+        board.Unscramble();
+        events.Log.clear();
+        board.Scramble();
+        QCOMPARE(events.Only("paint").size(), 15);
+        QCOMPARE(events.Only("inval").size(), 1);
+    }
+
+    void jigsawScramble()
+    {
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            RecordingEvents events;
+            ClockSeededRandom random(seed);
+            TPuzzle board(5, 4, &events, &random);
+            board.PuzzleType = Jigsaw;
+            board.SetPictureSize(100, 80);
+            board.SetPieces(5, 4);
+            board.CurEmptyX = 2;
+            board.CurEmptyY = 1;
+            board.Scramble();
+            QCOMPARE(board.CurEmptyX, -1);
+            QCOMPARE(board.CurEmptyY, -1);
+            std::set<int> numbers;
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 5; ++c) {
+                    const TTombol& cell = *board.Pieces[r][c];
+                    QVERIFY(cell.Shown);
+                    QVERIFY(numbers.insert(cell.Number).second);
+                    QCOMPARE(cell.HomeY * 5 + cell.HomeX + 1, cell.Number);
+                    QCOMPARE(cell.SrcRect, (TRect{cell.HomeX * 20, cell.HomeY * 20, cell.HomeX * 20 + 20,
+                                                  cell.HomeY * 20 + 20}));
+                    QCOMPARE(cell.PosX, c);
+                    QCOMPARE(cell.PosY, r);
+                }
+            QCOMPARE(*numbers.begin(), 1);
+            QCOMPARE(*numbers.rbegin(), 20);
+        }
+    }
+
+    void jigsawScrambleDrawOrder()
+    {
+        // column1, row1, column2, row2: (1, 0) <-> (0, 2), every step alike, so
+        // an even number of steps leaves the board as it was.
+        RecordingEvents events;
+        SequenceRandom random({1, 0, 0, 2});
+        TPuzzle board(3, 3, &events, &random);
+        board.PuzzleType = Jigsaw;
+        board.Unscramble();
+        board.Scramble();
+        QCOMPARE(random.Index, std::size_t(4 * ScrambleSteps));
+        QCOMPARE(board.Pieces[0][1]->Number, 2);
+        SequenceRandom odd({1, 0, 0, 2, 0, 0, 0, 0});  // every other swap is a no-op
+        board.SetRandomSource(&odd);
+        board.Scramble();
+        QCOMPARE(board.Pieces[0][1]->Number, 2);
+    }
+
+    void unscrambleAndRedraw()
+    {
+        RecordingEvents events;
+        ClockSeededRandom random(3);
+        TPuzzle board(3, 3, &events, &random);
+        board.Scramble();
+        events.Log.clear();
+        board.Unscramble();
+        QVERIFY(board.NotPlaying);
+        QCOMPARE(board.CurEmptyX, 2);
+        QCOMPARE(board.Pieces[2][2]->Number, 0);
+        QVERIFY(!board.Pieces[2][2]->Shown);
+        QCOMPARE(events.Log.last(), QString("inval 2,2"));
+        QCOMPARE(board.CountMisplaced(), 0);
+        events.Log.clear();
+        board.RedrawPieces();
+        QCOMPARE(events.Log.size(), 9);
+    }
+
+    void setPuzzleTypeEndsTheGame()
+    {
+        RecordingEvents events;
+        ClockSeededRandom random(5);
+        TPuzzle board(4, 4, &events, &random);
+        board.SetPictureSize(400, 400);
+        board.SetPieces(4, 4);
+        board.Scramble();
+        board.SetPuzzleType(Jigsaw);
+        QVERIFY(board.NotPlaying);
+        QCOMPARE(board.CurEmptyX, -1);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                QCOMPARE(board.Pieces[r][c]->Number, r * 4 + c + 1);
+                QCOMPARE(board.Pieces[r][c]->SrcRect, (TRect{c * 100, r * 100, c * 100 + 100, r * 100 + 100}));
+            }
+    }
+
+    void setPiecesClamps_data()
+    {
+        QTest::addColumn<int>("fromColumns");
+        QTest::addColumn<int>("fromRows");
+        QTest::addColumn<int>("homeX");
+        QTest::addColumn<int>("homeY");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("wantColumns");
+        QTest::addColumn<int>("wantRows");
+        QTest::addColumn<int>("wantHomeX");
+        QTest::addColumn<int>("wantHomeY");
+        QTest::newRow("too wide and too low become 3") << 4 << 4 << 3 << 3 << 25 << 2 << 3 << 3 << 2 << 2;
+        QTest::newRow("corner home follows the corner") << 4 << 4 << 3 << 3 << 6 << 5 << 6 << 5 << 5 << 4;
+        QTest::newRow("inner home stays") << 4 << 4 << 1 << 0 << 6 << 5 << 6 << 5 << 1 << 0;
+        QTest::newRow("home outside is pulled in") << 8 << 8 << 6 << 2 << 4 << 4 << 4 << 4 << 3 << 2;
+        QTest::newRow("20 stays 20") << 3 << 3 << 2 << 2 << 20 << 20 << 20 << 20 << 19 << 19;
+        QTest::newRow("21 becomes 3") << 5 << 5 << 0 << 4 << 21 << 5 << 3 << 5 << 0 << 4;
+    }
+    void setPiecesClamps()
+    {
+        QFETCH(int, fromColumns);
+        QFETCH(int, fromRows);
+        QFETCH(int, homeX);
+        QFETCH(int, homeY);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        RecordingEvents events;
+        TPuzzle board(fromColumns, fromRows, &events);
+        events.Board = &board;
+        board.EmptyX = homeX;
+        board.EmptyY = homeY;
+        board.Pieces[0][0]->Color = 0x00AA55;
+        QVERIFY(board.SetPieces(columns, rows));
+        QTEST(board.PiecesX, "wantColumns");
+        QTEST(board.PiecesY, "wantRows");
+        QTEST(board.EmptyX, "wantHomeX");
+        QTEST(board.EmptyY, "wantHomeY");
+        QCOMPARE(board.CurEmptyX, board.EmptyX);
+        QCOMPARE(board.CurEmptyY, board.EmptyY);
+        QVERIFY(board.NotPlaying);
+        QCOMPARE(board.Pieces[board.EmptyY][board.EmptyX]->Number, 0);
+        QVERIFY(!board.Pieces[board.EmptyY][board.EmptyX]->Shown);
+        for (int r = 0; r < MaxPieces; ++r)
+            for (int c = 0; c < MaxPieces; ++c) {
+                const TTombol& cell = *board.Pieces[r][c];
+                QCOMPARE(cell.Color, TColor(0x00AA55));
+                if (r >= board.PiecesY || c >= board.PiecesX)
+                    QVERIFY(!cell.Shown);
+            }
+        QVERIFY(events.Log.contains("size"));
+    }
+
+    void setGameKindKeepsNumbers()
+    {
+        RecordingEvents events;
+        ClockSeededRandom random(9);
+        TPuzzle board(3, 3, &events, &random);
+        board.SetPictureSize(90, 90);
+        board.SetPieces(3, 3);
+        QCOMPARE(board.GameKind, Picture);
+        board.Scramble();
+        std::vector<int> before;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                before.push_back(board.Pieces[r][c]->Number);
+        events.Log.clear();
+        board.SetGameKind(Numeric);
+        QCOMPARE(board.GameKind, Numeric);
+        QVERIFY(!board.HasBitmap());
+        QCOMPARE(events.Log, (QStringList{"board erase", "release"}));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(board.Pieces[r][c]->Number, before[std::size_t(r * 3 + c)]);
+    }
+
+    void layOutPictureSlices()
+    {
+        TPuzzle board(3, 3);
+        board.LayOutPicture();  // no picture: nothing happens
+        QCOMPARE(board.GameKind, Alphabet);
+        board.SetPictureSize(100, 50);
+        board.LayOutPicture();
+        QCOMPARE(board.GameKind, Picture);
+        QCOMPARE(board.Pieces[2][2]->SrcRect, (TRect{66, 32, 99, 48}));
+        QCOMPARE(board.Pieces[0][1]->SrcRect, (TRect{33, 0, 66, 16}));
+    }
+
+    void letterLayout()
+    {
+        TPuzzle board(3, 3);
+        TSize pitch = board.LayOutCells(302, 200);
+        QCOMPARE(pitch.cx, 100);
+        QCOMPARE(pitch.cy, 66);
+        QCOMPARE(board.BoardRect, (TRect{2, 2, 302, 200}));
+        QCOMPARE(board.Pieces[1][2]->CellX, 202);
+        QCOMPARE(board.Pieces[1][2]->CellY, 68);
+        QCOMPARE(pitch.cx / 5, 20);
+        QCOMPARE(pitch.cy * 3 / 4, 49);
+        board.ShowGrid = true;
+        board.LayOutCells(302, 200);
+        QCOMPARE(board.Pieces[0][0]->CellWidth, 99);
+        QCOMPARE(board.Pieces[0][1]->CellWidth, 99);
+        QCOMPARE(board.Pieces[0][2]->CellWidth, 100);
+        QCOMPARE(board.Pieces[0][0]->CellHeight, 65);
+        QCOMPARE(board.Pieces[2][0]->CellHeight, 66);
+        QCOMPARE(board.Pieces[0][1]->CellX, 102);
+        // A grid gap holds no cell; the board rectangle's margin neither.
+        QCOMPARE(board.CellAt(101, 10), nullptr);
+        QCOMPARE(board.CellAt(1, 10), nullptr);
+        QCOMPARE(board.CellAt(102, 10), board.Pieces[0][1]);
+    }
+
+    void zoomScale()
+    {
+        QCOMPARE(ZoomScale(3), 1.3f);
+        QVERIFY(double(ZoomScale(3)) < 1.3);
+        QCOMPARE(int(640 * double(ZoomScale(3))), 831);
+        QCOMPARE(ZoomScale(-10), 0.0f);
+    }
+
+    void zoom_data()
+    {
+        QTest::addColumn<int>("clientW");
+        QTest::addColumn<int>("clientH");
+        QTest::addColumn<int>("pictureW");
+        QTest::addColumn<int>("pictureH");
+        QTest::addColumn<int>("startStep");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("wantStep");
+        QTest::newRow("fit 640x480 in 400x300") << 400 << 300 << 640 << 480 << 1 << 0 << -4;
+        QTest::newRow("fit never enlarges") << 1000 << 1000 << 100 << 100 << 3 << 0 << 0;
+        QTest::newRow("fit by height") << 1000 << 100 << 200 << 200 << 0 << 0 << -5;
+        QTest::newRow("fit zero-width client") << 0 << 300 << 640 << 480 << 1 << 0 << -10;
+        QTest::newRow("zoom in") << 1000 << 1000 << 100 << 100 << 0 << 1 << 1;
+        QTest::newRow("zoom in refused, as wide as the window") << 400 << 1000 << 400 << 100 << 0 << 1 << 0;
+        QTest::newRow("zoom out") << 400 << 300 << 640 << 480 << 0 << -1 << -1;
+        QTest::newRow("zoom out refused at 100 x 80") << 400 << 300 << 100 << 80 << 0 << -1 << 0;
+        QTest::newRow("zoom out refused at exactly 100") << 400 << 300 << 101 << 100 << 0 << -1 << 0;
+    }
+    void zoom()
+    {
+        QFETCH(int, clientW);
+        QFETCH(int, clientH);
+        QFETCH(int, pictureW);
+        QFETCH(int, pictureH);
+        QFETCH(int, startStep);
+        QFETCH(int, direction);
+        QFETCH(int, wantStep);
+        RecordingEvents events(clientW, clientH);
+        TPuzzle board(3, 3, &events);
+        events.Board = &board;
+        board.SetPictureSize(pictureW, pictureH);
+        board.ZoomStep = startStep;
+        events.Log.clear();
+        board.Zoom(direction);
+        QCOMPARE(board.ZoomStep, wantStep);
+        QCOMPARE(events.Log.contains("size"), wantStep != startStep);
+    }
+
+    void zoomedPictureLayout()
+    {
+        RecordingEvents events(400, 300);
+        TPuzzle board(4, 4, &events);
+        events.Board = &board;
+        board.SetPictureSize(640, 480);
+        board.SetPieces(4, 4);
+        board.Zoom(0);
+        QCOMPARE(board.ZoomStep, -4);
+        QCOMPARE(board.BoardRect, (TRect{1, 1, 385, 289}));
+        QCOMPARE(board.Pieces[3][3]->CellX, 1 + 3 * 96);
+        QCOMPARE(board.Pieces[3][3]->CellHeight, 72);
+
+        board.ZoomStep = 2;
+        board.Zoom(1);  // step 3: 640 x 1.3 = 831 wide
+        // The window is too small to zoom in from step 2: nothing changes.
+        QCOMPARE(board.ZoomStep, 2);
+        RecordingEvents big(2000, 2000);
+        TPuzzle large(4, 4, &big);
+        big.Board = &large;
+        large.SetPictureSize(640, 480);
+        large.ZoomStep = 2;
+        large.BoardRect = {1, 1, 0, 0};
+        large.Zoom(1);
+        QCOMPARE(large.ZoomStep, 3);
+        QCOMPARE(large.BoardRect.Width(), 828);  // 831 rounded down to 4 whole cells
+    }
+
+    void fitInFillsTheWindow()
+    {
+        TPuzzle board(3, 3);
+        board.SetPictureSize(640, 480);
+        board.FitIn = true;
+        board.LayOutCells(302, 200);
+        QCOMPARE(board.BoardRect, (TRect{2, 2, 302, 200}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScrambleTest)
+#include "test_scramble.moc"
