@@ -108,9 +108,14 @@ private:
     {
         if (queue.empty())
             return std::nullopt;
-        auto v = queue.front();
+        const bool present = queue.front().has_value();
+        if (!present) {
+            queue.pop_front();
+            return std::nullopt;
+        }
+        T value = *queue.front();
         queue.pop_front();
-        return v;
+        return value;
     }
 };
 
