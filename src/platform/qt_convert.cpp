@@ -1,28 +1,57 @@
+// Conversions between the program's Windows-shaped values (COLORREF, LOGFONT)
+// and Qt's types.
 #include "platform/qt_convert.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+namespace {
+
+int CellHeight(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font).height();
+}
+
+// Qt's pixel size is the em (character) height; a positive LOGFONT height is
+// the cell height (ascent + descent). Find the largest em whose cell fits.
+int PixelSizeForCellHeight(const QFont& font, int cellHeight)
+{
+    int px = cellHeight;
+    const int h = CellHeight(font, px);
+    if (h > 0)
+        px = std::max(1, int(std::lround(double(cellHeight) * px / h)));
+    while (px > 1 && CellHeight(font, px) > cellHeight)
+        --px;
+    while (CellHeight(font, px + 1) <= cellHeight)
+        ++px;
+    return px;
+}
+
+} // namespace
 
 QFont FontFromLogFont(const TLogFont& lf)
 {
     QFont font(QString::fromStdString(lf.lfFaceName));
-    // A negative height asks for the character height, a positive one for the
-    // cell height; Qt's pixel size is closest to the cell height.
-    int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-    if (height > 0)
-        font.setPixelSize(height);
-    font.setWeight(lf.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (lf.lfWeight > 0)
+        font.setWeight(QFont::Weight(std::clamp(lf.lfWeight, 100, 900)));
     font.setItalic(lf.lfItalic);
     font.setUnderline(lf.lfUnderline);
     font.setStrikeOut(lf.lfStrikeOut);
-    font.setStyleStrategy(QFont::NoAntialias);
-    if (lf.lfWidth > 0 && height > 0) {
-        int natural = QFontMetrics(font).averageCharWidth();
-        if (natural > 0) {
-            int stretch = lf.lfWidth * 100 / natural;
-            font.setStretch(qBound(1, stretch, 4000));
-        }
+    // A negative height asks for the character height, a positive one for
+    // the cell height; 0 leaves the default size.
+    if (lf.lfHeight < 0)
+        font.setPixelSize(-lf.lfHeight);
+    else if (lf.lfHeight > 0)
+        font.setPixelSize(PixelSizeForCellHeight(font, lf.lfHeight));
+    if (lf.lfWidth > 0) {
+        const int natural = QFontMetrics(font).averageCharWidth();
+        if (natural > 0)
+            font.setStretch(std::clamp(int(std::lround(lf.lfWidth * 100.0 / natural)), 1, 4000));
     }
     return font;
 }
@@ -31,8 +60,9 @@ TLogFont LogFontFromFont(const QFont& font)
 {
     TLogFont lf;
     lf.lfFaceName = font.family().toStdString();
-    lf.lfHeight = font.pixelSize() > 0 ? font.pixelSize() : 0;
-    lf.lfWeight = font.weight() >= QFont::DemiBold ? 700 : 400;
+    // The pixel size is the character height, which a LOGFONT writes negative.
+    lf.lfHeight = font.pixelSize() > 0 ? -font.pixelSize() : 0;
+    lf.lfWeight = int(font.weight());
     lf.lfItalic = font.italic();
     lf.lfUnderline = font.underline();
     lf.lfStrikeOut = font.strikeOut();

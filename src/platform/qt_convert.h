@@ -16,8 +16,11 @@ inline std::uint32_t ColorRefFromColor(const QColor& c)
     return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) | (std::uint32_t(c.blue()) << 16);
 }
 
-// A QFont of the face, pixel height and weight of the description, stretched
-// so that its average character width comes close to lfWidth when that is set.
+// An aliased QFont of the face and weight of the description. A positive
+// lfHeight is the cell height (ascent + descent), a negative one the character
+// height, as with GDI; the font is stretched so that its average character
+// width comes close to lfWidth when that is set. LogFontFromFont gives the
+// character height (negative lfHeight) of a font with a pixel size.
 QFont FontFromLogFont(const TLogFont& lf);
 TLogFont LogFontFromFont(const QFont& font);
 
