@@ -171,6 +171,56 @@ void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl
     P.drawImage(QRect(dl, dt, dr - dl, db - dt), image, QRect(sl, st, sr - sl, sb - st));
 }
 
+namespace {
+
+// Index of the source pixel under the centre of target pixel i when n source
+// pixels are stretched over m target pixels: the largest k with k < (i + 1/2) n / m.
+inline int SourceIndex(int i, int n, int m) { return int(((2LL * i + 1) * n - 1) / (2LL * m)); }
+
+} // namespace
+
+QImage StretchSlice(const QImage& image, int l, int t, int r, int b, int width, int height)
+{
+    TSliceJob job{l, t, r, b, width, height, {}};
+    StretchSlices(image, std::span<TSliceJob>(&job, 1));
+    return job.result;
+}
+
+void StretchSlices(const QImage& image, std::span<TSliceJob> jobs)
+{
+    const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    struct Work {
+        TSliceJob* job;
+        std::vector<int> columns;
+    };
+    std::vector<Work> work;
+    int rows = 0;
+    for (TSliceJob& job : jobs) {
+        job.result = QImage();
+        if (job.width <= 0 || job.height <= 0 || job.r <= job.l || job.b <= job.t || job.l < 0 || job.t < 0
+            || job.r > source.width() || job.b > source.height())
+            continue;
+        job.result = QImage(job.width, job.height, source.format());
+        std::vector<int> columns(job.width);
+        for (int x = 0; x < job.width; ++x)
+            columns[x] = job.l + SourceIndex(x, job.r - job.l, job.width);
+        work.push_back({&job, std::move(columns)});
+        rows = std::max(rows, job.height);
+    }
+    for (int y = 0; y < rows; ++y)
+        for (Work& w : work) {
+            TSliceJob& job = *w.job;
+            if (y >= job.height)
+                continue;
+            const int sy = job.t + SourceIndex(y, job.b - job.t, job.height);
+            const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(sy));
+            auto* to = reinterpret_cast<quint32*>(job.result.scanLine(y));
+            const int* columns = w.columns.data();
+            for (int x = 0; x < job.width; ++x)
+                to[x] = from[columns[x]];
+        }
+}
+
 void TDC::SelectFont(const QFont& font)
 {
     CurrentFont = font;

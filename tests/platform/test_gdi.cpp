@@ -76,6 +76,8 @@ private slots:
                                            << QList<QPoint>{{1, 8}, {2, 7}, {3, 6}, {4, 5}};
         QTest::newRow("diagonal up-left") << QPoint(9, 9) << QPoint(6, 6)
                                           << QList<QPoint>{{9, 9}, {8, 8}, {7, 7}};
+        QTest::newRow("diagonal down-left") << QPoint(8, 1) << QPoint(5, 4)
+                                            << QList<QPoint>{{8, 1}, {7, 2}, {6, 3}};
         QTest::newRow("shallow") << QPoint(0, 0) << QPoint(6, 2)
                                  << QList<QPoint>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}};
         QTest::newRow("shallow backwards") << QPoint(6, 2) << QPoint(0, 0)
@@ -213,6 +215,73 @@ private slots:
         for (int y = 2; y < 8; ++y)
             for (int x = 1; x < 7; ++x)
                 QCOMPARE(img.pixel(x, y), src.pixel(1 + (x - 1) / 3, 1 + (y - 2) / 3));
+    }
+
+    void stretchSliceSamplesPixelCentres_data()
+    {
+        QTest::addColumn<QRect>("source");  // l, t, r, b in x, y, width, height
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("columns");  // source column of each target column
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("three times") << QRect(1, 1, 3, 3) << QSize(6, 6) << QList<int>{1, 1, 1, 2, 2, 2}
+                                     << QList<int>{1, 1, 1, 2, 2, 2};
+        // A centre on a boundary between two source pixels takes the lower one.
+        QTest::newRow("halved") << QRect(0, 0, 4, 4) << QSize(2, 2) << QList<int>{0, 2} << QList<int>{0, 2};
+        QTest::newRow("same size") << QRect(2, 0, 5, 2) << QSize(3, 2) << QList<int>{2, 3, 4} << QList<int>{0, 1};
+        QTest::newRow("98 onto 96 ends") << QRect(1, 0, 99, 1) << QSize(96, 1) << QList<int>{} << QList<int>{0};
+    }
+    void stretchSliceSamplesPixelCentres()
+    {
+        QFETCH(QRect, source);
+        QFETCH(QSize, size);
+        QFETCH(QList<int>, columns);
+        QFETCH(QList<int>, rows);
+        QImage src(100, 4, QImage::Format_RGB32);
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                src.setPixel(x, y, qRgb(x, y, 9));
+        const QImage slice = platform::StretchSlice(src, source.x(), source.y(), source.width(), source.height(),
+                                                    size.width(), size.height());
+        QCOMPARE(slice.size(), size);
+        QCOMPARE(slice.format(), QImage::Format_RGB32);
+        if (columns.isEmpty()) {
+            // Both ends of the source reach the target.
+            QCOMPARE(qRed(slice.pixel(0, 0)), source.x());
+            QCOMPARE(qRed(slice.pixel(size.width() - 1, 0)), source.width() - 1);
+        }
+        for (int x = 0; x < columns.size(); ++x)
+            for (int y = 0; y < rows.size(); ++y)
+                QCOMPARE(slice.pixel(x, y), src.pixel(columns[x], rows[y]));
+        // Several at once give the same as one by one; bad requests give nothing.
+        std::vector<platform::TSliceJob> jobs{
+            {source.x(), source.y(), source.width(), source.height(), size.width(), size.height(), {}},
+            {0, 0, 100, 4, 7, 3, {}},
+            {90, 0, 101, 4, 5, 5, {}},
+            {3, 1, 3, 4, 5, 5, {}},
+            {0, 0, 10, 4, 0, 5, {}}};
+        platform::StretchSlices(src, jobs);
+        QCOMPARE(jobs[0].result, slice);
+        QCOMPARE(jobs[1].result, platform::StretchSlice(src, 0, 0, 100, 4, 7, 3));
+        QVERIFY(jobs[2].result.isNull());
+        QVERIFY(jobs[3].result.isNull());
+        QVERIFY(jobs[4].result.isNull());
+    }
+
+    void stretchSliceMatchesStretchBltOnWholeRatios()
+    {
+        QImage src(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                src.setPixel(x, y, qRgb(x * 5, y * 7, (x * y) & 0xFF));
+        for (const QSize size : {QSize(80, 60), QSize(120, 30), QSize(20, 15), QSize(40, 90)}) {
+            QImage direct(size, QImage::Format_RGB32);
+            {
+                QPainter p(&direct);
+                TDC dc(p);
+                dc.StretchBlt(0, 0, size.width(), size.height(), src, 0, 0, 40, 30);
+            }
+            QCOMPARE(platform::StretchSlice(src, 0, 0, 40, 30, size.width(), size.height()), direct);
+        }
     }
 
     void textSitsInsideItsExtent()

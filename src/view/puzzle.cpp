@@ -1,0 +1,470 @@
+// Painting, layout, option setters and input of the board widget. Pieces are
+// always painted from state in paintEvent; the engine's "paint this cell now"
+// becomes a repaint of that cell's rectangle, so a move repaints only the
+// cells it changed.
+#include "view/puzzle.h"
+
+#include "platform/gdi.h"
+#include "platform/prompts.h"
+#include "platform/qt_convert.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+
+namespace view {
+
+using engine::TTombol;
+
+namespace {
+
+QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight); }
+
+} // namespace
+
+TPuzzle::TPuzzle(QWidget* parent, int columns, int rows, engine::IRandomSource* random)
+    : QWidget(parent), engine::TPuzzle(columns, rows, nullptr, random)
+{
+    SetEvents(this);
+    // paintEvent covers every exposed pixel with the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    CurrentFontSource = Font;
+    CurrentFont = platform::FontFromLogFont(Font);
+}
+
+TPuzzle::~TPuzzle() { SetEvents(nullptr); }
+
+// ---------------------------------------------------------------- picture and options
+
+void TPuzzle::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
+{
+    if (image.isNull()) {
+        DropPicture();
+        return;
+    }
+    // One conversion now keeps every later stretch on Qt's fast path.
+    Bitmap = image.convertToFormat(QImage::Format_RGB32);
+    ForgetSlices();
+    Palette = std::move(palette);
+    SetPictureSize(Bitmap.width(), Bitmap.height());
+}
+
+void TPuzzle::DropPicture()
+{
+    ForgetSlices();
+    Bitmap = QImage();
+    Palette.clear();
+    ClearPicture();
+}
+
+void TPuzzle::SetBackgroundColor(engine::TColor color)
+{
+    Background = color;
+    RepaintAll();
+}
+
+void TPuzzle::Set3DEffect(bool on)
+{
+    Effect3D = on;
+    RedrawPieces();
+}
+
+void TPuzzle::SetShowFalse(bool on)
+{
+    ShowFalse = on;
+    RedrawPieces();
+}
+
+void TPuzzle::SetFitIn(bool on)
+{
+    FitIn = on;
+    Zoom(0);
+    LayOut();
+    RepaintAll();
+}
+
+void TPuzzle::SetPiecesColor(engine::TColor color)
+{
+    for (int row = 0; row < PiecesY; ++row)
+        for (int column = 0; column < PiecesX; ++column)
+            Pieces[row][column]->Color = color;
+    RepaintAll();
+}
+
+void TPuzzle::SetFont(platform::TLogFont& lf, engine::TColor color)
+{
+    lf.lfWidth = (width() / PiecesX) / 5;
+    lf.lfHeight = (height() / PiecesY) * 3 / 4;
+    FontColor = color;
+    Font = lf;
+    CurrentFontSource = lf;
+    CurrentFont = platform::FontFromLogFont(lf);
+    RepaintAll();
+}
+
+void TPuzzle::LayOut()
+{
+    if (PiecesX == 0 || PiecesY == 0)
+        return;
+    const engine::TSize pitch = LayOutCells(width(), height());
+    ForgetSlices();
+    Font.lfWidth = pitch.cx / 5;
+    Font.lfHeight = pitch.cy * 3 / 4;
+    // Making a font measures it; a layout that keeps the pitch keeps the font.
+    if (!(Font == CurrentFontSource)) {
+        CurrentFontSource = Font;
+        CurrentFont = platform::FontFromLogFont(Font);
+    }
+    RepaintAll();
+}
+
+// ---------------------------------------------------------------- events from the engine
+
+void TPuzzle::PaintCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
+
+void TPuzzle::InvalidateCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
+
+void TPuzzle::InvalidateBoard(bool) { RepaintAll(); }
+
+void TPuzzle::SizeBoard() { LayOut(); }
+
+engine::TSize TPuzzle::ClientSize() const { return {width(), height()}; }
+
+void TPuzzle::PictureReleased()
+{
+    ForgetSlices();
+    Bitmap = QImage();
+    Palette.clear();
+}
+
+void TPuzzle::PieceMoved() { emit pieceMoved(); }
+
+void TPuzzle::PuzzleSolved() { emit puzzleSolved(); }
+
+void TPuzzle::PlaySound(int resource) { emit soundRequested(resource); }
+
+void TPuzzle::RepaintRect(const QRect& rect) { update(rect); }
+
+void TPuzzle::RepaintAll() { update(); }
+
+// ---------------------------------------------------------------- painting
+
+bool TPuzzle::IsPressed(const TTombol& cell) const
+{
+    if (&cell == PressedPiece)
+        return true;
+    if (IsSliding())
+        return false;
+    return (cell.PosX == CurEmptyX && cell.PosY == CurEmptyY) || &cell == PendingPick;
+}
+
+void TPuzzle::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    PaintBoard(painter, event->region());
+}
+
+void TPuzzle::PaintBoard(QPainter& painter, const QRegion& region)
+{
+    platform::TDC dc(painter);
+    for (const QRect& r : region)
+        dc.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Background);
+
+    if (GameKind == engine::Picture) {
+        const engine::TRect& b = BoardRect;
+        dc.SelectPen(DarkPenColor);
+        dc.MoveTo(b.left - 1, b.top - 1);
+        dc.LineTo(b.right, b.top - 1);
+        dc.LineTo(b.right, b.bottom);
+        dc.LineTo(b.left - 1, b.bottom);
+        dc.LineTo(b.left - 1, b.top - 1);
+    }
+
+    // Cells outside the region would be clipped away whole; skip them. A
+    // label may reach a little past its tile, so tiles get a margin.
+    const QRect bounds = region.boundingRect();
+    const bool tiles = GameKind != engine::Picture;
+    if (GameKind == engine::Picture && !Bitmap.isNull())
+        PrepareSlices(bounds);
+    for (int row = 0; row < PiecesY; ++row)
+        for (int column = 0; column < PiecesX; ++column) {
+            const TTombol& cell = *Pieces[row][column];
+            QRect reach = CellQRect(cell);
+            if (tiles)
+                reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
+                             cell.CellHeight / 4 + 3);
+            if (!reach.intersects(bounds))
+                continue;
+            DrawCell(dc, cell, IsPressed(cell), true);
+        }
+}
+
+void TPuzzle::DrawCell(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
+{
+    if (!cell.Shown)
+        return;
+    const int l = cell.CellX, t = cell.CellY;
+    const int r = cell.CellX + cell.CellWidth, b = cell.CellY + cell.CellHeight;
+    if (GameKind != engine::Picture && erase)
+        dc.FillRect(l, t, r, b, cell.Color);
+    if (Effect3D)
+        DrawBevel(dc, l, t, r, b, pressed);
+    if (GameKind == engine::Alphabet || GameKind == engine::Numeric)
+        DrawLabel(dc, cell, l, t, r, b, pressed);
+    else if (GameKind == engine::Picture && !Bitmap.isNull())
+        DrawSlice(dc, cell, l, t, r, b, pressed);
+}
+
+void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed)
+{
+    const bool picture = GameKind == engine::Picture;
+    // Top and left edges, outer line then inner line.
+    dc.SelectPen(pressed ? DarkPenColor : LightPenColor);
+    dc.MoveTo(r - 1, t);
+    dc.LineTo(l, t);
+    dc.LineTo(l, b - 1);
+    dc.MoveTo(r - 2, t + 1);
+    dc.LineTo(l + 1, t + 1);
+    dc.LineTo(l + 1, b - 2);
+    // Bottom and right edges; a pressed picture piece keeps only the outer one.
+    dc.SelectPen(pressed ? LightPenColor : DarkPenColor);
+    dc.MoveTo(l, b - 1);
+    dc.LineTo(r - 1, b - 1);
+    dc.LineTo(r - 1, t);
+    if (!pressed || !picture) {
+        dc.MoveTo(l + 1, b - 2);
+        dc.LineTo(r - 2, b - 2);
+        dc.LineTo(r - 2, t + 1);
+    }
+    if (pressed && picture) {
+        dc.SelectPen(InnerShadowColor);
+        dc.MoveTo(r - 3, t + 2);
+        dc.LineTo(l + 2, t + 2);
+        dc.LineTo(l + 2, b - 3);
+    }
+}
+
+void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
+{
+    dc.SelectFont(CurrentFont);
+    const QString text = QString::fromStdString(engine::PieceLabel(GameKind, cell.Number));
+    const QSize extent = dc.GetTextExtent(text);
+    const int dx = ((r - l) - extent.width()) / 2;
+    const int dy = ((b - t) - extent.height()) / 2;
+    if (Effect3D) {
+        if (pressed) {
+            dc.SetTextColor(0x000000);
+            dc.TextOut(l + dx + 1, t + dy + 1, text);
+            dc.TextOut(l + dx + 2, t + dy + 2, text);
+        } else {
+            // Face-coloured passes wipe a shadow left by a pressed drawing.
+            dc.SetTextColor(cell.Color);
+            dc.TextOut(l + dx + 1, t + dy + 1, text);
+            dc.TextOut(l + dx + 2, t + dy + 2, text);
+            dc.TextOut(l + dx + 3, t + dy + 3, text);
+        }
+    }
+    dc.SetTextColor(FontColor);
+    dc.TextOut(l + dx, t + dy, text);
+}
+
+TPuzzle::SliceGeometry TPuzzle::SliceOf(const TTombol& cell, bool pressed) const
+{
+    SliceGeometry g{cell.SrcRect, {cell.CellX, cell.CellY, cell.CellX + cell.CellWidth, cell.CellY + cell.CellHeight}};
+    if (Effect3D) {
+        g.Dest = {g.Dest.left + 2, g.Dest.top + 1, g.Dest.right - 2, g.Dest.bottom - 1};
+        g.Source = {g.Source.left + 1, g.Source.top + 1, g.Source.right - 1, g.Source.bottom - 1};
+        if (pressed)
+            g.Dest = {g.Dest.left + 1, g.Dest.top + 1, g.Dest.right + 1, g.Dest.bottom + 1};
+    }
+    // Only slices seen whole are kept, so the cache never outgrows the window
+    // (a big picture before its first zoom has cells far larger than that).
+    const engine::TRect& s = g.Source;
+    const engine::TRect& d = g.Dest;
+    g.Cacheable = s.left >= 0 && s.top >= 0 && s.right <= Bitmap.width() && s.bottom <= Bitmap.height()
+                  && s.right > s.left && s.bottom > s.top && d.right > d.left && d.bottom > d.top && d.left >= 0
+                  && d.top >= 0 && d.right <= width() && d.bottom <= height();
+    return g;
+}
+
+void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
+{
+    const SliceGeometry g = SliceOf(cell, pressed);
+    const engine::TRect& s = g.Source;
+    const int dl = g.Dest.left, dt = g.Dest.top, dr = g.Dest.right, db = g.Dest.bottom;
+    if (g.Cacheable)
+        dc.Painter().drawImage(QPoint(dl, dt), StretchedSlice(s, dr - dl, db - dt));
+    else
+        dc.StretchBlt(dl, dt, dr, db, Bitmap, s.left, s.top, s.right, s.bottom);
+
+    if (ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY)) {
+        dc.SelectPen(CrossYellow);
+        dc.MoveTo(dl + 1, dt + 1);
+        dc.LineTo(dr - 2, db - 1);
+        dc.MoveTo(dl + 1, db - 1);
+        dc.LineTo(dr - 2, dt + 1);
+        dc.SelectPen(CrossRed);
+        dc.MoveTo(dl + 2, dt + 1);
+        dc.LineTo(dr - 1, db - 1);
+        dc.MoveTo(dl + 2, db - 1);
+        dc.LineTo(dr - 1, dt + 1);
+    }
+
+    if (!Effect3D && PuzzleType != engine::Sliding && pressed) {
+        const int mx = l + (r - l) / 2, my = t + (b - t) / 2;
+        dc.SelectPen(LightPenColor);
+        dc.MoveTo(mx, t);
+        dc.LineTo(mx, b);
+        dc.MoveTo(l, my);
+        dc.LineTo(r, my);
+        dc.SelectPen(DarkPenColor);
+        dc.MoveTo(mx + 1, t);
+        dc.LineTo(mx + 1, b);
+        dc.MoveTo(l, my + 1);
+        dc.LineTo(r, my + 1);
+    }
+}
+
+void TPuzzle::CheckSlicesOwner()
+{
+    // A picture written straight into Bitmap in another format is brought to
+    // the screen format once here rather than at every stretch.
+    if (!Bitmap.isNull() && Bitmap.format() != QImage::Format_RGB32)
+        Bitmap = Bitmap.convertToFormat(QImage::Format_RGB32);
+    if (SlicesOf != Bitmap.cacheKey()) {
+        ForgetSlices();
+        SlicesOf = Bitmap.cacheKey();
+    }
+    // More than a few windows' worth means sizes keep changing; start afresh.
+    if (SlicePixels > 4 * std::max<qint64>(qint64(width()) * height(), 1))
+        ForgetSlices();
+}
+
+void TPuzzle::KeepSlice(const SliceKey& key, QImage slice)
+{
+    SlicePixels += qint64(slice.width()) * slice.height();
+    Slices.insert(key, std::move(slice));
+}
+
+const QImage& TPuzzle::StretchedSlice(const engine::TRect& source, int width, int height)
+{
+    CheckSlicesOwner();
+    const SliceKey key{source.left, source.top, source.right, source.bottom, width, height};
+    auto it = Slices.find(key);
+    if (it != Slices.end())
+        return *it;
+    KeepSlice(key, platform::StretchSlice(Bitmap, source.left, source.top, source.right, source.bottom, width, height));
+    return *Slices.find(key);
+}
+
+void TPuzzle::PrepareSlices(const QRect& bounds)
+{
+    // The slices of one board row are stretched together, which reads the
+    // picture row by row instead of slice by slice.
+    CheckSlicesOwner();
+    std::vector<platform::TSliceJob> jobs;
+    std::vector<SliceKey> keys;
+    for (int row = 0; row < PiecesY; ++row) {
+        jobs.clear();
+        keys.clear();
+        for (int column = 0; column < PiecesX; ++column) {
+            const TTombol& cell = *Pieces[row][column];
+            if (!cell.Shown || !CellQRect(cell).intersects(bounds))
+                continue;
+            const SliceGeometry g = SliceOf(cell, IsPressed(cell));
+            if (!g.Cacheable)
+                continue;
+            const SliceKey key{g.Source.left, g.Source.top, g.Source.right, g.Source.bottom, g.Dest.Width(),
+                               g.Dest.Height()};
+            if (Slices.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end())
+                continue;
+            keys.push_back(key);
+            jobs.push_back({key.left, key.top, key.right, key.bottom, key.width, key.height, {}});
+        }
+        if (jobs.empty())
+            continue;
+        platform::StretchSlices(Bitmap, jobs);
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            KeepSlice(keys[i], std::move(jobs[i].result));
+    }
+}
+
+// ---------------------------------------------------------------- input
+
+void TPuzzle::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void TPuzzle::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (NotPlaying) {
+        platform::Prompts().Message(this, "Select Game | Scramble or press <F2> to start a new game.", "Pikora",
+                                    platform::MsgIcon::Information);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if (!BoardRect.Contains(p.x(), p.y()))
+        return;
+    // No explicit grab: Qt keeps the mouse with the widget that took the
+    // press until the button goes up, so the release comes back here wherever
+    // the mouse has gone.
+    PressedPiece = CellAt(p.x(), p.y());
+    if (PressedPiece)
+        RepaintRect(CellQRect(*PressedPiece));
+}
+
+void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    // A sliding piece looks raised again before it moves; a jigsaw pick stays
+    // pressed as the selection.
+    if (!NotPlaying && IsSliding() && PressedPiece)
+        RepaintRect(CellQRect(*PressedPiece));
+    if (TTombol* cell = PressedPiece) {
+        PendingPick = IsSliding() ? nullptr : cell;
+        // The move runs after this handler has returned, as a posted message would.
+        QMetaObject::invokeMethod(this, [this, cell] { RunMove(cell); }, Qt::QueuedConnection);
+    }
+    PressedPiece = nullptr;
+}
+
+void TPuzzle::RunMove(TTombol* cell)
+{
+    if (PendingPick == cell)
+        PendingPick = nullptr;
+    MovePiece(cell);
+}
+
+bool TPuzzle::HandleKey(int qtKey)
+{
+    int vk;
+    switch (qtKey) {
+    case Qt::Key_Left: vk = engine::VK_LEFT; break;
+    case Qt::Key_Up: vk = engine::VK_UP; break;
+    case Qt::Key_Right: vk = engine::VK_RIGHT; break;
+    case Qt::Key_Down: vk = engine::VK_DOWN; break;
+    default: return false;
+    }
+    return KeyMove(vk);
+}
+
+void TPuzzle::keyPressEvent(QKeyEvent* event)
+{
+    if (!HandleKey(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace view

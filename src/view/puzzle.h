@@ -1,0 +1,167 @@
+// The board as a widget: view::TPuzzle is the engine's board (cells, rules,
+// layout arithmetic) made visible. It paints every piece from state through
+// the GDI-style layer, lays the cells out on resize, takes the mouse and the
+// arrow keys, and turns the engine's requests (repaint a cell, notify the
+// frame, play a sound) into repaints and signals.
+//
+// Stand-alone use: construct it, show it, call Unscramble() (which numbers
+// the pieces) and Scramble(); the mouse and the arrow keys then play a 3 x 3
+// letter puzzle. Connect pieceMoved, puzzleSolved and soundRequested for the
+// status bar, the end of the game and the sounds.
+#pragma once
+
+#include "engine/puzzle.h"
+#include "platform/logfont.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+class QRegion;
+
+namespace platform {
+class TDC;
+}
+
+namespace view {
+
+// Colours of the bevel and the marks, 0x00BBGGRR.
+constexpr engine::TColor LightPenColor = 0xE0E0E0;
+constexpr engine::TColor DarkPenColor = 0x404040;
+constexpr engine::TColor InnerShadowColor = 0x202020;
+constexpr engine::TColor CrossYellow = 0x00FFFF;
+constexpr engine::TColor CrossRed = 0x0000FF;
+constexpr engine::TColor DefaultBackground = 0x808080;
+
+class TPuzzle : public QWidget, public engine::TPuzzle, public engine::IPuzzleEvents {
+    Q_OBJECT
+
+public:
+    explicit TPuzzle(QWidget* parent = nullptr, int columns = 3, int rows = 3,
+                     engine::IRandomSource* random = nullptr);
+    ~TPuzzle() override;
+
+    // The picture, converted once to the screen format; null when there is
+    // none. Palette is the picture's colour table, kept as data.
+    QImage Bitmap;
+    std::vector<engine::TColor> Palette;
+    // The label font as the settings store it, and the font made from it.
+    platform::TLogFont Font;
+    const QFont& LabelFont() const { return CurrentFont; }
+
+    // A new picture (or none, for a null image). Only the picture is
+    // replaced; the caller runs the reset sequence (Unscramble,
+    // LayOutPicture, RedrawPieces) and the zoom.
+    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {});
+    void DropPicture();
+
+    engine::TColor BackgroundColor() const { return Background; }
+    void SetBackgroundColor(engine::TColor color);
+
+    // Option setters the frame calls.
+    void Set3DEffect(bool on);
+    void SetShowFalse(bool on);
+    void SetFitIn(bool on);
+    void SetPiecesColor(engine::TColor color);
+    // Takes the face, weight and style of lf; its width and height are set
+    // from the cell pitch (the caller's lf is changed accordingly).
+    void SetFont(platform::TLogFont& lf, engine::TColor color);
+
+    // The board's layout for its present client size: cell geometry, label
+    // font, full repaint. Runs on every resize and whenever the board or the
+    // frame asks for a new layout.
+    void LayOut();
+
+    // Arrow keys of a sliding game in progress; false when the key is not
+    // the board's (the caller then gives it to default handling).
+    bool HandleKey(int qtKey);
+
+    // Paints the background over the region and then, from state, the frame
+    // line and every piece that touches the region (whole: the painter's clip,
+    // which a paint event has, keeps them inside). paintEvent draws through
+    // this; so can a test or a benchmark into a QImage.
+    void PaintBoard(QPainter& painter, const QRegion& region);
+    // One piece: bevel, face, label or picture slice, marks.
+    void DrawCell(platform::TDC& dc, const engine::TTombol& cell, bool pressed, bool erase);
+    // The pressed look: the cell held under the mouse, or the jigsaw
+    // selection (including a pick whose move is still on its way).
+    bool IsPressed(const engine::TTombol& cell) const;
+
+    // engine::IPuzzleEvents
+    void PaintCell(const engine::TTombol& cell) override;
+    void InvalidateCell(const engine::TTombol& cell) override;
+    void InvalidateBoard(bool erase) override;
+    void SizeBoard() override;
+    engine::TSize ClientSize() const override;
+    void PictureReleased() override;
+    void PieceMoved() override;
+    void PuzzleSolved() override;
+    void PlaySound(int resource) override;
+
+    QSize sizeHint() const override { return QSize(302, 200); }
+
+signals:
+    void pieceMoved();
+    void puzzleSolved();
+    void soundRequested(int resource);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Every repaint request goes through these two.
+    virtual void RepaintRect(const QRect& rect);
+    virtual void RepaintAll();
+
+private:
+    void RunMove(engine::TTombol* cell);
+    void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
+    void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
+    void DrawSlice(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
+
+    // Slices already stretched to their cell size, keyed by source rectangle
+    // and size: a repaint of the whole board then copies instead of
+    // stretching again. Emptied when the picture (even one written straight
+    // into Bitmap) or the layout changes.
+    struct SliceKey {
+        int left, top, right, bottom, width, height;
+        bool operator==(const SliceKey&) const = default;
+    };
+    friend size_t qHash(const SliceKey& k, size_t seed)
+    {
+        return qHashMulti(seed, k.left, k.top, k.right, k.bottom, k.width, k.height);
+    }
+    // Where a cell's slice comes from and goes to; Cacheable when both are
+    // non-empty, the source lies inside the picture and the target inside
+    // the window.
+    struct SliceGeometry {
+        engine::TRect Source, Dest;
+        bool Cacheable = false;
+    };
+    SliceGeometry SliceOf(const engine::TTombol& cell, bool pressed) const;
+    const QImage& StretchedSlice(const engine::TRect& source, int width, int height);
+    void PrepareSlices(const QRect& bounds);
+    void CheckSlicesOwner();
+    void ForgetSlices()
+    {
+        Slices.clear();
+        SlicePixels = 0;
+    }
+    void KeepSlice(const SliceKey& key, QImage slice);
+    QHash<SliceKey, QImage> Slices;
+    qint64 SlicesOf = 0;  // cacheKey() of the Bitmap the slices were cut from
+    qint64 SlicePixels = 0;
+
+    engine::TColor Background = DefaultBackground;
+    QFont CurrentFont;
+    platform::TLogFont CurrentFontSource;
+    engine::TTombol* PendingPick = nullptr;
+};
+
+} // namespace view

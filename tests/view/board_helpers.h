@@ -1,0 +1,63 @@
+// Shared pieces of the board widget tests: a picture whose every pixel has
+// its own colour, rendering a board into an image, a board that records its
+// repaint requests, and colour helpers.
+#pragma once
+
+#include "view/puzzle.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+namespace board_test {
+
+// Pixel (x, y) gets a colour no other pixel of a picture up to 4096 x 4096 has.
+inline QImage Gradient(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8));
+    }
+    return img;
+}
+
+inline QRgb Rgb(engine::TColor c) { return qRgb(engine::GetRValue(c), engine::GetGValue(c), engine::GetBValue(c)); }
+
+// The board as the screen would show it after a full repaint.
+inline QImage Render(view::TPuzzle& board)
+{
+    QImage img(board.size(), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    board.render(&img);
+    return img;
+}
+
+class RecordingBoard : public view::TPuzzle {
+public:
+    using view::TPuzzle::TPuzzle;
+    QList<QRect> Rects;
+    int Whole = 0;
+    void Clear()
+    {
+        Rects.clear();
+        Whole = 0;
+    }
+
+protected:
+    void RepaintRect(const QRect& rect) override
+    {
+        Rects.append(rect);
+        view::TPuzzle::RepaintRect(rect);
+    }
+    void RepaintAll() override
+    {
+        ++Whole;
+        view::TPuzzle::RepaintAll();
+    }
+};
+
+inline QRect CellRect(const engine::TTombol& c) { return QRect(c.CellX, c.CellY, c.CellWidth, c.CellHeight); }
+
+} // namespace board_test
