@@ -1,0 +1,85 @@
+// Fuzz target of the saved-game reader: any bytes as a saved-game file,
+// loaded into a real board; a board that loads is then played on (moves,
+// the solved test, layout) and saved again, so a file that slipped past
+// the checks would show as a bad access here.
+#include "engine/puzzle.h"
+#include "pictures/saved_game.h"
+#include "platform/prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+// Answers every prompt at once and shows nothing.
+class SilentPrompts final : public platform::IPrompts {
+public:
+    platform::MsgAnswer Message(QWidget*, const QString&, const QString&, platform::MsgIcon,
+                                platform::MsgButtons) override { return platform::MsgAnswer::Ok; }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override { return {}; }
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
+                                        const QString&) override { return {}; }
+    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override { return {}; }
+    bool ChooseFont(QWidget*, platform::TLogFont&, std::uint32_t&) override { return false; }
+    int Exec(QDialog&) override { return 0; }
+};
+
+// The board window's part in loading: no picture files are opened here.
+class Host final : public pictures::ISavedGameHost {
+public:
+    explicit Host(engine::TPuzzle& board) : Board(board) {}
+    void DropPicture() override { Board.ClearPicture(); }
+    bool OpenPicture(const QString* name, bool layOut) override
+    {
+        Board.NotPlaying = true;
+        if (layOut) {
+            Board.Unscramble();
+            Board.LayOutPicture();
+            Board.RedrawPieces();
+        }
+        return name == nullptr;
+    }
+    engine::TPuzzle& Board;
+};
+
+const QString& InputPath()
+{
+    static const QString path = QDir::tempPath() + QStringLiteral("/pikora_fuzz_savedgame_%1.pkr").arg(getpid());
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static SilentPrompts prompts;
+    platform::SetPrompts(&prompts);
+    {
+        QFile f(InputPath());
+        if (!f.open(QIODevice::WriteOnly))
+            return 0;
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    engine::TPuzzle board(3, 3);
+    Host host(board);
+    const pictures::LoadedGame game = pictures::LoadGame(board, nullptr, InputPath(), host);
+    board.LayOutCells(640, 480);
+    board.CountMisplaced();
+    if (!board.NotPlaying) {
+        for (int row = 0; row < board.PiecesY; ++row)
+            for (int column = 0; column < board.PiecesX; ++column)
+                board.MovePiece(board.Pieces[row][column]);
+        for (int key : {engine::VK_LEFT, engine::VK_UP, engine::VK_RIGHT, engine::VK_DOWN})
+            board.KeyMove(key);
+        board.CheckSolved();
+        const QString name = game.PictureName.value_or(QString());
+        pictures::SaveGame(board, nullptr, InputPath(), game.PictureName ? &name : nullptr, game.ElapsedSeconds);
+    }
+    return 0;
+}

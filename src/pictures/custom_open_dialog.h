@@ -1,0 +1,51 @@
+// The open-picture dialog: Qt's own (non-native) file dialog with a
+// "Preview Image" square beside the file list that shows the selected
+// picture, squeezed into 125 x 125 pixels, whenever the selection changes.
+#pragma once
+
+#include <QFileDialog>
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+
+namespace pictures {
+
+// The 125 x 125 square the preview is drawn in.
+class PreviewSquare : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Side = 125;
+    explicit PreviewSquare(QWidget* parent = nullptr);
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return Shown; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage Shown;
+};
+
+class TCustomOpenDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    // The three filters of the open-picture commands; the first is the default.
+    static QStringList PictureFilters();
+
+    TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder);
+
+    PreviewSquare* Preview() const { return PreviewBox; }
+    QLabel* PreviewLabel() const { return Label; }
+
+    // Reads the file and, when it is a picture, shows it in the square;
+    // anything else (a folder, another file, a damaged picture) leaves the
+    // square as it was.
+    void ShowPreviewOf(const QString& path);
+
+private:
+    PreviewSquare* PreviewBox;
+    QLabel* Label;
+};
+
+} // namespace pictures

@@ -1,0 +1,200 @@
+// Conversion of DIB pixel rows into the board's 32-bit bitmap. Each pixel
+// format has its own tight row loop (and lookup tables for palettes and
+// 16-bit masks), since a photo of tens of megapixels passes through here
+// every time a picture is opened.
+#include "pictures/dib_convert.h"
+
+#include <algorithm>
+#include <bit>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace pictures {
+
+namespace {
+
+constexpr QRgb Opaque = 0xFF000000u;
+
+// One colour channel of a bit-field pixel, scaled to 0..255.
+struct Channel {
+    explicit Channel(std::uint32_t mask)
+        : Mask(mask), Shift(mask ? std::countr_zero(mask) : 0), Max(mask ? mask >> Shift : 0)
+    {
+    }
+    std::uint32_t Scale(std::uint32_t pixel) const
+    {
+        if (Max == 0)
+            return 0;
+        const std::uint64_t v = (pixel & Mask) >> Shift;
+        return std::uint32_t((v * 255 + Max / 2) / Max);
+    }
+    std::uint32_t Mask;
+    int Shift;
+    std::uint32_t Max;
+};
+
+// Runs rows(first, last) over the picture's rows, split across threads when
+// the picture is big: converting a photo of tens of megapixels is mostly
+// first touches of fresh memory, which spread well over cores.
+template <typename Rows>
+void ForRowBlocks(int width, int height, const Rows& rows)
+{
+    constexpr std::int64_t PixelsPerThread = std::int64_t(1) << 21;
+    const std::int64_t pixels = std::int64_t(width) * height;
+    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = int(std::min<std::int64_t>({std::int64_t(std::min(hardware, 8)), pixels / PixelsPerThread, height}));
+    if (threads <= 1) {
+        rows(0, height);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads - 1));
+    const int block = (height + threads - 1) / threads;
+    for (int t = 1; t < threads; ++t) {
+        const int first = t * block, last = std::min(height, first + block);
+        if (first >= last)
+            continue;
+        try {
+            workers.emplace_back([&rows, first, last] { rows(first, last); });
+        } catch (const std::system_error&) {
+            rows(first, last);  // no thread to be had: this one does the block
+        }
+    }
+    rows(0, std::min(height, block));
+    for (auto& w : workers)
+        w.join();
+}
+
+QRgb BitFieldPixel(const Channel& r, const Channel& g, const Channel& b, std::uint32_t pixel)
+{
+    return Opaque | (r.Scale(pixel) << 16) | (g.Scale(pixel) << 8) | b.Scale(pixel);
+}
+
+std::array<std::uint32_t, 3> EffectiveMasks(const TEnhancedDib& dib)
+{
+    if (dib.HasMasks && dib.Header.biCompression == BI_BITFIELDS)
+        return dib.Masks;
+    if (dib.Header.biBitCount == 16)
+        return {0x7C00u, 0x03E0u, 0x001Fu};
+    return {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
+}
+
+} // namespace
+
+QImage DibToImage(const TEnhancedDib& dib)
+{
+    const BitmapInfoHeader& h = dib.Header;
+    if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS)
+        return {};
+    const int bits = h.biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return {};
+    if (h.biCompression == BI_BITFIELDS && bits != 16 && bits != 32)
+        return {};
+    const int width = dib.Width();
+    const int height = dib.Height();
+    if (!PictureSizeAllowed(width, height) || !dib.Bits() || dib.BitsSize() < dib.Stride() * std::size_t(height))
+        return {};
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    uchar* const base = image.bits();
+    const qsizetype pitch = image.bytesPerLine();
+
+    if (bits <= 8) {
+        // Indices past the table read black rather than beyond it.
+        QRgb lut[256];
+        for (std::size_t i = 0; i < 256; ++i) {
+            if (i < dib.Colors.size()) {
+                const RgbQuad& c = dib.Colors[i];
+                lut[i] = Opaque | (QRgb(c.rgbRed) << 16) | (QRgb(c.rgbGreen) << 8) | c.rgbBlue;
+            } else {
+                lut[i] = Opaque;
+            }
+        }
+        ForRowBlocks(width, height, [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                const std::uint8_t* in = dib.ScanLine(y);
+                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
+                if (bits == 8) {
+                    for (int x = 0; x < width; ++x)
+                        out[x] = lut[in[x]];
+                } else if (bits == 4) {
+                    for (int x = 0; x < width; ++x)
+                        out[x] = lut[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        out[x] = lut[(in[x >> 3] >> (7 - (x & 7))) & 1];
+                }
+            }
+        });
+        return image;
+    }
+
+    if (bits == 24) {
+        ForRowBlocks(width, height, [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                const std::uint8_t* in = dib.ScanLine(y);
+                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
+                for (int x = 0; x < width; ++x, in += 3)
+                    out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
+            }
+        });
+        return image;
+    }
+
+    const auto masks = EffectiveMasks(dib);
+    const Channel r(masks[0]), g(masks[1]), b(masks[2]);
+    if (bits == 16) {
+        // A table of every 16-bit value pays off only on larger pictures.
+        std::vector<QRgb> lut;
+        if (std::int64_t(width) * height > 65536) {
+            lut.resize(65536);
+            for (std::uint32_t v = 0; v < 65536; ++v)
+                lut[v] = BitFieldPixel(r, g, b, v);
+        }
+        ForRowBlocks(width, height, [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                const std::uint8_t* in = dib.ScanLine(y);
+                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
+                for (int x = 0; x < width; ++x, in += 2) {
+                    const std::uint32_t v = in[0] | (in[1] << 8);
+                    out[x] = lut.empty() ? BitFieldPixel(r, g, b, v) : lut[v];
+                }
+            }
+        });
+        return image;
+    }
+
+    const bool plain = masks[0] == 0x00FF0000u && masks[1] == 0x0000FF00u && masks[2] == 0x000000FFu;
+    ForRowBlocks(width, height, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const std::uint8_t* in = dib.ScanLine(y);
+            QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
+            if (plain) {
+                for (int x = 0; x < width; ++x, in += 4)
+                    out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
+            } else {
+                for (int x = 0; x < width; ++x, in += 4) {
+                    const std::uint32_t v = std::uint32_t(in[0]) | (std::uint32_t(in[1]) << 8)
+                                            | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[3]) << 24);
+                    out[x] = BitFieldPixel(r, g, b, v);
+                }
+            }
+        }
+    });
+    return image;
+}
+
+std::vector<engine::TColor> DibPalette(const TEnhancedDib& dib)
+{
+    std::vector<engine::TColor> palette;
+    palette.reserve(dib.Colors.size());
+    for (const RgbQuad& c : dib.Colors)
+        palette.push_back(engine::RGB(c.rgbRed, c.rgbGreen, c.rgbBlue));
+    return palette;
+}
+
+} // namespace pictures

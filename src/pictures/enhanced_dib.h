@@ -1,0 +1,105 @@
+// TEnhancedDib: a device-independent picture in the Windows DIB layout
+// (a 40-byte BITMAPINFOHEADER, a colour table of blue-green-red-reserved
+// entries, the three colour masks of a BI_BITFIELDS picture, and the pixel
+// rows padded to 4 bytes, bottom row first unless the height is negative),
+// with our own readers of BMP files and of JPEG files (through libjpeg).
+// It is a temporary: the loader turns it into the board's QImage and drops it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace pictures {
+
+// Compression values of the info header.
+constexpr std::uint32_t BI_RGB = 0;
+constexpr std::uint32_t BI_RLE8 = 1;
+constexpr std::uint32_t BI_RLE4 = 2;
+constexpr std::uint32_t BI_BITFIELDS = 3;
+
+// Largest picture we decode: 2^27 pixels (134,217,728, about 134
+// megapixels), and no side longer than 65535 pixels. A 12000 x 8000 photo
+// (96 megapixels) fits; at the bound the 32-bit bitmap alone takes 512 MiB,
+// so anything beyond it is refused before a byte is allocated.
+constexpr std::int64_t MaxPicturePixels = std::int64_t(1) << 27;
+constexpr std::int64_t MaxPictureSide = 65535;
+
+// True when a width x height picture lies within the bound above.
+bool PictureSizeAllowed(std::int64_t width, std::int64_t height);
+
+// The 40-byte Windows info header, field for field.
+struct BitmapInfoHeader {
+    std::uint32_t biSize = 40;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;  // negative: rows stored top row first
+    std::uint16_t biPlanes = 1;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = BI_RGB;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+
+// One colour-table entry, in file order.
+struct RgbQuad {
+    std::uint8_t rgbBlue = 0;
+    std::uint8_t rgbGreen = 0;
+    std::uint8_t rgbRed = 0;
+    std::uint8_t rgbReserved = 0;
+};
+
+class TEnhancedDib {
+public:
+    // Reads the file, choosing the reader by its extension: the text from
+    // the last "." of the whole path must be ".BMP" or ".JPG" (any case).
+    bool ReadPictureFile(const QString& path);
+    // Decodes a JPEG file into a 24-bit bottom-up picture.
+    bool ReadJpegFile(const QString& path);
+    // Reads a whole BMP file (14-byte "BM" file header first).
+    bool ReadBmp(const QByteArray& bytes);
+    bool ReadBmp(const std::uint8_t* data, std::size_t size);
+    // Reads a packed DIB (info header, masks, colour table, pixels), the
+    // form the clipboard carries as image/bmp without a file header.
+    bool ReadPackedDib(const std::uint8_t* data, std::size_t size);
+
+    // Makes an empty 24-bit bottom-up picture of the JPEG form; false when
+    // the size is out of bounds or memory runs out.
+    bool Create24(int width, int height);
+    // Releases the pixel storage (the header stays for inspection).
+    void ReleaseBits();
+
+    BitmapInfoHeader Header;
+    std::vector<RgbQuad> Colors;            // the colour table, in table order
+    std::array<std::uint32_t, 3> Masks{};   // red, green, blue; BI_BITFIELDS only
+    bool HasMasks = false;
+
+    const std::uint8_t* Bits() const { return BitsStorage.get(); }
+    std::uint8_t* Bits() { return BitsStorage.get(); }
+    std::size_t BitsSize() const { return BitsLength; }
+
+    int Width() const { return Header.biWidth; }
+    int Height() const { return Header.biHeight < 0 ? -Header.biHeight : Header.biHeight; }
+    bool TopDown() const { return Header.biHeight < 0; }
+    // Bytes per stored row: ((bits x width + 31) / 32) x 4.
+    std::size_t Stride() const;
+    // Row y of the picture as seen (0 = top), whichever way it is stored.
+    const std::uint8_t* ScanLine(int y) const;
+    std::uint8_t* ScanLine(int y);
+
+private:
+    void Clear();
+    bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t infoOffset, std::size_t bitsOffset);
+
+    std::unique_ptr<std::uint8_t[]> BitsStorage;
+    std::size_t BitsLength = 0;
+};
+
+} // namespace pictures

@@ -1,0 +1,158 @@
+// JPEG decoding into a TEnhancedDib through libjpeg's classic interface,
+// with an error manager of our own: the library's messages are shown in a
+// "JPEG Library Error" box and a fatal error jumps back here, so a bad file
+// never takes the program down and never leaves a file or decoder open.
+#include "pictures/enhanced_dib.h"
+
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace pictures {
+
+namespace {
+
+struct JpegErrorManager {
+    jpeg_error_mgr pub;  // first, so the library's pointer is also ours
+    std::jmp_buf jump;
+};
+
+// Serves fatal errors (just before the jump back) and the warnings that the
+// library's own emit_message lets through: the first one of a decode.
+void OutputMessage(j_common_ptr cinfo)
+{
+    char buffer[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, buffer);
+    platform::Prompts().Message(QApplication::activeWindow(), QString::fromLocal8Bit(buffer),
+                                QStringLiteral("JPEG Library Error"), platform::MsgIcon::Error);
+}
+
+[[noreturn]] void ErrorExit(j_common_ptr cinfo)
+{
+    (*cinfo->err->output_message)(cinfo);
+    std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
+}
+
+// One decoded line of samples into one row of blue-green-red bytes.
+void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int components, bool invertedInk)
+{
+    switch (components) {
+    case 3:
+        for (JDIMENSION i = 0; i < width; ++i, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+        break;
+    case 4:
+        // CMYK (the library turns YCCK into CMYK for us). Photoshop and most
+        // other writers of four-component files mark them with an Adobe
+        // segment and store the inks inverted (255 = no ink), so there the
+        // remaining light is simply C x K / 255 for red, M x K / 255 for
+        // green and Y x K / 255 for blue. Without that segment the samples
+        // are plain ink amounts and are inverted first. This is the naive
+        // conversion without a colour profile: good enough to play on.
+        for (JDIMENSION i = 0; i < width; ++i, in += 4, out += 3) {
+            unsigned c = in[0], m = in[1], y = in[2], k = in[3];
+            if (!invertedInk) {
+                c = 255 - c;
+                m = 255 - m;
+                y = 255 - y;
+                k = 255 - k;
+            }
+            out[0] = std::uint8_t((y * k + 127) / 255);
+            out[1] = std::uint8_t((m * k + 127) / 255);
+            out[2] = std::uint8_t((c * k + 127) / 255);
+        }
+        break;
+    default:
+        // Grayscale, and any other component count the library might hand
+        // out: the first component of each pixel, as a gray level.
+        for (JDIMENSION i = 0; i < width; ++i, in += components, out += 3)
+            out[0] = out[1] = out[2] = in[0];
+        break;
+    }
+}
+
+} // namespace
+
+bool TEnhancedDib::ReadJpegFile(const QString& path)
+{
+    Clear();
+    const QByteArray encoded = QFile::encodeName(path);
+    std::FILE* file = std::fopen(encoded.constData(), "rb");
+    if (!file) {
+        std::fprintf(stderr, "can't open %s\n", encoded.constData());
+        return false;
+    }
+
+    // Everything with a destructor lives outside the part that may jump.
+    jpeg_decompress_struct cinfo;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    JpegErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = ErrorExit;
+    errors.pub.output_message = OutputMessage;
+
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        std::fclose(file);
+        Clear();
+        return false;
+    }
+
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, file);
+    jpeg_read_header(&cinfo, TRUE);
+
+    bool ok = PictureSizeAllowed(cinfo.image_width, cinfo.image_height);
+    // A colour file is decoded straight into the DIB's rows in its own
+    // blue-green-red order, which saves a copy of every line; the pixels are
+    // the same as converting the library's default RGB output.
+    const bool direct = cinfo.out_color_space == JCS_RGB;
+    if (direct)
+        cinfo.out_color_space = JCS_EXT_BGR;
+    if (ok) {
+        jpeg_start_decompress(&cinfo);
+        ok = Create24(int(cinfo.output_width), int(cinfo.output_height));
+    }
+    if (ok) {
+        JSAMPARRAY line = nullptr;
+        if (!direct)
+            line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                               cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
+        const std::size_t used = std::size_t(cinfo.output_width) * 3;
+        const std::size_t padding = Stride() - used;
+        const bool invertedInk = cinfo.saw_Adobe_marker;
+        while (ok && cinfo.output_scanline < cinfo.output_height) {
+            // The first line decoded is the top of the picture, stored last.
+            std::uint8_t* row = ScanLine(int(cinfo.output_scanline));
+            if (direct) {
+                JSAMPROW target = row;
+                ok = jpeg_read_scanlines(&cinfo, &target, 1) == 1;
+            } else {
+                ok = jpeg_read_scanlines(&cinfo, line, 1) == 1;
+                if (ok)
+                    ConvertLine(line[0], row, cinfo.output_width, cinfo.output_components, invertedInk);
+            }
+            if (padding)
+                std::memset(row + used, 0, padding);
+        }
+        if (ok)
+            jpeg_finish_decompress(&cinfo);
+    }
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(file);
+    if (!ok)
+        Clear();
+    return ok;
+}
+
+} // namespace pictures

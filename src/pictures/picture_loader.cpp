@@ -1,0 +1,42 @@
+// The picture-file half of opening a picture: everything between dropping
+// the old picture and laying the board out on the new one.
+#include "pictures/picture_loader.h"
+
+#include "pictures/dib_convert.h"
+#include "pictures/enhanced_dib.h"
+#include "platform/prompts.h"
+
+namespace pictures {
+
+void ReportUnableToOpen(QWidget* owner, const QString& name)
+{
+    platform::Prompts().Message(owner, QStringLiteral("Unable to open ") + name.left(50) + QLatin1Char('.'),
+                                QStringLiteral("Pikora"), platform::MsgIcon::Error);
+}
+
+std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name)
+{
+    LoadedPicture picture;
+    {
+        TEnhancedDib dib;
+        if (!dib.ReadPictureFile(name)) {
+            ReportUnableToOpen(owner, name);
+            return std::nullopt;
+        }
+        if (dib.Header.biCompression == BI_RLE8 || dib.Header.biCompression == BI_RLE4) {
+            platform::Prompts().Message(owner, QStringLiteral("This program does NOT support compressed BMP file."),
+                                        QStringLiteral("Pikora"), platform::MsgIcon::Error);
+            return std::nullopt;
+        }
+        picture.Palette = DibPalette(dib);
+        picture.Bitmap = DibToImage(dib);
+        // The DIB goes here, before anything else is allocated.
+    }
+    if (picture.Bitmap.isNull()) {
+        ReportUnableToOpen(owner, name);
+        return std::nullopt;
+    }
+    return picture;
+}
+
+} // namespace pictures

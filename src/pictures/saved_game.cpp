@@ -1,0 +1,248 @@
+// Writing and reading saved-game files. The writer builds the whole file in
+// memory and replaces the target through QSaveFile, so a failed save never
+// damages the player's earlier file. The reader checks the header and every
+// record before it touches a single piece, so a damaged or hostile file can
+// never put the board into a state its rules cannot handle.
+#include "pictures/saved_game.h"
+
+#include "pictures/picture_loader.h"
+#include "platform/prompts.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+#include <vector>
+
+namespace pictures {
+
+namespace {
+
+constexpr char Magic[6] = {'P', 'K', 'R', '2', '0', '\0'};
+
+// Offsets inside the header.
+constexpr int NameOffset = 6;
+constexpr int ElapsedOffset = 261;
+constexpr int EmptyXOffset = 265;
+constexpr int EmptyYOffset = 267;
+constexpr int PiecesXOffset = 269;
+constexpr int PiecesYOffset = 271;
+constexpr int GameKindOffset = 273;
+constexpr int PuzzleTypeOffset = 275;
+
+void Put16(char* p, int value)
+{
+    const auto v = std::uint16_t(value);
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+void Put32(char* p, std::int64_t value)
+{
+    const auto v = std::uint32_t(value);
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+int Get16(const char* p)
+{
+    return std::int16_t(std::uint16_t(std::uint8_t(p[0]) | (std::uint8_t(p[1]) << 8)));
+}
+
+int Get32(const char* p)
+{
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t(std::uint8_t(p[i])) << (8 * i);
+    return std::int32_t(v);
+}
+
+void ShowError(QWidget* owner, const QString& text)
+{
+    platform::Prompts().Message(owner, text, QStringLiteral("Pikora"), platform::MsgIcon::Error);
+}
+
+// True when the records form a board the rules can play on: each record sits
+// in its own slot, and the numbers are exactly those of the puzzle type
+// (every number 1..N once for a jigsaw; for a sliding puzzle one 0 instead
+// of the number of the empty cell's home).
+bool RecordsFormBoard(const char* records, int columns, int rows, bool sliding, int emptyX, int emptyY)
+{
+    const int count = columns * rows;
+    const int missing = sliding ? emptyY * columns + emptyX + 1 : 0;
+    std::vector<bool> seen(std::size_t(count) + 1, false);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const char* r = records + (row * columns + column) * SavedPieceRecordSize;
+            const int number = Get16(r + 8);
+            if (Get16(r + 14) != column || Get16(r + 16) != row)
+                return false;
+            if (number < (sliding ? 0 : 1) || number > count || number == missing || seen[std::size_t(number)])
+                return false;
+            seen[std::size_t(number)] = true;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path, const QString* pictureName,
+              int elapsedSeconds)
+{
+    QByteArray name;
+    if (board.GameKind == engine::Alphabet)
+        name = "Alphabet";
+    else if (board.GameKind == engine::Numeric)
+        name = "Numeric";
+    else if (pictureName)
+        name = QFile::encodeName(*pictureName);
+    // The name field keeps 254 bytes and its zero; a longer name would come
+    // back as another file's name, so such a game is not saved at all.
+    if (name.size() > SavedNameFieldSize - 1 || name.contains('\0')) {
+        ShowError(owner, QStringLiteral("Unable to save the game."));
+        return false;
+    }
+
+    const int columns = board.PiecesX;
+    const int rows = board.PiecesY;
+    QByteArray bytes(SavedGameHeaderSize + SavedPieceRecordSize * columns * rows, '\0');
+    char* h = bytes.data();
+    std::memcpy(h, Magic, sizeof Magic);
+    std::memcpy(h + NameOffset, name.constData(), std::size_t(name.size()));
+    Put32(h + ElapsedOffset, elapsedSeconds);
+    Put16(h + EmptyXOffset, board.EmptyX);
+    Put16(h + EmptyYOffset, board.EmptyY);
+    Put16(h + PiecesXOffset, columns);
+    Put16(h + PiecesYOffset, rows);
+    Put16(h + GameKindOffset, board.GameKind);
+    Put16(h + PuzzleTypeOffset, board.PuzzleType);
+    // The reserved field at 277 and each record's reserved tail stay zero.
+
+    char* r = h + SavedGameHeaderSize;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column, r += SavedPieceRecordSize) {
+            const engine::TTombol& cell = *board.Pieces[row][column];
+            const int fields[] = {cell.SrcRect.left, cell.SrcRect.top, cell.SrcRect.right, cell.SrcRect.bottom,
+                                  cell.Number, cell.HomeX, cell.HomeY, cell.PosX, cell.PosY,
+                                  cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight};
+            for (int i = 0; i < 13; ++i)
+                Put16(r + 2 * i, fields[i]);
+            r[26] = cell.Shown ? 1 : 0;
+        }
+    }
+
+    // Unbuffered, so a short write shows in write()'s count: through the
+    // buffer, Qt 6.4 let a write cut short by a file-size limit pass
+    // unnoticed and committed the truncated file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        ShowError(owner, QStringLiteral("Unable to save the game."));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        ShowError(owner, QStringLiteral("Unable to write to the file."));
+        return false;
+    }
+    return true;
+}
+
+LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path, ISavedGameHost& host)
+{
+    LoadedGame result;
+    board.NotPlaying = true;
+    host.DropPicture();
+    const auto resetBoard = [&host] { host.OpenPicture(nullptr, true); };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportUnableToOpen(owner, path);
+        resetBoard();
+        return result;
+    }
+    const QByteArray header = file.read(SavedGameHeaderSize);
+    if (header.size() < SavedGameHeaderSize) {
+        ShowError(owner, QStringLiteral("Unable to read the file."));
+        resetBoard();
+        return result;
+    }
+    const char* h = header.constData();
+    if (std::memcmp(h, Magic, sizeof Magic) != 0) {
+        ShowError(owner, QStringLiteral("This is not a Pikora file."));
+        resetBoard();
+        return result;
+    }
+
+    const int columns = Get16(h + PiecesXOffset);
+    const int rows = Get16(h + PiecesYOffset);
+    const int emptyX = Get16(h + EmptyXOffset);
+    const int emptyY = Get16(h + EmptyYOffset);
+    const auto kind = std::uint8_t(h[GameKindOffset]);
+    const auto type = std::uint8_t(h[PuzzleTypeOffset]);
+    // A header the 20 x 20 grid cannot hold is refused before the board
+    // takes any of it: the board keeps its size, kind and type.
+    if (columns < engine::MinPieces || columns > engine::MaxPieces || rows < engine::MinPieces
+        || rows > engine::MaxPieces || emptyX < 0 || emptyX >= columns || emptyY < 0 || emptyY >= rows
+        || kind < engine::Alphabet || kind > engine::Picture || type < engine::Sliding || type > engine::Jigsaw) {
+        ShowError(owner, QStringLiteral("This file may be corrupted."));
+        resetBoard();
+        return result;
+    }
+
+    result.ElapsedSeconds = Get32(h + ElapsedOffset);
+    board.GameKind = kind;
+    board.PiecesX = columns;
+    board.PiecesY = rows;
+    board.PuzzleType = type;
+
+    const QString name = QFile::decodeName(QByteArray(h + NameOffset, int(qstrnlen(h + NameOffset, SavedNameFieldSize))));
+    if (kind == engine::Picture)
+        host.OpenPicture(&name, false);
+    else
+        host.OpenPicture(nullptr, false);
+
+    board.EmptyX = emptyX;
+    board.EmptyY = emptyY;
+    board.CurEmptyX = -1;
+    board.CurEmptyY = -1;
+
+    const qint64 recordsSize = qint64(SavedPieceRecordSize) * columns * rows;
+    const QByteArray records = file.read(recordsSize);
+    const bool sliding = board.IsSliding();
+    if (records.size() < recordsSize || !RecordsFormBoard(records.constData(), columns, rows, sliding, emptyX, emptyY)) {
+        ShowError(owner, QStringLiteral("This file may be corrupted."));
+        resetBoard();
+        return result;
+    }
+
+    const char* r = records.constData();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column, r += SavedPieceRecordSize) {
+            engine::TTombol& cell = *board.Pieces[row][column];
+            cell.SrcRect = {Get16(r), Get16(r + 2), Get16(r + 4), Get16(r + 6)};
+            const int number = Get16(r + 8);
+            cell.SetNumber(number, false);
+            if (sliding && number == 0) {
+                board.CurEmptyX = column;
+                board.CurEmptyY = row;
+            }
+            cell.HomeX = Get16(r + 10);
+            cell.HomeY = Get16(r + 12);
+            cell.PosX = Get16(r + 14);
+            cell.PosY = Get16(r + 16);
+            cell.CellX = Get16(r + 18);
+            cell.CellY = Get16(r + 20);
+            cell.CellWidth = Get16(r + 22);
+            cell.CellHeight = Get16(r + 24);
+            cell.Shown = r[26] == 1;
+        }
+    }
+
+    board.NotPlaying = false;
+    if (kind == engine::Picture)
+        result.PictureName = name;
+    return result;
+}
+
+} // namespace pictures

@@ -1,0 +1,45 @@
+// The saved-game file (".PKR"): a 281-byte little-endian header ("PKR20",
+// the picture name, the clock, the board's size, kind and type) followed by
+// one 35-byte record per cell in play, row by row.
+#pragma once
+
+#include "engine/puzzle.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace pictures {
+
+constexpr int SavedGameHeaderSize = 281;
+constexpr int SavedPieceRecordSize = 35;
+constexpr int SavedNameFieldSize = 255;  // at most 254 bytes and the zero
+
+// What loading a game needs from the board window around the engine.
+class ISavedGameHost {
+public:
+    virtual ~ISavedGameHost() = default;
+    // Drops Bitmap and Palette.
+    virtual void DropPicture() = 0;
+    // The board's OpenPicture: name null keeps the current picture;
+    // layOut true resets the board (every piece home, repainted).
+    virtual bool OpenPicture(const QString* name, bool layOut) = 0;
+};
+
+struct LoadedGame {
+    std::optional<QString> PictureName;  // present only for a picture game read to its end
+    int ElapsedSeconds = 0;
+};
+
+// Writes the board to path (replacing the file only once all of it has been
+// written). pictureName may be null. Failures are reported to the player.
+bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path, const QString* pictureName,
+              int elapsedSeconds);
+
+// Reads a saved game into the board, reloading its picture through the
+// host. Every failure is reported and leaves the board reset, not playing.
+LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path, ISavedGameHost& host);
+
+} // namespace pictures

@@ -1,0 +1,197 @@
+// Runs every file of BMP Suite and libjpeg-turbo's test images (kept in the
+// shared test-data folder beside the repository) through the picture loader
+// and checks the outcome each one must have; the good ones are compared
+// with the suite's own PNG renderings. Skipped when the folder is absent.
+#include "pictures/picture_loader.h"
+#include "support/scripted_prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+
+using namespace pictures;
+
+namespace {
+
+enum class Outcome { Opens, Unable, Compressed, CompressedOrUnable, EitherWay, JpegError };
+
+QString SharedDir()
+{
+    return QStringLiteral(PIKORA_SHARED_TESTDATA);
+}
+
+// Largest difference of any channel of any pixel, or -1 when the sizes differ.
+int MaxDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
+        }
+    }
+    return worst;
+}
+
+} // namespace
+
+class BmpSuiteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFileInfo(SharedDir() + "/bmpsuite").isDir())
+            QSKIP("the shared test data are not beside this repository");
+    }
+
+    void table_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("reference");  // PNG under bmpsuite/reference, or empty
+
+        auto opens = [](const char* file, const char* reference) {
+            QTest::newRow(file) << QString("bmpsuite/") + file << int(Outcome::Opens) << QString(reference);
+        };
+        auto row = [](const char* file, Outcome outcome) {
+            QTest::newRow(file) << QString(file).prepend(QString(file).startsWith("jpeg/") ? "" : "bmpsuite/")
+                                << int(outcome) << QString();
+        };
+
+        opens("g/pal1.bmp", "pal1");
+        opens("g/pal1bg.bmp", "pal1bg");
+        opens("g/pal1wb.bmp", "pal1");
+        opens("g/pal4.bmp", "pal4");
+        opens("g/pal4gs.bmp", "pal4gs");
+        opens("g/pal8-0.bmp", "pal8");
+        opens("g/pal8.bmp", "pal8");
+        opens("g/pal8gs.bmp", "pal8gs");
+        opens("g/pal8nonsquare.bmp", "pal8nonsquare-e");
+        opens("g/pal8os2.bmp", "pal8");
+        opens("g/pal8w124.bmp", "pal8w124");
+        opens("g/pal8w125.bmp", "pal8w125");
+        opens("g/pal8w126.bmp", "pal8w126");
+        opens("g/rgb16-565.bmp", "rgb16-565");
+        opens("g/rgb16-565pal.bmp", "rgb16-565");
+        opens("g/rgb16.bmp", "rgb16");
+        opens("g/rgb16bfdef.bmp", "rgb16");
+        opens("g/rgb24.bmp", "rgb24");
+        opens("g/rgb24pal.bmp", "rgb24");
+        opens("g/rgb32.bmp", "rgb24");
+        opens("g/rgb32bf.bmp", "rgb24");
+        opens("g/rgb32bfdef.bmp", "rgb24");
+        opens("q/pal1p1.bmp", "pal1p1");
+        opens("q/pal8offs.bmp", "pal8");
+        opens("q/pal8oversizepal.bmp", "pal8");
+        opens("q/rgb16-231.bmp", "rgb16-231");
+        opens("q/rgb16-3103.bmp", "rgb16-3103");
+        // The suite draws the pixels whose unused top bit is set as see-through;
+        // like Windows we ignore that bit, which gives the plain 16-bit picture.
+        opens("q/rgb16faketrns.bmp", "rgb16");
+        opens("q/rgb24largepal.bmp", "rgb24");
+        opens("q/rgb32-111110.bmp", "rgb24");
+        opens("q/rgb32-7187.bmp", "rgb32-7187");
+        opens("q/rgb32fakealpha.bmp", "rgb24");
+        opens("b/baddens1.bmp", "pal1");
+        opens("b/baddens2.bmp", "pal1");
+        opens("b/badfilesize.bmp", "pal1");
+        opens("b/badbitssize.bmp", "pal1");
+        opens("g/pal8topdown.bmp", "pal8");
+
+        for (const char* f : {"g/pal8v4.bmp", "g/pal8v5.bmp", "q/pal1huffmsb.bmp", "q/pal8os2v2-16.bmp",
+                              "q/pal8os2v2-sz.bmp", "q/pal8os2v2.bmp", "q/rgb24jpeg.bmp", "q/rgb24lprof.bmp",
+                              "q/rgb24png.bmp", "q/rgb24prof.bmp", "q/rgb24prof2.bmp", "q/rgb24rle24.bmp",
+                              "q/rgb32-xbgr.bmp", "q/rgb32h52.bmp", "q/rgba16-1924.bmp", "q/rgba16-4444.bmp",
+                              "q/rgba16-5551.bmp", "q/rgba32-1.bmp", "q/rgba32-2.bmp", "q/rgba32-1010102.bmp",
+                              "q/rgba32-61754.bmp", "q/rgba32-81284.bmp", "q/rgba32h56.bmp", "b/badheadersize.bmp",
+                              "q/pal2.bmp", "q/pal2color.bmp", "q/rgba32abf.bmp", "q/rgba64.bmp", "b/badbitcount.bmp",
+                              "b/badplanes.bmp", "b/badwidth.bmp", "b/shortfile.bmp", "b/reallybig.bmp"})
+            row(f, Outcome::Unable);
+        for (const char* f : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/pal4rlecut.bmp", "q/pal4rletrns.bmp",
+                              "q/pal8rlecut.bmp", "q/pal8rletrns.bmp"})
+            row(f, Outcome::Compressed);
+        for (const char* f : {"b/badrle.bmp", "b/badrlebis.bmp", "b/badrleter.bmp", "b/badrle4.bmp",
+                              "b/badrle4bis.bmp", "b/badrle4ter.bmp"})
+            row(f, Outcome::CompressedOrUnable);
+        for (const char* f : {"q/pal8os2-hs.bmp", "q/pal8os2-sz.bmp", "q/pal8os2sp.bmp", "q/pal8os2v2-40sz.bmp",
+                              "b/badpalettesize.bmp", "b/pal8badindex.bmp", "b/rgb16-880.bmp", "b/rletopdown.bmp"})
+            row(f, Outcome::EitherWay);
+        for (const char* f : {"jpeg/testorig.jpg", "jpeg/testimgint.jpg", "jpeg/testimgari.jpg",
+                              "jpeg/shira_bird8.bmp", "jpeg/vgl_6434_0018a.bmp", "jpeg/vgl_6548_0026a.bmp"})
+            row(f, Outcome::Opens);
+        row("jpeg/monkey12.jpg", Outcome::JpegError);
+    }
+
+    void table()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, outcome);
+        QFETCH(QString, reference);
+        const QString path = SharedDir() + "/" + file;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        const QString unable = "Unable to open " + path.left(50) + ".";
+        const QString compressed = "This program does NOT support compressed BMP file.";
+
+        testing_support::ScriptedPrompts prompts;
+        const auto picture = LoadPicture(nullptr, path);
+        const QStringList messages = prompts.Messages();
+
+        switch (Outcome(outcome)) {
+        case Outcome::Opens:
+            QVERIFY2(picture.has_value(), qPrintable(messages.join(" | ")));
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(picture->Bitmap.format(), QImage::Format_RGB32);
+            if (!reference.isEmpty()) {
+                const QImage expected(SharedDir() + "/bmpsuite/reference/" + reference + ".png");
+                QVERIFY(!expected.isNull());
+                // The suite scales n-bit channels to 8 bits with its own
+                // rounding; ours rounds v x 255 / max to nearest, which can
+                // land one step away.
+                const int difference = MaxDifference(picture->Bitmap, expected);
+                QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QString::number(difference)));
+            }
+            break;
+        case Outcome::Unable:
+            QVERIFY(!picture);
+            QCOMPARE(messages, QStringList{unable});
+            break;
+        case Outcome::Compressed:
+            QVERIFY(!picture);
+            QCOMPARE(messages, QStringList{compressed});
+            break;
+        case Outcome::CompressedOrUnable:
+            QVERIFY(!picture);
+            QVERIFY(messages == QStringList{compressed} || messages == QStringList{unable});
+            break;
+        case Outcome::EitherWay:
+            if (picture) {
+                QVERIFY(messages.isEmpty());
+                QVERIFY(!picture->Bitmap.isNull());
+            } else {
+                QCOMPARE(messages.size(), 1);
+                QVERIFY(messages[0] == compressed || messages[0] == unable);
+            }
+            break;
+        case Outcome::JpegError:
+            QVERIFY(!picture);
+            QCOMPARE(messages.size(), 2);
+            QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
+            QCOMPARE(messages[0], QString("Unsupported JPEG data precision 12"));
+            QCOMPARE(messages[1], unable);
+            break;
+        }
+        for (const auto& r : prompts.Records)
+            QCOMPARE(r.icon, platform::MsgIcon::Error);
+    }
+};
+
+QTEST_MAIN(BmpSuiteTest)
+#include "test_bmp_suite.moc"

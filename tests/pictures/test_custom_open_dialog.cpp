@@ -1,0 +1,130 @@
+// The open-picture dialog: its filters, the preview label and square, and
+// how the preview follows the selection.
+#include "pictures/custom_open_dialog.h"
+#include "support/scripted_prompts.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using pictures::TCustomOpenDialog;
+
+namespace {
+
+// A 24-bit BMP whose left half is red and right half blue.
+QByteArray TwoColourBmp(int width, int height)
+{
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray bytes;
+    auto put16 = [&](int v) { bytes.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto put32 = [&](int v) { put16(v & 0xFFFF); put16((v >> 16) & 0xFFFF); };
+    bytes.append("BM");
+    put32(54 + stride * height);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(width);
+    put32(height);
+    put16(1);
+    put16(24);
+    for (int i = 0; i < 6; ++i)
+        put32(0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool left = x < width / 2;
+            bytes.append(char(left ? 0 : 255)).append(char(0)).append(char(left ? 255 : 0));
+        }
+        bytes.append(QByteArray(stride - width * 3, '\0'));
+    }
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class CustomOpenDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndFilters()
+    {
+        TCustomOpenDialog dialog(nullptr, "Open Image", QDir::tempPath());
+        QCOMPARE(dialog.windowTitle(), QString("Open Image"));
+        QCOMPARE(dialog.nameFilters(), TCustomOpenDialog::PictureFilters());
+        QCOMPARE(dialog.nameFilters().first(), QString("All supported file (*.JPG *.BMP)"));
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QVERIFY(!(dialog.filter() & QDir::CaseSensitive));
+        QCOMPARE(dialog.PreviewLabel()->text(), QString("Preview Image"));
+        QCOMPARE(dialog.Preview()->size(), QSize(125, 125));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The square sits below its label, to the right of the file list.
+        const QPoint square = dialog.Preview()->mapTo(&dialog, QPoint(0, 0));
+        const QPoint label = dialog.PreviewLabel()->mapTo(&dialog, QPoint(0, 0));
+        QVERIFY(square.y() > label.y());
+        QVERIFY(square.x() > dialog.width() / 2);
+    }
+
+    void lowerCaseExtensionsAreListed()
+    {
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("photo.jpg"), "x");
+        WriteFile(dir.filePath("other.txt"), "x");
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* proxyView = dialog.findChild<QAbstractItemView*>("listView");
+        QVERIFY(proxyView);
+        QTRY_VERIFY(proxyView->model()->rowCount(proxyView->rootIndex()) > 0);
+        QStringList shown;
+        for (int r = 0; r < proxyView->model()->rowCount(proxyView->rootIndex()); ++r)
+            shown << proxyView->model()->index(r, 0, proxyView->rootIndex()).data().toString();
+        QVERIFY2(shown.contains("photo.jpg"), qPrintable(shown.join(",")));
+        QVERIFY(!shown.contains("other.txt"));
+    }
+
+    void previewFollowsSelection()
+    {
+        testing_support::ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        const QString wide = dir.filePath("wide.bmp");
+        WriteFile(wide, TwoColourBmp(300, 100));
+        QVERIFY(QDir(dir.path()).mkdir("folder.bmp"));
+        WriteFile(dir.filePath("broken.jpg"), "this is no jpeg at all");
+
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        emit dialog.currentChanged(wide);
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+
+        // Squeezed into the square: left half red, right half blue, full height.
+        QImage shot(125, 125, QImage::Format_RGB32);
+        shot.fill(Qt::green);
+        dialog.Preview()->render(&shot);
+        QCOMPARE(QColor(shot.pixel(10, 2)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(10, 122)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(115, 60)), QColor(Qt::blue));
+
+        // A folder, and then a damaged JPEG, leave the preview in place; the
+        // library's complaint is shown while the dialog stays open.
+        emit dialog.currentChanged(dir.filePath("folder.bmp"));
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+        emit dialog.currentChanged(dir.filePath("broken.jpg"));
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(prompts.Records.size(), std::size_t(1));
+        QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
+    }
+};
+
+QTEST_MAIN(CustomOpenDialogTest)
+#include "test_custom_open_dialog.moc"
