@@ -1,0 +1,216 @@
+// The Best Times dialog: its controls placed in dialog units as the original
+// template has them, the rows drawn at their tab stops, and the store
+// operations, each of which reads the list file anew.
+#include "scores/best_dialog.h"
+
+#include "engine/types.h"
+#include "platform/profile.h"
+#include "platform/prompts.h"
+#include "scores/best_times.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <utility>
+#include <vector>
+
+namespace scores {
+
+namespace {
+
+// A list box row "size<tab>name<tab>time": each tab moves on to the next tab
+// stop to the right of the text so far, so the name and the time stand under
+// their headings.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(std::vector<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops(std::move(stops)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        painter->save();
+        painter->setClipRect(area);
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                              : QPalette::Text));
+        const QFontMetrics metrics(opt.font);
+        int x = 0;
+        std::size_t stop = 0;
+        const QStringList parts = text.split(u'\t');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) {
+                while (stop < stops.size() && stops[stop] <= x)
+                    ++stop;
+                if (stop < stops.size())
+                    x = stops[stop];
+            }
+            painter->drawText(QRect(area.left() + x, area.top(), area.width() - x, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
+            x += metrics.horizontalAdvance(parts[i]);
+        }
+        painter->restore();
+    }
+
+private:
+    std::vector<int> stops;  // pixels from the left of the row
+};
+
+} // namespace
+
+TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type, const QString& programDirectory)
+    : QDialog(parent), listName(name), puzzleType(type), scoresPath(ScoresFileName(programDirectory, name, type))
+{
+    setObjectName("BestTimes");
+    setWindowTitle("Best Times");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    // Dialog units as Windows derives them from the dialog font.
+    const QFontMetrics metrics(font());
+    const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    baseX = qMax(1, (letters / 26 + 1) / 2);
+    baseY = qMax(1, metrics.height());
+    auto place = [this](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(DialogX(x), DialogY(y), DialogX(width), DialogY(height));
+    };
+
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("ok");
+    okButton->setDefault(true);
+    place(okButton, 52, 132, 58, 14);
+    resetButton = new QPushButton("&Reset scores", this);
+    resetButton->setObjectName("reset");
+    place(resetButton, 140, 132, 64, 14);
+    fileName = new QLabel("File Name :", this);
+    fileName->setObjectName("fileName");
+    fileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fileName->setWordWrap(true);  // like a centred static: the first line shows, the rest is clipped
+    place(fileName, 7, 4, 236, 8);
+    list = new QListWidget(this);
+    list->setObjectName("rows");
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new TabStopDelegate({DialogX(75), DialogX(185), DialogX(60)}, list));
+    place(list, 10, 32, 228, 100);
+    struct Heading {
+        const char* text;
+        int x, width;
+    };
+    for (const Heading& h : {Heading{"Pieces", 12, 60}, Heading{"Name", 88, 60}, Heading{"Time", 196, 44}})
+        place(new QLabel(h.text, this), h.x, 20, h.width, 8);
+    setFixedSize(DialogX(249), DialogY(153));
+
+    // Tab order as in the template: OK, Reset, the list.
+    setTabOrder(okButton, resetButton);
+    setTabOrder(resetButton, list);
+
+    connect(okButton, &QPushButton::clicked, this, [this] {
+        SaveList();
+        accept();
+    });
+    connect(resetButton, &QPushButton::clicked, this, &TBestDialog::ResetList);
+}
+
+int TBestDialog::DialogX(int units) const { return (units * baseX + 2) / 4; }
+int TBestDialog::DialogY(int units) const { return (units * baseY + 4) / 8; }
+
+bool TBestDialog::ReadEntry(int index, QString& row, int size) const
+{
+    auto entry = scores::ReadEntry(platform::Profile::Load(scoresPath), listName, index, size);
+    if (!entry)
+        return false;
+    row = *entry;
+    return true;
+}
+
+bool TBestDialog::IsNewBest(int columns, int rows, int hours, int minutes, int seconds) const
+{
+    const long long t = hours * 3600LL + minutes * 60LL + seconds;
+    return scores::IsNewBest(platform::Profile::Load(scoresPath), listName, columns, rows, t);
+}
+
+void TBestDialog::AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name)
+{
+    const long long t = hours * 3600LL + minutes * 60LL + seconds;
+    platform::Profile file = platform::Profile::Load(scoresPath);
+    if (scores::AddBestTime(file, listName, columns, rows, t, name))
+        file.Save(scoresPath);  // a failed write loses the record; nobody is told
+}
+
+void TBestDialog::SaveList()
+{
+    const QStringList rows = Rows();
+    if (rows.isEmpty())
+        return;
+    platform::Profile file = platform::Profile::Load(scoresPath);
+    SaveRows(file, listName, rows);
+    // The old list goes and the new one comes in one rewrite of the file.
+    if (file.Changed())
+        file.Save(scoresPath);
+}
+
+void TBestDialog::ResetList()
+{
+    if (platform::Prompts().Message(this, "Do you really want to reset this high scores list?", "Pikora",
+                                    platform::MsgIcon::Information, platform::MsgButtons::YesNo)
+        != platform::MsgAnswer::Yes)
+        return;
+    list->clear();
+    platform::Profile file = platform::Profile::Load(scoresPath);
+    file.DeleteSection(listName);
+    if (file.Changed())
+        file.Save(scoresPath);
+}
+
+void TBestDialog::SetupWindow()
+{
+    setUp = true;
+    list->clear();
+    for (const QString& row : ReadList(platform::Profile::Load(scoresPath), listName))
+        AddString(row);
+    fileName->setText(QString("File name: " + listName).left(99));
+    setWindowTitle(puzzleType == engine::Sliding ? "Best Times - Sliding Puzzle" : "Best Times - Jigsaw Puzzle");
+}
+
+void TBestDialog::showEvent(QShowEvent* event)
+{
+    if (!setUp)
+        SetupWindow();
+    QDialog::showEvent(event);
+}
+
+int TBestDialog::Execute()
+{
+    SetupWindow();
+    return platform::Prompts().Exec(*this);
+}
+
+QStringList TBestDialog::Rows() const
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+void TBestDialog::AddString(const QString& row)
+{
+    int at = list->count();
+    for (int i = 0; i < list->count(); ++i)
+        if (QString::compare(list->item(i)->text(), row, Qt::CaseInsensitive) > 0) {
+            at = i;
+            break;
+        }
+    list->insertItem(at, row);
+}
+
+} // namespace scores

@@ -1,0 +1,68 @@
+// TBestDialog: one best-times list, as a store (before it is ever shown the
+// end of a game asks it whether a time is a new best and enters it) and as
+// the Best Times dialog that shows the list, saves it on OK and resets it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace scores {
+
+class TBestDialog : public QDialog {
+    Q_OBJECT
+public:
+    // listName: "Alphabet", "Numeric" or the picture's path; puzzleType: the
+    // board's (Sliding selects the sliding files, anything else the jigsaw
+    // ones); programDirectory ends with '/'. Touches no file.
+    TBestDialog(QWidget* parent, const QString& listName, std::uint8_t puzzleType, const QString& programDirectory);
+
+    // The display row of key index into row, cut to size - 1 characters;
+    // false at the end of the list.
+    bool ReadEntry(int index, QString& row, int size = 99) const;
+    bool IsNewBest(int columns, int rows, int hours, int minutes, int seconds) const;
+    void AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name);
+    // OK: rewrites the list from the rows in their on-screen order.
+    void SaveList();
+    // "&Reset scores": asks, then empties the rows and deletes the list.
+    void ResetList();
+
+    // Fills the dialog from the file, once: Execute runs it first, and a
+    // dialog shown some other way runs it when it first shows.
+    void SetupWindow();
+    // Shows the dialog modally through the program's prompts.
+    int Execute();
+
+    const QString& ListName() const { return listName; }
+    std::uint8_t PuzzleType() const { return puzzleType; }
+    const QString& ScoresPath() const { return scoresPath; }
+    // The rows as they stand in the list box, top to bottom.
+    QStringList Rows() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The list box keeps its rows sorted as text, as a sorted list box does.
+    void AddString(const QString& row);
+    int DialogX(int units) const;
+    int DialogY(int units) const;
+
+    QString listName;
+    std::uint8_t puzzleType;
+    QString scoresPath;
+    QLabel* fileName = nullptr;   // control 120
+    QListWidget* list = nullptr;  // control 102
+    QPushButton* okButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    int baseX = 6;
+    int baseY = 13;
+    bool setUp = false;
+};
+
+} // namespace scores
