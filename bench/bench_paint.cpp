@@ -1,7 +1,13 @@
 // Paint cost of a full board: a 20 x 20 picture board cut from a 6000 x 4000
 // picture, painted whole into a 1920 x 1080 image, against a single
 // nearest-neighbour stretch of the whole picture into the same rectangle.
-// Prints the median of several runs of each and their ratio.
+//
+// The figure that counts is the board as the player first sees it: each
+// round lays the board out afresh, paints it once and then does the single
+// stretch, so both see the same load on a shared machine and their ratio is
+// taken round by round. A repaint of the board just painted is timed too.
+// Prints medians with the spread (lowest .. highest) and, on a line of its
+// own, "paint ratio: X" for the first paint.
 #include "view/puzzle.h"
 
 #include <QApplication>
@@ -16,21 +22,26 @@
 
 namespace {
 
-constexpr int Runs = 9;
+constexpr int Rounds = 31;
 
-double MedianMs(const std::function<void()>& run, const std::function<void()>& before = [] {})
-{
-    std::vector<double> times;
-    run();  // warm caches
-    for (int i = 0; i < Runs; ++i) {
-        before();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+struct Figures {
+    std::vector<double> values;
+    void Add(double v) { values.push_back(v); }
+    double Median()
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    double Low() { return *std::min_element(values.begin(), values.end()); }
+    double High() { return *std::max_element(values.begin(), values.end()); }
+};
+
+double Ms(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 QImage Picture(int w, int h)
@@ -63,27 +74,41 @@ int main(int argc, char** argv)
     board.SetShowFalse(false);
 
     QImage target(screen, QImage::Format_RGB32);
+    target.fill(Qt::black);
     const QRegion all(0, 0, screen.width(), screen.height());
-
     const auto paintBoard = [&] {
         QPainter p(&target);
         board.PaintBoard(p, all);
     };
-    // A repaint of a board already shown copies its stretched slices; the
-    // first paint after a layout stretches every slice afresh.
-    const double boardMs = MedianMs(paintBoard);
-    const double coldMs = MedianMs(paintBoard, [&] { board.LayOut(); });
-    const double stretchMs = MedianMs([&] {
+    const auto stretch = [&] {
         QPainter p(&target);
         p.drawImage(QRect(QPoint(0, 0), screen), board.Bitmap, board.Bitmap.rect());
-    });
+    };
 
-    std::printf("board of %d x %d pieces, %d x %d picture into %d x %d: %.3f ms (median of %d)\n", board.PiecesX,
-                board.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(), screen.height(), boardMs,
-                Runs);
-    std::printf("the same board, first paint after a layout: %.3f ms (median of %d)\n", coldMs, Runs);
-    std::printf("one nearest-neighbour stretch of the whole picture: %.3f ms (median of %d)\n", stretchMs, Runs);
-    std::printf("paint ratio: %.2f\n", stretchMs > 0 ? boardMs / stretchMs : 0.0);
-    std::printf("first-paint ratio: %.2f\n", stretchMs > 0 ? coldMs / stretchMs : 0.0);
+    paintBoard();  // warm the code, not the board: each round lays it out anew
+    stretch();
+    Figures first, again, single, ratio, againRatio;
+    for (int i = 0; i < Rounds; ++i) {
+        board.LayOut();
+        const double f = Ms(paintBoard);
+        const double a = Ms(paintBoard);
+        const double s = Ms(stretch);
+        first.Add(f);
+        again.Add(a);
+        single.Add(s);
+        ratio.Add(f / s);
+        againRatio.Add(a / s);
+    }
+
+    std::printf("board of %d x %d pieces, %d x %d picture into %d x %d, %d rounds, median (lowest .. highest):\n",
+                board.PiecesX, board.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(),
+                screen.height(), Rounds);
+    std::printf("first paint after a layout: %.3f ms (%.3f .. %.3f)\n", first.Median(), first.Low(), first.High());
+    std::printf("repaint of the painted board: %.3f ms (%.3f .. %.3f)\n", again.Median(), again.Low(), again.High());
+    std::printf("one nearest-neighbour stretch of the whole picture: %.3f ms (%.3f .. %.3f)\n", single.Median(),
+                single.Low(), single.High());
+    std::printf("repaint ratio: %.2f (%.2f .. %.2f)\n", againRatio.Median(), againRatio.Low(), againRatio.High());
+    std::printf("ratio spread: %.2f .. %.2f\n", ratio.Low(), ratio.High());
+    std::printf("paint ratio: %.2f\n", ratio.Median());
     return 0;
 }

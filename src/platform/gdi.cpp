@@ -2,6 +2,9 @@
 // end points and puts sloped lines elsewhere than Bresenham, and its no-pen
 // polygon fill leaves out the left pixel of each span, so lines and polygons
 // are rasterised here and handed to Qt as one-pixel-high (or wide) fills.
+// Its nearest-neighbour scaler steps in 16.16 fixed point and lands one
+// source pixel off the pixel-centre rule at some ratios, so stretches are
+// sampled here too and handed to Qt as unscaled images.
 #include "platform/gdi.h"
 
 #include "platform/qt_convert.h"
@@ -164,61 +167,87 @@ void TDC::Polygon(std::span<const QPoint> points)
 
 void TDC::Rectangle(int l, int t, int r, int b) { FillRect(l, t, r - 1, b - 1, BrushColor); }
 
-void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb)
-{
-    if (dr <= dl || db <= dt || sr <= sl || sb <= st || image.isNull())
-        return;
-    P.drawImage(QRect(dl, dt, dr - dl, db - dt), image, QRect(sl, st, sr - sl, sb - st));
-}
-
 namespace {
 
 // Index of the source pixel under the centre of target pixel i when n source
 // pixels are stretched over m target pixels: the largest k with k < (i + 1/2) n / m.
 inline int SourceIndex(int i, int n, int m) { return int(((2LL * i + 1) * n - 1) / (2LL * m)); }
 
+// The part `part` (target coordinates, inside 0 .. width, 0 .. height) of the
+// stretch of (l, t, r, b) of a 32-bit image to width x height. Computing only
+// what is seen keeps a cell zoomed far beyond the window cheap and small.
+QImage StretchPart(const QImage& source, int l, int t, int r, int b, int width, int height, const QRect& part)
+{
+    QImage out(part.size(), source.format());
+    if (out.isNull())
+        return out;
+    std::vector<int> columns(part.width());
+    for (int x = 0; x < part.width(); ++x)
+        columns[x] = l + SourceIndex(part.left() + x, r - l, width);
+    const int* column = columns.data();
+    const int w = part.width(), h = part.height();
+    uchar* bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const auto row = [&](int y) {
+        return reinterpret_cast<const quint32*>(sourceBits
+                                                + (t + SourceIndex(part.top() + y, b - t, height)) * sourceStride);
+    };
+    // A slice reads short runs of many picture rows, which the hardware does
+    // not see coming; the run of the next row is asked for while this one is
+    // copied.
+    const int runStart = column[0], runEnd = column[w - 1] + 1;
+    constexpr int Ahead = 2;
+    for (int y = 0; y < h; ++y) {
+        if (y + Ahead < h) {
+            const quint32* next = row(y + Ahead);
+#if defined(__GNUC__) || defined(__clang__)
+            for (int x = runStart; x < runEnd; x += 16)
+                __builtin_prefetch(next + x);
+#else
+            (void)next;
+#endif
+        }
+        const quint32* from = row(y);
+        auto* to = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = 0; x < w; ++x)
+            to[x] = from[column[x]];
+    }
+    return out;
+}
+
+bool SourceInside(const QImage& image, int l, int t, int r, int b)
+{
+    return r > l && b > t && l >= 0 && t >= 0 && r <= image.width() && b <= image.height();
+}
+
 } // namespace
 
 QImage StretchSlice(const QImage& image, int l, int t, int r, int b, int width, int height)
 {
-    TSliceJob job{l, t, r, b, width, height, {}};
-    StretchSlices(image, std::span<TSliceJob>(&job, 1));
-    return job.result;
+    if (width <= 0 || height <= 0 || !SourceInside(image, l, t, r, b))
+        return QImage();
+    const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    return StretchPart(source, l, t, r, b, width, height, QRect(0, 0, width, height));
 }
 
-void StretchSlices(const QImage& image, std::span<TSliceJob> jobs)
+void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb)
 {
-    const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    struct Work {
-        TSliceJob* job;
-        std::vector<int> columns;
-    };
-    std::vector<Work> work;
-    int rows = 0;
-    for (TSliceJob& job : jobs) {
-        job.result = QImage();
-        if (job.width <= 0 || job.height <= 0 || job.r <= job.l || job.b <= job.t || job.l < 0 || job.t < 0
-            || job.r > source.width() || job.b > source.height())
-            continue;
-        job.result = QImage(job.width, job.height, source.format());
-        std::vector<int> columns(job.width);
-        for (int x = 0; x < job.width; ++x)
-            columns[x] = job.l + SourceIndex(x, job.r - job.l, job.width);
-        work.push_back({&job, std::move(columns)});
-        rows = std::max(rows, job.height);
+    if (dr <= dl || db <= dt || !SourceInside(image, sl, st, sr, sb))
+        return;
+    QRect part(0, 0, dr - dl, db - dt);
+    // Clip in device pixels; under any other transform the whole is made.
+    if (P.worldTransform().type() == QTransform::TxNone) {
+        QRect visible(0, 0, P.device()->width(), P.device()->height());
+        if (P.hasClipping())
+            visible &= P.clipBoundingRect().toAlignedRect();
+        part &= visible.translated(-dl, -dt);
+        if (part.isEmpty())
+            return;
     }
-    for (int y = 0; y < rows; ++y)
-        for (Work& w : work) {
-            TSliceJob& job = *w.job;
-            if (y >= job.height)
-                continue;
-            const int sy = job.t + SourceIndex(y, job.b - job.t, job.height);
-            const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(sy));
-            auto* to = reinterpret_cast<quint32*>(job.result.scanLine(y));
-            const int* columns = w.columns.data();
-            for (int x = 0; x < job.width; ++x)
-                to[x] = from[columns[x]];
-        }
+    const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    P.drawImage(QPoint(dl + part.left(), dt + part.top()), StretchPart(source, sl, st, sr, sb, dr - dl, db - dt, part));
 }
 
 void TDC::SelectFont(const QFont& font)

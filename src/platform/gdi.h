@@ -20,23 +20,12 @@ namespace platform {
 
 using ColorRef = std::uint32_t;  // 0x00BBGGRR
 
-// The nearest-neighbour stretch of StretchBlt into an image of its own, for
-// callers that keep stretched copies: the source rectangle (l, t, r, b), which
-// must lie inside the image, scaled to width x height. Each target pixel takes
-// the source pixel under its centre, the lower one on an exact boundary. The
-// result has the image's format when that is 32-bit, else Format_RGB32; it is
-// null for an empty source or size.
+// The nearest-neighbour stretch of StretchBlt into an image of its own: the
+// source rectangle (l, t, r, b), which must lie inside the image, scaled to
+// width x height. Each target pixel takes the source pixel under its centre,
+// the lower one on an exact boundary. The result has the image's format when
+// that is 32-bit, else Format_RGB32; it is null for an empty source or size.
 QImage StretchSlice(const QImage& image, int l, int t, int r, int b, int width, int height);
-
-// Several such stretches of one image at once, row by row across all of them:
-// neighbouring slices of a picture then read the source in long runs, which
-// is much kinder to the memory than one slice after the other. Each job's
-// result is what StretchSlice gives for it.
-struct TSliceJob {
-    int l, t, r, b, width, height;
-    QImage result;
-};
-void StretchSlices(const QImage& image, std::span<TSliceJob> jobs);
 
 class TDC {
 public:
@@ -75,8 +64,11 @@ public:
     void Rectangle(int l, int t, int r, int b);
 
     // Copies the source rectangle of the image onto the destination rectangle,
-    // scaled with nearest-neighbour sampling (COLORONCOLOR). Both rectangles
-    // are (left, top, right, bottom); an empty one draws nothing.
+    // scaled with nearest-neighbour sampling (COLORONCOLOR) by the rule of
+    // StretchSlice. Both rectangles are (left, top, right, bottom); an empty
+    // one, or a source reaching outside the image, draws nothing. Only the
+    // part of the destination inside the device and the painter's clip is
+    // computed.
     void StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb);
 
     // Text: drawn with its cell's top-left at (x, y), transparent background,

@@ -13,7 +13,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <algorithm>
 
 namespace view {
 
@@ -46,16 +45,14 @@ void TPuzzle::SetPicture(const QImage& image, std::vector<engine::TColor> palett
         DropPicture();
         return;
     }
-    // One conversion now keeps every later stretch on Qt's fast path.
+    // One conversion now makes every later stretch a copy of 32-bit pixels.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
-    ForgetSlices();
     Palette = std::move(palette);
     SetPictureSize(Bitmap.width(), Bitmap.height());
 }
 
 void TPuzzle::DropPicture()
 {
-    ForgetSlices();
     Bitmap = QImage();
     Palette.clear();
     ClearPicture();
@@ -111,7 +108,6 @@ void TPuzzle::LayOut()
     if (PiecesX == 0 || PiecesY == 0)
         return;
     const engine::TSize pitch = LayOutCells(width(), height());
-    ForgetSlices();
     Font.lfWidth = pitch.cx / 5;
     Font.lfHeight = pitch.cy * 3 / 4;
     // Making a font measures it; a layout that keeps the pitch keeps the font.
@@ -136,7 +132,6 @@ engine::TSize TPuzzle::ClientSize() const { return {width(), height()}; }
 
 void TPuzzle::PictureReleased()
 {
-    ForgetSlices();
     Bitmap = QImage();
     Palette.clear();
 }
@@ -188,8 +183,6 @@ void TPuzzle::PaintBoard(QPainter& painter, const QRegion& region)
     // label may reach a little past its tile, so tiles get a margin.
     const QRect bounds = region.boundingRect();
     const bool tiles = GameKind != engine::Picture;
-    if (GameKind == engine::Picture && !Bitmap.isNull())
-        PrepareSlices(bounds);
     for (int row = 0; row < PiecesY; ++row)
         for (int column = 0; column < PiecesX; ++column) {
             const TTombol& cell = *Pieces[row][column];
@@ -272,34 +265,22 @@ void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, in
     dc.TextOut(l + dx, t + dy, text);
 }
 
-TPuzzle::SliceGeometry TPuzzle::SliceOf(const TTombol& cell, bool pressed) const
-{
-    SliceGeometry g{cell.SrcRect, {cell.CellX, cell.CellY, cell.CellX + cell.CellWidth, cell.CellY + cell.CellHeight}};
-    if (Effect3D) {
-        g.Dest = {g.Dest.left + 2, g.Dest.top + 1, g.Dest.right - 2, g.Dest.bottom - 1};
-        g.Source = {g.Source.left + 1, g.Source.top + 1, g.Source.right - 1, g.Source.bottom - 1};
-        if (pressed)
-            g.Dest = {g.Dest.left + 1, g.Dest.top + 1, g.Dest.right + 1, g.Dest.bottom + 1};
-    }
-    // Only slices seen whole are kept, so the cache never outgrows the window
-    // (a big picture before its first zoom has cells far larger than that).
-    const engine::TRect& s = g.Source;
-    const engine::TRect& d = g.Dest;
-    g.Cacheable = s.left >= 0 && s.top >= 0 && s.right <= Bitmap.width() && s.bottom <= Bitmap.height()
-                  && s.right > s.left && s.bottom > s.top && d.right > d.left && d.bottom > d.top && d.left >= 0
-                  && d.top >= 0 && d.right <= width() && d.bottom <= height();
-    return g;
-}
-
 void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
-    const SliceGeometry g = SliceOf(cell, pressed);
-    const engine::TRect& s = g.Source;
-    const int dl = g.Dest.left, dt = g.Dest.top, dr = g.Dest.right, db = g.Dest.bottom;
-    if (g.Cacheable)
-        dc.Painter().drawImage(QPoint(dl, dt), StretchedSlice(s, dr - dl, db - dt));
-    else
-        dc.StretchBlt(dl, dt, dr, db, Bitmap, s.left, s.top, s.right, s.bottom);
+    // Straight from the picture into the cell every time: stretching a slice
+    // costs about what copying a stretched one would, so nothing is kept.
+    engine::TRect s = cell.SrcRect;
+    int dl = l, dt = t, dr = r, db = b;
+    if (Effect3D) {
+        // Inside the bevel, from inside the slice; a pressed piece sinks a pixel.
+        const int sink = pressed ? 1 : 0;
+        dl = l + 2 + sink;
+        dt = t + 1 + sink;
+        dr = r - 2 + sink;
+        db = b - 1 + sink;
+        s = {s.left + 1, s.top + 1, s.right - 1, s.bottom - 1};
+    }
+    dc.StretchBlt(dl, dt, dr, db, Bitmap, s.left, s.top, s.right, s.bottom);
 
     if (ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY)) {
         dc.SelectPen(CrossYellow);
@@ -326,70 +307,6 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
         dc.LineTo(mx + 1, b);
         dc.MoveTo(l, my + 1);
         dc.LineTo(r, my + 1);
-    }
-}
-
-void TPuzzle::CheckSlicesOwner()
-{
-    // A picture written straight into Bitmap in another format is brought to
-    // the screen format once here rather than at every stretch.
-    if (!Bitmap.isNull() && Bitmap.format() != QImage::Format_RGB32)
-        Bitmap = Bitmap.convertToFormat(QImage::Format_RGB32);
-    if (SlicesOf != Bitmap.cacheKey()) {
-        ForgetSlices();
-        SlicesOf = Bitmap.cacheKey();
-    }
-    // More than a few windows' worth means sizes keep changing; start afresh.
-    if (SlicePixels > 4 * std::max<qint64>(qint64(width()) * height(), 1))
-        ForgetSlices();
-}
-
-void TPuzzle::KeepSlice(const SliceKey& key, QImage slice)
-{
-    SlicePixels += qint64(slice.width()) * slice.height();
-    Slices.insert(key, std::move(slice));
-}
-
-const QImage& TPuzzle::StretchedSlice(const engine::TRect& source, int width, int height)
-{
-    CheckSlicesOwner();
-    const SliceKey key{source.left, source.top, source.right, source.bottom, width, height};
-    auto it = Slices.find(key);
-    if (it != Slices.end())
-        return *it;
-    KeepSlice(key, platform::StretchSlice(Bitmap, source.left, source.top, source.right, source.bottom, width, height));
-    return *Slices.find(key);
-}
-
-void TPuzzle::PrepareSlices(const QRect& bounds)
-{
-    // The slices of one board row are stretched together, which reads the
-    // picture row by row instead of slice by slice.
-    CheckSlicesOwner();
-    std::vector<platform::TSliceJob> jobs;
-    std::vector<SliceKey> keys;
-    for (int row = 0; row < PiecesY; ++row) {
-        jobs.clear();
-        keys.clear();
-        for (int column = 0; column < PiecesX; ++column) {
-            const TTombol& cell = *Pieces[row][column];
-            if (!cell.Shown || !CellQRect(cell).intersects(bounds))
-                continue;
-            const SliceGeometry g = SliceOf(cell, IsPressed(cell));
-            if (!g.Cacheable)
-                continue;
-            const SliceKey key{g.Source.left, g.Source.top, g.Source.right, g.Source.bottom, g.Dest.Width(),
-                               g.Dest.Height()};
-            if (Slices.contains(key) || std::find(keys.begin(), keys.end(), key) != keys.end())
-                continue;
-            keys.push_back(key);
-            jobs.push_back({key.left, key.top, key.right, key.bottom, key.width, key.height, {}});
-        }
-        if (jobs.empty())
-            continue;
-        platform::StretchSlices(Bitmap, jobs);
-        for (std::size_t i = 0; i < jobs.size(); ++i)
-            KeepSlice(keys[i], std::move(jobs[i].result));
     }
 }
 

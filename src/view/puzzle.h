@@ -11,10 +11,10 @@
 #pragma once
 
 #include "engine/puzzle.h"
+#include "pictures/saved_game.h"
 #include "platform/logfont.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -36,7 +36,10 @@ constexpr engine::TColor CrossYellow = 0x00FFFF;
 constexpr engine::TColor CrossRed = 0x0000FF;
 constexpr engine::TColor DefaultBackground = 0x808080;
 
-class TPuzzle : public QWidget, public engine::TPuzzle, public engine::IPuzzleEvents {
+class TPuzzle : public QWidget,
+                public engine::TPuzzle,
+                public engine::IPuzzleEvents,
+                public pictures::ISavedGameHost {
     Q_OBJECT
 
 public:
@@ -56,7 +59,16 @@ public:
     // replaced; the caller runs the reset sequence (Unscramble,
     // LayOutPicture, RedrawPieces) and the zoom.
     void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {});
-    void DropPicture();
+    void DropPicture() override;
+
+    // Pictures and saved games (puzzle_files.cpp). OpenPicture reads the
+    // file named (null or "[clipboard]": keep the picture there is) and, with
+    // layOut, puts every piece home and cuts the picture anew. Every failure
+    // has been reported to the player when these return.
+    bool OpenPicture(const QString* name, bool layOut) override;
+    void ReportUnableToOpen(const QString& name);
+    pictures::LoadedGame LoadGame(const QString& path);
+    bool SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds);
 
     engine::TColor BackgroundColor() const { return Background; }
     void SetBackgroundColor(engine::TColor color);
@@ -124,39 +136,6 @@ private:
     void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
     void DrawSlice(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
-
-    // Slices already stretched to their cell size, keyed by source rectangle
-    // and size: a repaint of the whole board then copies instead of
-    // stretching again. Emptied when the picture (even one written straight
-    // into Bitmap) or the layout changes.
-    struct SliceKey {
-        int left, top, right, bottom, width, height;
-        bool operator==(const SliceKey&) const = default;
-    };
-    friend size_t qHash(const SliceKey& k, size_t seed)
-    {
-        return qHashMulti(seed, k.left, k.top, k.right, k.bottom, k.width, k.height);
-    }
-    // Where a cell's slice comes from and goes to; Cacheable when both are
-    // non-empty, the source lies inside the picture and the target inside
-    // the window.
-    struct SliceGeometry {
-        engine::TRect Source, Dest;
-        bool Cacheable = false;
-    };
-    SliceGeometry SliceOf(const engine::TTombol& cell, bool pressed) const;
-    const QImage& StretchedSlice(const engine::TRect& source, int width, int height);
-    void PrepareSlices(const QRect& bounds);
-    void CheckSlicesOwner();
-    void ForgetSlices()
-    {
-        Slices.clear();
-        SlicePixels = 0;
-    }
-    void KeepSlice(const SliceKey& key, QImage slice);
-    QHash<SliceKey, QImage> Slices;
-    qint64 SlicesOf = 0;  // cacheKey() of the Bitmap the slices were cut from
-    qint64 SlicePixels = 0;
 
     engine::TColor Background = DefaultBackground;
     QFont CurrentFont;

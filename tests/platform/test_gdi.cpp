@@ -252,19 +252,51 @@ private slots:
         for (int x = 0; x < columns.size(); ++x)
             for (int y = 0; y < rows.size(); ++y)
                 QCOMPARE(slice.pixel(x, y), src.pixel(columns[x], rows[y]));
-        // Several at once give the same as one by one; bad requests give nothing.
-        std::vector<platform::TSliceJob> jobs{
-            {source.x(), source.y(), source.width(), source.height(), size.width(), size.height(), {}},
-            {0, 0, 100, 4, 7, 3, {}},
-            {90, 0, 101, 4, 5, 5, {}},
-            {3, 1, 3, 4, 5, 5, {}},
-            {0, 0, 10, 4, 0, 5, {}}};
-        platform::StretchSlices(src, jobs);
-        QCOMPARE(jobs[0].result, slice);
-        QCOMPARE(jobs[1].result, platform::StretchSlice(src, 0, 0, 100, 4, 7, 3));
-        QVERIFY(jobs[2].result.isNull());
-        QVERIFY(jobs[3].result.isNull());
-        QVERIFY(jobs[4].result.isNull());
+        // StretchBlt samples by the same rule, whole or clipped, at any
+        // ratio; bad requests give nothing.
+        QImage direct(size, QImage::Format_RGB32);
+        direct.fill(Qt::black);
+        QImage clipped = direct;
+        {
+            QPainter p(&direct);
+            TDC dc(p);
+            dc.StretchBlt(0, 0, size.width(), size.height(), src, source.x(), source.y(), source.width(),
+                          source.height());
+        }
+        QCOMPARE(direct, slice);
+        {
+            QPainter p(&clipped);
+            p.setClipRect(QRect(1, 0, size.width() - 1, size.height()));
+            TDC dc(p);
+            dc.StretchBlt(0, 0, size.width(), size.height(), src, source.x(), source.y(), source.width(),
+                          source.height());
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            QCOMPARE(clipped.pixel(0, y), qRgb(0, 0, 0));
+            for (int x = 1; x < size.width(); ++x)
+                QCOMPARE(clipped.pixel(x, y), slice.pixel(x, y));
+        }
+        QVERIFY(platform::StretchSlice(src, 90, 0, 101, 4, 5, 5).isNull());
+        QVERIFY(platform::StretchSlice(src, 3, 1, 3, 4, 5, 5).isNull());
+        QVERIFY(platform::StretchSlice(src, 0, 0, 10, 4, 0, 5).isNull());
+    }
+
+    void stretchKeepsThePixelCentreRuleOnLongRuns()
+    {
+        // 83 source pixels over 191: the centre of target pixel 179 lies at
+        // source 78.003, where a fixed-point stepper has drifted to 77.
+        QImage src(100, 1, QImage::Format_RGB32);
+        for (int x = 0; x < src.width(); ++x)
+            src.setPixel(x, 0, qRgb(x, 0, 9));
+        QImage img(200, 1, QImage::Format_RGB32);
+        {
+            QPainter p(&img);
+            TDC dc(p);
+            dc.StretchBlt(0, 0, 191, 1, src, 0, 0, 83, 1);
+        }
+        QCOMPARE(qRed(img.pixel(179, 0)), 78);
+        QCOMPARE(qRed(img.pixel(178, 0)), 77);
+        QCOMPARE(qRed(img.pixel(190, 0)), 82);
     }
 
     void stretchSliceMatchesStretchBltOnWholeRatios()
