@@ -1,6 +1,8 @@
-// Pikora's entry point.
-#include <QApplication>
-#include <QLabel>
+// Pikora's entry point: without a display it says so and stops; otherwise
+// it runs the application object.
+#include "app/app_riro.h"
+
+#include <QtGlobal>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -10,8 +12,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pikora: no display found (set DISPLAY or WAYLAND_DISPLAY to play)\n");
         return 1;
     }
-    QApplication app(argc, argv);
-    QLabel label("Pikora");
-    label.show();
-    return app.exec();
+    app::TAppRiro application(argc, argv);
+    return application.Run();
 }

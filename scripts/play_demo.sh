@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Plays Pikora for real under a virtual X server: makes a picture, opens it
+# through Open image (Ctrl+O, typing its path into the dialog), scrambles it
+# (F2), moves pieces with the arrow keys and the mouse, and saves a
+# screenshot after each step into docs/ (play-1-open.png, play-2-opened.png,
+# play-3-scrambled.png, play-4-moved.png); then asks to exit (Alt+F4),
+# shows the question (play-5-exit.png) and answers No.
+set -euo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+pikora_build
+pikora_xvfb_start 1280x800
+trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
+
+picture=$PIKORA_RUN_DIR/harbour.jpg
+convert -size 960x640 gradient:'#87ceeb'-'#1e3c72' \
+  -fill '#ffd24a' -draw 'circle 720 170 720 80' \
+  -fill '#2e8b57' -draw 'polygon 0,640 0,430 220,330 430,450 640,300 960,470 960,640' \
+  -fill '#8b4513' -draw 'rectangle 120,470 300,560' -fill '#b22222' -draw 'polygon 100,470 210,390 320,470' \
+  -fill white -stroke black -strokewidth 3 -font DejaVu-Sans-Bold -pointsize 110 -gravity center -annotate +0+40 'Pikora' \
+  "$picture"
+
+"$PIKORA_EXE" >/dev/null 2>&1 &
+game=$!
+window=$(pikora_wait_window)
+[ -n "$window" ] || { echo "play_demo: the main window did not appear" >&2; exit 1; }
+sleep 1
+shot() { sleep "${2:-0.7}"; import -window root "$root/docs/$1"; echo "saved docs/$1"; }
+mkdir -p "$root/docs"
+
+# No window manager runs here, so the keyboard focus is handed over by hand.
+focus() { xdotool windowfocus --sync "$window"; sleep 0.2; }
+focus
+xdotool key ctrl+o
+sleep 1.5
+xdotool type --delay 15 "$picture"
+shot play-1-open.png 0.5
+xdotool key Return
+shot play-2-opened.png 1.5
+
+focus
+xdotool key F2
+shot play-3-scrambled.png 1
+
+for key in Left Up Right Down Left Left Up Up Right Down; do
+  xdotool key "$key"
+  sleep 0.1
+done
+# A click on the piece at the board's centre: slides it when it shares a row
+# or a column with the empty cell.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+sleep 2.2  # let the clock count
+shot play-4-moved.png 0.3
+
+focus
+xdotool key alt+F4
+shot play-5-exit.png 1
+xdotool key n
+sleep 0.5
+kill -0 "$game" 2>/dev/null && echo "the game goes on after No" || { echo "play_demo: the game ended" >&2; exit 1; }

@@ -1,0 +1,67 @@
+// The application object and the program's folder.
+#include "app/app_riro.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef PIKORA_APP_RESOURCES
+#define PIKORA_RESOURCE(name) Q_INIT_RESOURCE(name);
+static void InitAppResources() { PIKORA_APP_RESOURCES }
+#else
+static void InitAppResources() {}
+#endif
+
+namespace app {
+
+void InitFrameResources()
+{
+    static bool done = false;
+    if (!done) {
+        done = true;
+        InitAppResources();
+    }
+}
+
+QString FindProgramDirectory()
+{
+    const QString own = QCoreApplication::applicationDirPath() + "/";
+    if (QFileInfo(own).isWritable())
+        return own;
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        return own;
+    QDir().mkpath(data);
+    return data + "/";
+}
+
+TAppRiro::TAppRiro(int& argc, char** argv) : Application(argc, argv)
+{
+    QCoreApplication::setApplicationName("pikora");
+    ProgramDirectory = FindProgramDirectory();
+}
+
+TAppRiro::~TAppRiro() = default;
+
+void TAppRiro::InitMainWindow()
+{
+    InitFrameResources();
+    Random = std::make_unique<engine::ClockSeededRandom>();
+    TFrameSeams seams;
+    seams.ProgramDirectory = ProgramDirectory;
+    seams.Random = Random.get();
+    seams.Board = MakeBoard();
+    Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
+    Frame->SetupWindow();
+}
+
+int TAppRiro::Run()
+{
+    InitMainWindow();
+    Frame->showMaximized();
+    const int code = Application.exec();
+    Frame.reset();  // before the random source the board draws from
+    return code;
+}
+
+} // namespace app

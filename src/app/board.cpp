@@ -1,0 +1,78 @@
+// MakeBoard: the puzzle board widget (view::TPuzzle) behind the frame's
+// IBoard.
+#include "app/board.h"
+
+#include "engine/types.h"
+#include "view/puzzle.h"
+
+namespace app {
+
+namespace {
+
+class ViewBoard final : public IBoard {
+public:
+    ViewBoard() : Board(new view::TPuzzle(nullptr, 3, 3))
+    {
+        Links[0] = QObject::connect(Board, &view::TPuzzle::pieceMoved, Board, [this] {
+            if (OnPieceMoved)
+                OnPieceMoved();
+        });
+        Links[1] = QObject::connect(Board, &view::TPuzzle::puzzleSolved, Board, [this] {
+            if (OnPuzzleSolved)
+                OnPuzzleSolved();
+        });
+        Links[2] = QObject::connect(Board, &view::TPuzzle::soundRequested, Board, [this](int resource) {
+            if (OnSound)
+                OnSound(resource);
+        });
+    }
+
+    // The widget outlives this link inside the window tree; it must not call back.
+    ~ViewBoard() override
+    {
+        for (const auto& link : Links)
+            QObject::disconnect(link);
+    }
+
+    QWidget* Widget() override { return Board; }
+    int PiecesX() const override { return Board->PiecesX; }
+    int PiecesY() const override { return Board->PiecesY; }
+    int GameKind() const override { return Board->GameKind; }
+    int PuzzleType() const override { return Board->PuzzleType; }
+    bool NotPlaying() const override { return Board->NotPlaying; }
+    bool SoundOn() const override { return Board->SoundOn; }
+    bool ShowGrid() const override { return Board->ShowGrid; }
+    bool FitIn() const override { return Board->FitIn; }
+    bool ShowFalse() const override { return Board->ShowFalse; }
+    bool Effect3D() const override { return Board->Effect3D; }
+    int CountMisplaced() const override { return Board->CountMisplaced(); }
+    QImage Bitmap() const override { return Board->Bitmap; }
+
+    void Scramble() override { Board->Scramble(); }
+    void RedrawPieces() override { Board->RedrawPieces(); }
+    void SetPieces(int columns, int rows) override { Board->SetPieces(columns, rows); }
+    void SetPuzzleType(int type) override { Board->SetPuzzleType(std::uint8_t(type)); }
+    void SetGameKind(int kind) override { Board->SetGameKind(std::uint8_t(kind)); }
+    void Zoom(int direction) override { Board->Zoom(direction); }
+    void SizeBoard() override { Board->SizeBoard(); }
+    void Repaint(bool erase) override { Board->InvalidateBoard(erase); }
+    bool OpenPicture(const QString* name, bool layOut) override { return Board->OpenPicture(name, layOut); }
+    bool HandleKey(int qtKey) override { return Board->HandleKey(qtKey); }
+    void SetRandomSource(engine::IRandomSource* random) override { Board->SetRandomSource(random); }
+    void SetSoundOn(bool on) override { Board->SoundOn = on; }
+    void SetShowGrid(bool on) override { Board->ShowGrid = on; }
+    void SetFitIn(bool on) override { Board->SetFitIn(on); }
+    void SetShowFalse(bool on) override { Board->SetShowFalse(on); }
+    void Set3DEffect(bool on) override { Board->Set3DEffect(on); }
+    void SetBackgroundColor(std::uint32_t color) override { Board->SetBackgroundColor(color); }
+
+private:
+    QMetaObject::Connection Links[3];
+    view::TPuzzle* Board;  // owned by the window tree once it is the frame's central widget
+};
+
+} // namespace
+
+std::unique_ptr<IBoard> MakeBoard() { return std::make_unique<ViewBoard>(); }
+
+} // namespace app

@@ -1,0 +1,73 @@
+// What the main frame needs of the puzzle board, as one small interface.
+// The frame never touches the board widget's internals; MakeBoard() wraps
+// the real board widget, and the frame tests hand in a scripted board.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace engine {
+class IRandomSource;
+}
+
+namespace app {
+
+class IBoard {
+public:
+    virtual ~IBoard() = default;
+
+    // The board window, which the frame makes its central widget.
+    virtual QWidget* Widget() = 0;
+
+    virtual int PiecesX() const = 0;
+    virtual int PiecesY() const = 0;
+    virtual int GameKind() const = 0;
+    virtual int PuzzleType() const = 0;
+    virtual bool NotPlaying() const = 0;
+    virtual bool SoundOn() const = 0;
+    virtual bool ShowGrid() const = 0;
+    virtual bool FitIn() const = 0;
+    virtual bool ShowFalse() const = 0;
+    virtual bool Effect3D() const = 0;
+    virtual int CountMisplaced() const = 0;
+    virtual QImage Bitmap() const = 0;
+
+    virtual void Scramble() = 0;
+    virtual void RedrawPieces() = 0;
+    virtual void SetPieces(int columns, int rows) = 0;
+    virtual void SetPuzzleType(int type) = 0;
+    virtual void SetGameKind(int kind) = 0;
+    virtual void Zoom(int direction) = 0;
+    // The board's size message: lay the cells out anew.
+    virtual void SizeBoard() = 0;
+    virtual void Repaint(bool erase) = 0;
+    // name: a file path, "[clipboard]" or null (the last two only put every
+    // piece home and cut the picture again).
+    virtual bool OpenPicture(const QString* name, bool layOut) = 0;
+    // The arrow keys of a sliding game in progress; false when not used.
+    virtual bool HandleKey(int qtKey) = 0;
+    virtual void SetRandomSource(engine::IRandomSource* random) = 0;
+
+    virtual void SetSoundOn(bool on) = 0;
+    virtual void SetShowGrid(bool on) = 0;
+    virtual void SetFitIn(bool on) = 0;
+    virtual void SetShowFalse(bool on) = 0;
+    virtual void Set3DEffect(bool on) = 0;
+    virtual void SetBackgroundColor(std::uint32_t color) = 0;  // 0x00BBGGRR
+
+    // Filled in by the frame; the board calls them synchronously from its
+    // move handling (after its own state is final).
+    std::function<void()> OnPieceMoved;
+    std::function<void()> OnPuzzleSolved;
+    std::function<void(int)> OnSound;
+};
+
+// The program's board: the puzzle board widget of 3 x 3 pieces.
+std::unique_ptr<IBoard> MakeBoard();
+
+} // namespace app

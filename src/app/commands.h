@@ -1,0 +1,51 @@
+// The program's command numbers. Every menu item, toolbar button and
+// accelerator is one QAction whose data() is its number, so tests and the
+// enabling routine can find an action by the number alone.
+#pragma once
+
+namespace app {
+
+enum Command : int {
+    CM_SCRAMBLE = 11840,
+    CM_UNSCRAMBLE = 11841,
+    CM_OPENIMAGE = 11842,
+    CM_PASTE = 11843,
+    CM_BESTTIMES = 11844,
+    CM_3DEFFECT = 11845,
+    CM_SHOWFALSE = 11846,
+    CM_SLIDING = 11847,
+    CM_JIGSAW = 11848,
+    CM_PIECESCOLOR = 11849,
+    CM_SIZE3 = 11850,   // n x n with n = command - 11847
+    CM_SIZE15 = 11862,
+    CM_NORMAL = 11863,
+    CM_THUMBNAIL = 11864,
+    CM_SETFONT = 11865,
+    CM_BACKCOLOR = 11866,
+    CM_GRID = 11867,
+    CM_WEBSITE = 11868,
+    CM_LOADGAME = 11869,
+    CM_HELP = 11870,
+    CM_ABOUT = 11871,
+    CM_ZOOMIN = 11872,
+    CM_ALPHABET = 11873,
+    CM_NUMERIC = 11874,
+    CM_ZOOMOUT = 11875,
+    CM_FITIN = 11876,
+    CM_SAVEGAME = 11877,
+    CM_SOUND = 11888,
+    CM_SETEMPTY = 11889,
+    CM_CUSTOMPIECES = 11890,
+    CM_TOOLBARTOP = 11895,
+    CM_TOOLBARFLOAT = 11896,
+    CM_TOOLBARLEFT = 11897,
+    CM_RECENT1 = 11950,  // 11950 .. 11953, slot = command - 11950
+    CM_RECENT4 = 11953,
+    CM_EXIT = 24310,
+    CM_STATUSBAR = 32040,
+};
+
+constexpr int SizeOfCommand(int command) { return command - 11847; }
+constexpr int CommandOfSize(int n) { return n + 11847; }
+
+} // namespace app

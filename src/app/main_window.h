@@ -1,0 +1,171 @@
+// The main frame: menus, the dockable toolbar and "Timer" bar, the status
+// bar, the game clock, the end of a game and the game commands. The board
+// is its central widget; every command reaches the frame as a QAction whose
+// data() is the command number.
+#pragma once
+
+#include "app/board.h"
+#include "app/parts.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QBoxLayout;
+class QDockWidget;
+class QFileDialog;
+class QLabel;
+class QMenu;
+
+namespace engine {
+class IRandomSource;
+}
+namespace platform {
+class ITickSource;
+}
+
+namespace app {
+
+// Everything a test wants to control; empty members get the real thing.
+struct TFrameSeams {
+    platform::ITickSource* Ticks = nullptr;
+    engine::IRandomSource* Random = nullptr;
+    QString ProgramDirectory;                // with its trailing "/"
+    std::unique_ptr<IBoard> Board;
+    std::unique_ptr<IBestTimes> BestTimes;
+    std::unique_ptr<IClockFace> Clock;
+    std::unique_ptr<ISoundPlayer> Sound;
+    // Runs the open-picture dialog; the real one when empty. Gets the title
+    // and the proposed folder, answers the chosen path.
+    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenPictureDialog;
+};
+
+class TMyWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams = {});
+    ~TMyWindow() override;
+
+    // Restores the previous state; runs once, before the frame is shown.
+    void SetupWindow();
+
+    // Shared steps of the commands.
+    bool OpenPictureFile(const QString* name);
+    void StartTileGame(int kind);
+    void RestartPicture();
+    void RefreshSizeChecks();
+    void RefreshTypeChecks();
+    void ResetClock();
+    void SetClockFromSeconds(std::uint32_t seconds);
+    void RefreshStatus();
+    void DockToolbarTop();
+    void DockToolbarLeft();
+    void FloatBars();
+
+    // The one enabling routine for every command.
+    void EnableCommands();
+    // Runs a command as the menu would (enabled or not, like a message).
+    void Command(int id);
+    QAction* Action(int id) const;
+
+    // What the frame shows and keeps, for the other commands and the tests.
+    IBoard& Board() const { return *BoardLink; }
+    IClockFace& Clock() const { return *ClockFace; }
+    const std::optional<QString>& PictureName() const { return PictureNameValue; }
+    const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
+    // For the commands that bring a picture of their own (paste, load game).
+    void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
+    const QString& ProgramDirectory() const { return ProgramDir; }
+    QString SettingsPath() const { return ProgramDir + "pikora.ini"; }
+    QDockWidget* ToolBar() const { return ToolBarDock; }
+    QDockWidget* TimerBar() const { return TimerDock; }
+    QMenu* GameMenu() const { return GameMenuPtr; }
+    QLabel* MessageLabel() const { return MessageText; }
+    QLabel* PiecesLabel() const { return PiecesText; }
+    QLabel* IncorrectLabel() const { return IncorrectText; }
+    bool ClockRunning() const { return ClockTimer.isActive(); }
+    const QString& LastPlayerName() const { return NameBuffer; }
+
+    // The clock's window-timer tick and the activation changes, callable
+    // directly by tests.
+    void ClockTick();
+    void FocusGained();
+    void FocusLost();
+
+    // The congratulations text for a final time.
+    static QString CongratulationsText(int h, int m, int s);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool CanClose();
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildTimerBar();
+    void BuildStatusBar();
+    QAction* MakeAction(int id, const QString& text, const QString& hint, bool checkable = false);
+    void SetBarOrientation(Qt::Orientation orientation);
+    void UpdateBarTitle(QDockWidget* bar, bool floating);
+    void ApplyFirstStartOptions();
+    void SetActive(bool active);
+    bool IsBar(const QWidget* widget) const;
+
+    void PieceMoved();
+    void PuzzleSolved();
+    void StartClock();
+    void StopClock();
+
+    void CmScramble();
+    void CmOpenImage();
+    void CmSize(int n);
+    void CmSliding();
+    void CmJigsaw();
+    std::optional<QString> RunOpenPicture(const QString& folder);
+    static QString FolderOf(const QString& name);
+
+    std::unique_ptr<platform::ITickSource> OwnTicks;
+    std::unique_ptr<engine::IRandomSource> OwnRandom;
+    platform::ITickSource* Ticks;
+    engine::IRandomSource* Random;
+    QString ProgramDir;
+    std::unique_ptr<IBoard> BoardLink;
+    std::unique_ptr<IBestTimes> BestTimes;
+    std::unique_ptr<IClockFace> ClockFace;
+    std::unique_ptr<ISoundPlayer> Sound;
+    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
+
+    std::optional<QString> PictureNameValue;
+    std::optional<QString> GameFileNameValue;
+    std::uint32_t ClockStart = 0;
+    std::int32_t ShownSecond = 0;
+    std::uint32_t FocusLostTick = 0;
+    bool ClockPaused = false;
+    bool FrameActive = true;  // as shown; the first activation changes nothing
+    QString NameBuffer;  // the last name entered during this run
+
+    QTimer ClockTimer;
+    std::map<int, QAction*> Actions;
+    QMenu* GameMenuPtr = nullptr;
+    QMenu* PiecesMenu = nullptr;
+    QMenu* TypeMenu = nullptr;
+    QDockWidget* ToolBarDock = nullptr;
+    QDockWidget* TimerDock = nullptr;
+    QWidget* ToolBarInner = nullptr;
+    QBoxLayout* ToolBarLayout = nullptr;
+    QLabel* MessageText = nullptr;
+    QLabel* PiecesText = nullptr;
+    QLabel* IncorrectText = nullptr;
+    bool SetUp = false;
+};
+
+} // namespace app

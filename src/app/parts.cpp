@@ -1,0 +1,114 @@
+// The frame's links to the best-times store and its dialog, the clock
+// gadget, the sound player and the open-picture dialog.
+#include "app/parts.h"
+
+#include "engine/types.h"
+#include "platform/prompts.h"
+#include "scores/best_dialog.h"
+#include "scores/migration.h"
+
+#include "dialogs/seven_gadget.h"
+#include "pictures/custom_open_dialog.h"
+#include "platform/sound.h"
+
+#include <QWidget>
+
+namespace app {
+
+namespace {
+
+// Each question makes a TBestDialog of its own, so every one reads the list
+// file afresh, as the store wants.
+class BestTimesStore final : public IBestTimes {
+public:
+    explicit BestTimesStore(QString programDirectory) : Directory(std::move(programDirectory)) {}
+
+    bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) override
+    {
+        scores::TBestDialog store(nullptr, list, std::uint8_t(type), Directory);
+        return store.IsNewBest(columns, rows, h, m, s);
+    }
+    void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+                     const QString& name) override
+    {
+        scores::TBestDialog store(nullptr, list, std::uint8_t(type), Directory);
+        store.AddBestTime(columns, rows, h, m, s, name);
+    }
+    void ShowDialog(QWidget* parent, const QString& list, int type) override
+    {
+        scores::TBestDialog dialog(parent, list, std::uint8_t(type), Directory);
+        dialog.Execute();
+    }
+    void Migrate(QWidget* owner, const QString& settingsPath) override
+    {
+        scores::DropMoveScores(settingsPath, owner);
+        scores::ImportOldScores(settingsPath, Directory, owner);
+    }
+
+private:
+    QString Directory;
+};
+
+class SevenSegmentClock final : public IClockFace {
+public:
+    SevenSegmentClock() : Gadget(new TSevenGadget(0, TSevenGadget::TBorderStyle::None, 0))
+    {
+        Gadget->Thickness = 3;
+        Gadget->Gap = 1;
+        Gadget->SetBorderStyle(TSevenGadget::TBorderStyle::Recessed);
+        Gadget->setFixedSize(Gadget->GetDesiredSize());
+    }
+    QWidget* Widget() override { return Gadget; }
+    int Hours() const override { return Gadget->Hours; }
+    int Minutes() const override { return Gadget->Minutes; }
+    int Seconds() const override { return Gadget->Seconds; }
+    void SetTime(int h, int m, int s) override
+    {
+        Gadget->Hours = h;
+        Gadget->Minutes = m;
+        Gadget->Seconds = s;
+    }
+    void Invalidate() override { Gadget->Invalidate(); }
+
+private:
+    TSevenGadget* Gadget;  // owned by the window tree
+};
+
+class SoundPlayer final : public ISoundPlayer {
+public:
+    void PlayResource(int resource) override
+    {
+        platform::PlayResourceSound(resource);
+    }
+    void PlayNamed(const char* name) override
+    {
+        platform::PlayNamedSound(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory)
+{
+    return std::make_unique<BestTimesStore>(programDirectory);
+}
+
+std::unique_ptr<IClockFace> MakeClockFace()
+{
+    return std::make_unique<SevenSegmentClock>();
+}
+
+std::unique_ptr<ISoundPlayer> MakeSoundPlayer() { return std::make_unique<SoundPlayer>(); }
+
+std::optional<QString> RunOpenPictureDialog(QWidget* parent, const QString& title, const QString& folder)
+{
+    pictures::TCustomOpenDialog dialog(parent, title, folder);
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty())
+        return std::nullopt;
+    return files.front();
+}
+
+} // namespace app

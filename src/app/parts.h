@@ -1,0 +1,56 @@
+// The frame's links to the parts it is built from besides the board: the
+// best-times store with its dialog, the seven-segment clock and the sound
+// player. Each is a small interface so the frame tests can look inside.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace app {
+
+class IBestTimes {
+public:
+    virtual ~IBestTimes() = default;
+    // The list is named by the picture path, "Alphabet" or "Numeric"; type
+    // is the board's PuzzleType.
+    virtual bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) = 0;
+    virtual void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+                             const QString& name) = 0;
+    // The Best Times dialog of that list, modal.
+    virtual void ShowDialog(QWidget* parent, const QString& list, int type) = 0;
+    // The start-up migration of the earlier version's score files.
+    virtual void Migrate(QWidget* owner, const QString& settingsPath) = 0;
+};
+
+class IClockFace {
+public:
+    virtual ~IClockFace() = default;
+    virtual QWidget* Widget() = 0;
+    virtual int Hours() const = 0;
+    virtual int Minutes() const = 0;
+    virtual int Seconds() const = 0;
+    virtual void SetTime(int h, int m, int s) = 0;
+    // Repaint without erasing.
+    virtual void Invalidate() = 0;
+};
+
+class ISoundPlayer {
+public:
+    virtual ~ISoundPlayer() = default;
+    virtual void PlayResource(int resource) = 0;
+    virtual void PlayNamed(const char* name) = 0;
+};
+
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory);
+std::unique_ptr<IClockFace> MakeClockFace();
+std::unique_ptr<ISoundPlayer> MakeSoundPlayer();
+
+// The open-picture dialog with its preview: title, the three picture
+// filters, the proposed folder (none when empty); the chosen path, or
+// nothing when cancelled.
+std::optional<QString> RunOpenPictureDialog(QWidget* parent, const QString& title, const QString& folder);
+
+} // namespace app

@@ -1,0 +1,191 @@
+// Doubles for the frame tests: a scripted board that records what the frame
+// asks of it, a clock face that counts its repaints, a best-times store and
+// a sound player that record their calls.
+#pragma once
+
+#include "app/board.h"
+#include "app/parts.h"
+#include "engine/types.h"
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QStringList>
+#include <QWidget>
+
+namespace testing_support {
+
+class FakeBoard final : public app::IBoard {
+public:
+    FakeBoard() : Window(new QWidget) {}
+
+    QWidget* Widget() override { return Window; }
+    int PiecesX() const override { return X; }
+    int PiecesY() const override { return Y; }
+    int GameKind() const override { return Kind; }
+    int PuzzleType() const override { return Type; }
+    bool NotPlaying() const override { return !Playing; }
+    bool SoundOn() const override { return Sound; }
+    bool ShowGrid() const override { return Grid; }
+    bool FitIn() const override { return Fit; }
+    bool ShowFalse() const override { return False; }
+    bool Effect3D() const override { return Bevel; }
+    int CountMisplaced() const override { return Misplaced; }
+    QImage Bitmap() const override { return Picture; }
+
+    void Scramble() override
+    {
+        Log << "Scramble";
+        Playing = true;
+        Misplaced = X * Y - 1;
+    }
+    void RedrawPieces() override { Log << "RedrawPieces"; }
+    void SetPieces(int columns, int rows) override
+    {
+        Log << QString("SetPieces %1 %2").arg(columns).arg(rows);
+        NoteCursor();
+        X = columns;
+        Y = rows;
+        Playing = false;
+        Misplaced = 0;
+    }
+    void SetPuzzleType(int type) override
+    {
+        Log << QString("SetPuzzleType %1").arg(type);
+        Type = type;
+        Playing = false;
+        Misplaced = 0;
+    }
+    void SetGameKind(int kind) override
+    {
+        Log << QString("SetGameKind %1").arg(kind);
+        if (kind != engine::Picture)
+            Picture = QImage();
+        Kind = kind;
+        Playing = false;
+    }
+    void Zoom(int direction) override { Log << QString("Zoom %1").arg(direction); }
+    void SizeBoard() override { Log << "SizeBoard"; }
+    void Repaint(bool erase) override { Log << QString("Repaint %1").arg(erase); }
+    // Reads the picture the way the board does: an unreadable file is
+    // reported with a box of its own and leaves the board as it was.
+    bool OpenPicture(const QString* name, bool) override
+    {
+        Log << (name ? "OpenPicture " + *name : QString("OpenPicture null"));
+        NoteCursor();
+        Playing = false;
+        Misplaced = 0;
+        if (!name || *name == "[clipboard]")
+            return true;
+        QImage image(*name);
+        if (image.isNull()) {
+            platform::Prompts().Message(Window, "Cannot open " + *name, "Pikora", platform::MsgIcon::Error);
+            return false;
+        }
+        Picture = image;
+        Kind = engine::Picture;
+        return true;
+    }
+    bool HandleKey(int qtKey) override
+    {
+        if (!Playing || Type != engine::Sliding)
+            return false;
+        Keys << qtKey;
+        if (OnPieceMoved)
+            OnPieceMoved();
+        return true;
+    }
+    void SetRandomSource(engine::IRandomSource* random) override { Random = random; }
+    void SetSoundOn(bool on) override { Sound = on; }
+    void SetShowGrid(bool on) override { Grid = on; }
+    void SetFitIn(bool on) override { Fit = on; }
+    void SetShowFalse(bool on) override { False = on; }
+    void Set3DEffect(bool on) override { Bevel = on; }
+    void SetBackgroundColor(std::uint32_t color) override { Background = color; }
+
+    // Whether every read and rebuild so far ran under the wait cursor.
+    void NoteCursor()
+    {
+        const QCursor* cursor = QApplication::overrideCursor();
+        if (!cursor || cursor->shape() != Qt::WaitCursor)
+            AlwaysWaitCursor = false;
+    }
+    bool AlwaysWaitCursor = true;
+
+    // The last move put every piece home.
+    void Solve()
+    {
+        Playing = false;
+        Misplaced = 0;
+        if (OnPieceMoved)
+            OnPieceMoved();
+        if (OnPuzzleSolved)
+            OnPuzzleSolved();
+    }
+
+    QWidget* Window;
+    int X = 3, Y = 3, Kind = engine::Alphabet, Type = engine::Sliding;
+    bool Playing = false, Sound = false, Grid = false, Fit = false, False = false, Bevel = true;
+    int Misplaced = 0;
+    std::uint32_t Background = 0;
+    QImage Picture;
+    QStringList Log;
+    QList<int> Keys;
+    engine::IRandomSource* Random = nullptr;
+};
+
+class CountingClock final : public app::IClockFace {
+public:
+    CountingClock() : Face(new QWidget) { Face->setFixedSize(96, 28); }
+    QWidget* Widget() override { return Face; }
+    int Hours() const override { return H; }
+    int Minutes() const override { return M; }
+    int Seconds() const override { return S; }
+    void SetTime(int h, int m, int s) override
+    {
+        H = h;
+        M = m;
+        S = s;
+    }
+    void Invalidate() override { ++Repaints; }
+    QString Shown() const { return QString::asprintf("%d:%02d:%02d", H, M, S); }
+
+    QWidget* Face;
+    int H = 0, M = 0, S = 0;
+    int Repaints = 0;
+};
+
+class RecordingBestTimes final : public app::IBestTimes {
+public:
+    bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) override
+    {
+        Calls << QString("IsNewBest %1 %2 %3x%4 %5:%6:%7").arg(list).arg(type).arg(columns).arg(rows).arg(h).arg(m).arg(s);
+        return NewBest;
+    }
+    void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+                     const QString& name) override
+    {
+        Calls << QString("AddBestTime %1 %2 %3x%4 %5:%6:%7 %8")
+                     .arg(list).arg(type).arg(columns).arg(rows).arg(h).arg(m).arg(s).arg(name);
+    }
+    void ShowDialog(QWidget*, const QString& list, int type) override
+    {
+        Calls << QString("ShowDialog %1 %2").arg(list).arg(type);
+    }
+    void Migrate(QWidget*, const QString& settingsPath) override { Calls << "Migrate " + settingsPath; }
+
+    bool NewBest = false;
+    QStringList Calls;
+};
+
+class RecordingSound final : public app::ISoundPlayer {
+public:
+    void PlayResource(int resource) override { Played << QString::number(resource); }
+    void PlayNamed(const char* name) override { Played << QString::fromLatin1(name); }
+    QStringList Played;
+};
+
+} // namespace testing_support

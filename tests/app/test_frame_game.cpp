@@ -1,0 +1,317 @@
+// The main frame with the real board, picture loader, best-times store and
+// clock gadget: opening pictures, the fall-back to letters, the puzzle
+// types, and a game played with the keys to its end.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "engine/random_source.h"
+#include "platform/tick_source.h"
+#include "support/scripted_prompts.h"
+#include "view/puzzle.h"
+
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace app;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+struct Game {
+    Game()
+    {
+        TFrameSeams seams;
+        seams.Ticks = &Ticks;
+        seams.Random = &Random;
+        seams.ProgramDirectory = Dir.path() + "/";
+        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
+        Frame->SetupWindow();
+        Frame->resize(800, 600);
+        Frame->show();
+        Frame->activateWindow();
+        Active = QTest::qWaitForWindowActive(Frame.get());
+    }
+    ~Game()
+    {
+        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+        Frame.reset();
+    }
+    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+    QString Picture(const QString& name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90));
+        const QString path = Dir.path() + "/" + name;
+        image.save(path, name.endsWith("jpg", Qt::CaseInsensitive) ? "JPG" : "BMP");
+        return path;
+    }
+    void Choose(const std::optional<QString>& path)
+    {
+        Prompts.Dialogs.push_back([path](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (!path || !files)
+                return int(QDialog::Rejected);
+            files->selectFile(*path);
+            return int(QDialog::Accepted);
+        });
+    }
+    bool Checked(int id) const { return Frame->Action(id)->isChecked(); }
+    // The empty cell of the sliding board.
+    QPoint Empty() const
+    {
+        for (int r = 0; r < Board().PiecesY; ++r)
+            for (int c = 0; c < Board().PiecesX; ++c)
+                if (Board().Pieces[r][c]->Number == 0)
+                    return {c, r};
+        return {-1, -1};
+    }
+
+    ScriptedPrompts Prompts;
+    QTemporaryDir Dir;
+    platform::ManualTickSource Ticks;
+    engine::ClockSeededRandom Random{2024};
+    std::unique_ptr<TMyWindow> Frame;
+    bool Active = false;
+};
+
+} // namespace
+
+class TestFrameGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartBoardShowsLetters();
+    void openPictureIsCutAndZoomedToFit_data();
+    void openPictureIsCutAndZoomedToFit();
+    void unreadablePictureReportsAndFallsBackToLetters();
+    void unscrambleOfADeletedPictureFallsBack();
+    void jigsawOnLettersCancelledStaysSliding();
+    void jigsawPictureGameThenAlphabet();
+    void scrambleThenArrowsMovePieces();
+    void solvedLetterGameEntersBestTimes();
+    void anotherActiveWindowPausesTheClock();
+};
+
+void TestFrameGame::firstStartBoardShowsLetters()
+{
+    Game g;
+    QVERIFY(g.Active);
+    QCOMPARE(g.Board().PiecesX, 3);
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+    QVERIFY(g.Board().NotPlaying);
+    QVERIFY(g.Board().Pieces[0][0]->Shown);
+    QCOMPARE(g.Board().Pieces[0][0]->Number, 1);
+    QCOMPARE(g.Board().BackgroundColor(), engine::TColor(0x808040));
+    // Grey tiles on the board's client area.
+    const QImage shot = g.Board().grab().toImage();
+    QCOMPARE(QColor(shot.pixel(g.Board().Pieces[0][0]->CellX + 4, g.Board().Pieces[0][0]->CellY + 4)),
+             QColor(0xC0, 0xC0, 0xC0));
+}
+
+void TestFrameGame::openPictureIsCutAndZoomedToFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bmp") << "wide.bmp";
+    QTest::newRow("jpeg, upper-case extension") << "wide.JPG";
+}
+
+void TestFrameGame::openPictureIsCutAndZoomedToFit()
+{
+    QFETCH(QString, name);
+    Game g;
+    const QString path = g.Picture(name, 1800, 1200);
+    g.Choose(path);
+    g.Frame->Command(CM_OPENIMAGE);
+    QVERIFY2(g.Prompts.Messages().isEmpty(), qPrintable(g.Prompts.Messages().join("|")));
+    QCOMPARE(g.Frame->PictureName(), std::optional<QString>(path));
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(g.Board().Bitmap.size(), QSize(1800, 1200));
+    // Cut into 3 x 3 slices of 600 x 400, every piece at home.
+    QCOMPARE(g.Board().Pieces[2][1]->SrcRect, (engine::TRect{600, 800, 1200, 1200}));
+    QCOMPARE(g.Board().CountMisplaced(), 0);
+    // Zoomed down until it fits the board window.
+    QVERIFY(g.Board().ZoomStep < 0);
+    QVERIFY(g.Board().BoardRect.right <= g.Board().width());
+    QVERIFY(g.Board().BoardRect.bottom <= g.Board().height());
+    QVERIFY(g.Board().BoardRect.Width() > g.Board().width() * 3 / 4
+            || g.Board().BoardRect.Height() > g.Board().height() * 3 / 4);
+    QCOMPARE(g.Frame->MessageLabel()->text(), path);
+    QVERIFY(!g.Checked(CM_ALPHABET) && !g.Checked(CM_NUMERIC) && g.Checked(CM_SLIDING));
+    QCOMPARE(g.Prompts.Records.front().text, QString("Open Image"));
+}
+
+void TestFrameGame::unreadablePictureReportsAndFallsBackToLetters()
+{
+    Game g;
+    const QString good = g.Picture("good.bmp", 300, 300);
+    g.Choose(good);
+    g.Frame->Command(CM_OPENIMAGE);
+    const QString bad = g.Dir.path() + "/bad.jpg";
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8 not really a jpeg");
+    file.close();
+    g.Choose(bad);
+    g.Frame->Command(CM_OPENIMAGE);
+    QVERIFY(!g.Prompts.Messages().isEmpty());
+    QVERIFY(!g.Frame->PictureName());
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
+    QVERIFY(g.Board().Bitmap.isNull());
+    QVERIFY(g.Checked(CM_ALPHABET) && g.Checked(CM_SLIDING));
+    QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
+}
+
+void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
+{
+    Game g;
+    const QString path = g.Picture("gone.bmp", 400, 300);
+    g.Choose(path);
+    g.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+    QVERIFY(QFile::remove(path));
+    g.Frame->Command(CM_UNSCRAMBLE);
+    QCOMPARE(g.Prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+    QVERIFY(!g.Frame->PictureName());
+}
+
+void TestFrameGame::jigsawOnLettersCancelledStaysSliding()
+{
+    Game g;
+    g.Choose(std::nullopt);
+    auto* jigsaw = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
+    auto* sliding = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
+    QTest::mouseClick(jigsaw, Qt::LeftButton);
+    QCOMPARE(g.Prompts.Records.size(), size_t(1));
+    QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+    QVERIFY(sliding->isChecked());
+    QVERIFY(!jigsaw->isChecked());
+}
+
+void TestFrameGame::jigsawPictureGameThenAlphabet()
+{
+    Game g;
+    const QString path = g.Picture("jig.bmp", 600, 450);
+    g.Choose(path);
+    g.Frame->Command(CM_JIGSAW);
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Jigsaw));
+    QVERIFY(g.Checked(CM_JIGSAW) && !g.Checked(CM_SLIDING));
+    g.Frame->Command(CM_SCRAMBLE);
+    QVERIFY(!g.Board().NotPlaying);
+
+    g.Frame->Command(CM_ALPHABET);
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
+    QVERIFY(g.Board().Bitmap.isNull());
+    QVERIFY(!g.Frame->PictureName());
+    QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
+    QVERIFY(g.Board().NotPlaying);
+    QVERIFY(!g.Frame->ClockRunning());
+}
+
+void TestFrameGame::scrambleThenArrowsMovePieces()
+{
+    Game g;
+    g.Frame->Action(CommandOfSize(4))->trigger();
+    QCOMPARE(g.Board().PiecesX, 4);
+    QTest::keyClick(g.Frame.get(), Qt::Key_F2);
+    QVERIFY(!g.Board().NotPlaying);
+    QVERIFY(g.Frame->ClockRunning());
+    QCOMPARE(g.Frame->Clock().Seconds(), 0);
+    const QString misplaced = g.Frame->IncorrectLabel()->text();
+    QVERIFY(misplaced.startsWith("Incorrect pieces: "));
+
+    // Each arrow moves a piece next to the empty cell into it, whichever
+    // widget of the frame has the keyboard.
+    int moves = 0;
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        const QPoint before = g.Empty();
+        QWidget* target = moves % 2 ? static_cast<QWidget*>(g.Frame.get()) : g.Frame->ToolBar()->widget();
+        QTest::keyClick(target, Qt::Key(key));
+        if (g.Empty() != before)
+            ++moves;
+    }
+    QVERIFY(moves >= 2);
+    g.Ticks.Advance(2500);
+    g.Frame->ClockTick();
+    QCOMPARE(g.Frame->Clock().Seconds(), 2);
+}
+
+void TestFrameGame::solvedLetterGameEntersBestTimes()
+{
+    Game g;
+    // A scramble, then the moves that undo it: the board's own solved test
+    // ends the game.
+    g.Frame->Command(CM_SCRAMBLE);
+    g.Ticks.Advance(75000);
+    g.Frame->ClockTick();
+    g.Prompts.Texts.push_back(QString("Ann"));
+    g.Prompts.Dialogs.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    // Solving by hand from a random scramble is long; put the board one move
+    // from home instead and let the last move run through the board.
+    view::TPuzzle& b = g.Board();
+    b.Unscramble();
+    b.NotPlaying = false;
+    const QPoint empty = g.Empty();
+    QVERIFY(empty.x() == b.PiecesX - 1 && empty.y() == b.PiecesY - 1);
+    QVERIFY(b.KeyMove(engine::VK_RIGHT) || b.KeyMove(engine::VK_DOWN));  // one step away
+    QVERIFY(!b.NotPlaying);
+    const bool wentRight = g.Empty().x() != b.PiecesX - 1;
+    QTest::keyClick(g.Frame.get(), wentRight ? Qt::Key_Left : Qt::Key_Up);
+    QVERIFY(b.NotPlaying);
+    QVERIFY(!g.Frame->ClockRunning());
+    QCOMPARE(g.Frame->Clock().Minutes(), 1);
+    QCOMPARE(g.Frame->Clock().Seconds(), 15);
+    QCOMPARE(g.Prompts.Records.at(0).kind, QString("text"));
+    QCOMPARE(g.Prompts.Records.at(1).kind, QString("dialog"));
+    QVERIFY(QFile::exists(g.Dir.path() + "/Scores/Times.ini"));
+}
+
+void TestFrameGame::anotherActiveWindowPausesTheClock()
+{
+    Game g;
+    QVERIFY(g.Active);
+    g.Frame->Command(CM_SCRAMBLE);
+    g.Ticks.Advance(3200);
+    g.Frame->ClockTick();
+    QWidget other;
+    other.setWindowTitle("elsewhere");
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!g.Frame->ClockRunning());
+    g.Ticks.Advance(45000);
+    g.Frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.Frame.get()));
+    QVERIFY(g.Frame->ClockRunning());
+    g.Ticks.Advance(1000);
+    g.Frame->ClockTick();
+    QCOMPARE(g.Frame->Clock().Seconds(), 4);
+    QCOMPARE(g.Frame->Clock().Minutes(), 0);
+
+    // A floating bar is part of the frame: working with it keeps the clock going.
+    g.Frame->FloatBars();
+    QDockWidget* bar = g.Frame->ToolBar();
+    bar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(bar));
+    QVERIFY(g.Frame->ClockRunning());
+    // Leaving the bar for another program's window pauses it.
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!g.Frame->ClockRunning());
+    bar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(bar));
+    QVERIFY(g.Frame->ClockRunning());
+}
+
+QTEST_MAIN(TestFrameGame)
+#include "test_frame_game.moc"

@@ -1,0 +1,730 @@
+// The main frame on the offscreen platform: start-up state, the exit
+// question, the game clock, the end of a game, the keys and the bars, and
+// the game commands - all with scripted prompts, a hand-wound tick source
+// and a scripted board.
+#include "app/app_riro.h"
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "engine/random_source.h"
+#include "fake_board.h"
+#include "platform/tick_source.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace app;
+using testing_support::CountingClock;
+using testing_support::FakeBoard;
+using testing_support::RecordingBestTimes;
+using testing_support::RecordingSound;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+// One frame with every seam in the test's hand.
+struct Rig {
+    Rig()
+    {
+        TFrameSeams seams;
+        seams.Ticks = &Ticks;
+        seams.Random = &Random;
+        seams.ProgramDirectory = Dir.path() + "/";
+        auto board = std::make_unique<FakeBoard>();
+        Board = board.get();
+        seams.Board = std::move(board);
+        auto best = std::make_unique<RecordingBestTimes>();
+        Best = best.get();
+        seams.BestTimes = std::move(best);
+        auto clock = std::make_unique<CountingClock>();
+        Clock = clock.get();
+        seams.Clock = std::move(clock);
+        auto sound = std::make_unique<RecordingSound>();
+        Sound = sound.get();
+        seams.Sound = std::move(sound);
+        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
+        Frame->SetupWindow();
+        Frame->resize(1000, 700);
+        Frame->show();
+    }
+    ~Rig()
+    {
+        // Let the frame go without the exit question.
+        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+        Frame.reset();
+    }
+    void Seconds(std::uint32_t s)
+    {
+        Ticks.Advance(s * 1000);
+        Frame->ClockTick();
+    }
+    // Answers the next open-picture dialog with a path (or cancels it).
+    void Choose(const std::optional<QString>& path)
+    {
+        Prompts.Dialogs.push_back([path](QDialog& dialog) {
+            if (!path)
+                return int(QDialog::Rejected);
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (files)
+                files->selectFile(*path);
+            return int(QDialog::Accepted);
+        });
+    }
+    QString MakePicture(const QString& name, int w = 300, int h = 200)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = Dir.path() + "/" + name;
+        image.save(path, "BMP");
+        return path;
+    }
+    bool Checked(int id) const { return Frame->Action(id)->isChecked(); }
+
+    ScriptedPrompts Prompts;
+    QTemporaryDir Dir;
+    platform::ManualTickSource Ticks;
+    engine::ClockSeededRandom Random{7};
+    FakeBoard* Board = nullptr;
+    RecordingBestTimes* Best = nullptr;
+    CountingClock* Clock = nullptr;
+    RecordingSound* Sound = nullptr;
+    std::unique_ptr<TMyWindow> Frame;
+};
+
+void Send(Rig& rig, QEvent::Type type)
+{
+    QEvent event(type);
+    QCoreApplication::sendEvent(rig.Frame.get(), &event);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programDirectoryIsTheExecutablesFolder();
+    void firstStartShowsSlidingAlphabetBoard();
+    void menusHoldEveryCommandInOrder();
+    void menuItemTextsAndHints_data();
+    void menuItemTextsAndHints();
+    void onlyCommandsWithHandlersAreEnabled();
+    void exitQuestionNoKeepsTheGame_data();
+    void exitQuestionNoKeepsTheGame();
+    void exitQuestionYesCloses();
+    void clockRepaintsOncePerSecond();
+    void clockPausesWhileInactive();
+    void clockSurvivesTheTickWrap();
+    void congratulations_data();
+    void congratulations();
+    void newBestTimeAsksTheNameAndShowsTheList();
+    void cancelledNameShowsNothing();
+    void pictureWithoutFileNeverAsks_data();
+    void pictureWithoutFileNeverAsks();
+    void endOfGameSoundFollowsTheSoundFlag();
+    void statusBarShowsRowsFirst();
+    void arrowKeysReachTheBoardWhereverTheFocusIs();
+    void barsDockLeftAndFloat();
+    void hintsShowInTheStatusBar();
+    void readsAndRebuildsShowTheWaitCursor();
+
+    void openPictureCutsAndZooms();
+    void unreadablePictureFallsBackToAlphabet();
+    void jigsawCancelledOnLetterBoardStaysSliding();
+    void alphabetDuringJigsawPictureGame();
+    void sizeChecks_data();
+    void sizeChecks();
+    void sizeCommandRebuildsAndStopsTheClock();
+    void scrambleStartsTheClockFromZero();
+    void numericAndSlidingCommands();
+};
+
+void TestMainWindow::programDirectoryIsTheExecutablesFolder()
+{
+    QCOMPARE(FindProgramDirectory(), QCoreApplication::applicationDirPath() + "/");
+}
+
+void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
+{
+    Rig rig;
+    TMyWindow& f = *rig.Frame;
+    QCOMPARE(f.windowTitle(), QString("Pikora"));
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.centralWidget(), rig.Board->Widget());
+    QCOMPARE(rig.Board->PiecesX(), 3);
+    QCOMPARE(rig.Board->PiecesY(), 3);
+    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
+    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QVERIFY(rig.Board->SoundOn());
+    QVERIFY(rig.Board->ShowGrid());
+    QVERIFY(!rig.Board->Effect3D());
+    QVERIFY(rig.Checked(CM_SIZE3));
+    QVERIFY(rig.Checked(CM_SLIDING) && !rig.Checked(CM_JIGSAW));
+    QVERIFY(rig.Checked(CM_ALPHABET) && !rig.Checked(CM_NUMERIC));
+    QVERIFY(rig.Checked(CM_SOUND) && rig.Checked(CM_GRID) && !rig.Checked(CM_3DEFFECT));
+
+    // Both bars at the top, the clock at the right end of the row.
+    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::TopDockWidgetArea);
+    QCOMPARE(f.dockWidgetArea(f.TimerBar()), Qt::TopDockWidgetArea);
+    QVERIFY(!f.ToolBar()->isFloating() && !f.TimerBar()->isFloating());
+    QVERIFY(f.TimerBar()->geometry().left() > f.ToolBar()->geometry().right());
+    QCOMPARE(f.TimerBar()->geometry().top(), f.ToolBar()->geometry().top());
+    QVERIFY(f.width() - f.TimerBar()->geometry().right() < 20);
+    QCOMPARE(f.ToolBar()->findChildren<QToolButton*>().size(), 14);
+
+    // No recent files: the Game menu ends with Exit.
+    QCOMPARE(f.GameMenu()->actions().last(), f.Action(CM_EXIT));
+
+    QCOMPARE(f.MessageLabel()->text(), QString(" "));
+    QCOMPARE(f.PiecesLabel()->text(), QString("Puzzle pieces: 3 x 3"));
+    QCOMPARE(f.IncorrectLabel()->text(), QString("Incorrect pieces: 0"));
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    QVERIFY(!f.ClockRunning());
+
+    QVERIFY(QDir(rig.Dir.path() + "/Scores").exists());
+    QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
+    QVERIFY(rig.Board->Random == &rig.Random);
+}
+
+void TestMainWindow::menusHoldEveryCommandInOrder()
+{
+    Rig rig;
+    QStringList titles;
+    QList<QList<int>> items;
+    for (QAction* menuAction : rig.Frame->menuBar()->actions()) {
+        titles << menuAction->text();
+        QList<int> ids;
+        for (QAction* a : menuAction->menu()->actions())
+            ids << (a->isSeparator() ? 0 : a->menu() ? -1 : a->data().toInt());
+        items << ids;
+    }
+    QCOMPARE(titles, (QStringList{"&Game", "&Pieces", "&Type", "&View", "&Options", "&Help"}));
+    QCOMPARE(items[0], (QList<int>{11840, 11841, 0, 11842, 11843, 0, 11869, 11877, 0, 11844, 0, 24310}));
+    QCOMPARE(items[1], (QList<int>{11850, 11851, 11852, 11853, 11854, 11855, 11856, 11857, 11858, 11859, 11860,
+                                   11861, 11862, 11890, 0, 11889}));
+    QCOMPARE(items[2], (QList<int>{11847, 11848, 0, 11873, 11874}));
+    QCOMPARE(items[3], (QList<int>{11863, 11876, 11875, 11872, 0, -1, 32040}));
+    QCOMPARE(items[4], (QList<int>{11846, 11864, 0, 11865, 11849, 0, 11866, 11845, 11867, 11888}));
+    QCOMPARE(items[5], (QList<int>{11870, 0, 11868, 0, 11871}));
+    QMenu* toolbar = rig.Frame->menuBar()->actions()[3]->menu()->actions()[5]->menu();
+    QCOMPARE(toolbar->title(), QString("&Toolbar"));
+    QList<int> sub;
+    for (QAction* a : toolbar->actions())
+        sub << a->data().toInt();
+    QCOMPARE(sub, (QList<int>{11897, 11895, 11896}));
+}
+
+void TestMainWindow::menuItemTextsAndHints_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("scramble") << 11840 << "&Scramble\tF2" << "Scramble the puzzle" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("open") << 11842 << "&Open image...\tCtrl+O" << "Open a BMP or JPEG file from a disk"
+                          << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << 11877 << "S&ave game...\tCtrl+S" << "Save the current game"
+                          << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("exit") << 24310 << "&Exit\tAlt+F4" << "Exit from this program"
+                          << QKeySequence(Qt::ALT | Qt::Key_F4);
+    QTest::newRow("size 11") << 11858 << "&A  11 x 11 (121 pieces)" << "Create a puzzle with 121 pieces"
+                             << QKeySequence();
+    QTest::newRow("size 15") << 11862 << "&E  15 x 15 (225 pieces)" << "Create a puzzle with 225 pieces"
+                             << QKeySequence();
+    QTest::newRow("zoom out") << 11875 << "Zoom &out\tCtrl+PgUp" << "Zoom out the image"
+                              << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
+    QTest::newRow("zoom in") << 11872 << "Zoom &in\tCtrl+PgDn" << "Zoom in the image"
+                             << QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+    QTest::newRow("pieces color") << 11849 << "Set &pieces color..."
+                                  << "Set the color of pieces of alphabet or numeric puzzle" << QKeySequence();
+    QTest::newRow("help") << 11870 << "&Help contents\tF1" << "Display the contents of the help file"
+                          << QKeySequence(Qt::Key_F1);
+    QTest::newRow("jigsaw") << 11848 << "&Jigsaw puzzle" << "Play with jigsaw puzzle" << QKeySequence();
+}
+
+void TestMainWindow::menuItemTextsAndHints()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QFETCH(QKeySequence, key);
+    Rig rig;
+    QAction* a = rig.Frame->Action(id);
+    QVERIFY(a);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->statusTip(), hint);
+    QCOMPARE(a->shortcut(), key);
+}
+
+void TestMainWindow::onlyCommandsWithHandlersAreEnabled()
+{
+    Rig rig;
+    for (int id : {11840, 11841, 11842, 11847, 11848, 11873, 11874, 11850, 11856, 11862, 24310})
+        QVERIFY2(rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    for (int id : {11843, 11869, 11877, 11844, 11890, 11889, 11863, 11876, 11846, 11864, 11865, 11871})
+        QVERIFY2(!rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+    // The toolbar button and the menu item are the same command.
+    auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>("button11877");
+    QVERIFY(button && !button->isEnabled());
+}
+
+void TestMainWindow::exitQuestionNoKeepsTheGame_data()
+{
+    QTest::addColumn<bool>("byCommand");
+    QTest::newRow("close box") << false;
+    QTest::newRow("exit command") << true;
+}
+
+void TestMainWindow::exitQuestionNoKeepsTheGame()
+{
+    QFETCH(bool, byCommand);
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(3);
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::No);
+    if (byCommand)
+        rig.Frame->Action(CM_EXIT)->trigger();
+    else
+        QVERIFY(!rig.Frame->close());
+    QCOMPARE(rig.Prompts.Records.size(), size_t(1));
+    const auto& r = rig.Prompts.Records.front();
+    QCOMPARE(r.text, QString("Do you really want to to exit Pikora?"));
+    QCOMPARE(r.caption, QString("Pikora"));
+    QCOMPARE(r.icon, platform::MsgIcon::Question);
+    QCOMPARE(r.buttons, platform::MsgButtons::YesNo);
+    QVERIFY(rig.Frame->isVisible());
+    QVERIFY(!rig.Board->NotPlaying());
+    QVERIFY(rig.Frame->ClockRunning());
+    rig.Seconds(1);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:04"));
+}
+
+void TestMainWindow::exitQuestionYesCloses()
+{
+    Rig rig;
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    QVERIFY(rig.Frame->close());
+    QVERIFY(!rig.Frame->isVisible());
+}
+
+void TestMainWindow::clockRepaintsOncePerSecond()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    QVERIFY(rig.Frame->ClockRunning());
+    const int before = rig.Clock->Repaints;
+    for (int i = 0; i < 3; ++i) {
+        rig.Ticks.Advance(250);
+        rig.Frame->ClockTick();
+    }
+    QCOMPARE(rig.Clock->Repaints, before);  // still in second 0
+    rig.Ticks.Advance(250);
+    rig.Frame->ClockTick();
+    QCOMPARE(rig.Clock->Repaints, before + 1);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:01"));
+    rig.Frame->ClockTick();
+    QCOMPARE(rig.Clock->Repaints, before + 1);
+    rig.Seconds(3661);
+    QCOMPARE(rig.Clock->Shown(), QString("1:01:02"));
+}
+
+void TestMainWindow::clockPausesWhileInactive()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(2);
+    Send(rig, QEvent::WindowDeactivate);
+    QVERIFY(!rig.Frame->ClockRunning());
+    rig.Ticks.Advance(30000);  // thirty seconds in another window
+    Send(rig, QEvent::WindowActivate);
+    QVERIFY(rig.Frame->ClockRunning());
+    rig.Frame->ClockTick();
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:02"));
+    rig.Seconds(1);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:03"));
+
+    // Without a game nothing pauses or resumes.
+    rig.Board->Solve();
+    Send(rig, QEvent::WindowActivate);
+    QVERIFY(!rig.Frame->ClockRunning());
+}
+
+void TestMainWindow::clockSurvivesTheTickWrap()
+{
+    Rig rig;
+    rig.Ticks.Now = 0xFFFFFFFFu - 1500;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(5);  // the counter wraps in between
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:05"));
+}
+
+void TestMainWindow::congratulations_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1 h 0 min 5 s") << 3605 << "Congratulations. You solved the puzzle in  1 hour  5 seconds.";
+    QTest::newRow("2 minutes") << 120 << "Congratulations. You solved the puzzle in  2 minutes ";
+    QTest::newRow("under a second") << 0 << "Congratulations. You solved the puzzle in ";
+    QTest::newRow("plural and two digits") << 2 * 3600 + 61 + 10
+                                           << "Congratulations. You solved the puzzle in  2 hours  1 minute 11 seconds.";
+    QTest::newRow("one second") << 1 << "Congratulations. You solved the puzzle in  1 second.";
+}
+
+void TestMainWindow::congratulations()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Ticks.Advance(seconds * 1000 + 400);
+    rig.Frame->ClockTick();
+    rig.Board->Solve();
+    QVERIFY(!rig.Frame->ClockRunning());
+    QCOMPARE(rig.Prompts.Messages(), QStringList{text});
+    QCOMPARE(rig.Prompts.Records.back().caption, QString("Pikora"));
+    QCOMPARE(rig.Prompts.Records.back().icon, platform::MsgIcon::Information);
+    QVERIFY(rig.Best->Calls.last().startsWith("IsNewBest Alphabet 1 3x3"));
+}
+
+void TestMainWindow::newBestTimeAsksTheNameAndShowsTheList()
+{
+    Rig rig;
+    rig.Best->NewBest = true;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(70);
+    rig.Prompts.Texts.push_back(QString("Ann"));
+    rig.Board->Solve();
+    QCOMPARE(rig.Prompts.Records.size(), size_t(1));
+    QCOMPARE(rig.Prompts.Records[0].kind, QString("text"));
+    QCOMPARE(rig.Prompts.Records[0].text, QString(" You have the best times. Please enter your name:"));
+    QCOMPARE(rig.Prompts.Records[0].caption, QString("Pikora"));
+    QCOMPARE(rig.Prompts.LastTextMaxLength, 28);
+    QCOMPARE(rig.Prompts.LastTextInitial, QString());
+    QCOMPARE(rig.Best->Calls.mid(1), (QStringList{"IsNewBest Alphabet 1 3x3 0:1:10",
+                                                  "AddBestTime Alphabet 1 3x3 0:1:10 Ann", "ShowDialog Alphabet 1"}));
+
+    // The next prompt of the run starts with the name entered last.
+    rig.Frame->Command(CM_NUMERIC);
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(5);
+    rig.Prompts.Texts.push_back(QString("Bob"));
+    rig.Board->Solve();
+    QCOMPARE(rig.Prompts.LastTextInitial, QString("Ann"));
+    QCOMPARE(rig.Best->Calls.last(), QString("ShowDialog Numeric 1"));
+    QCOMPARE(rig.Frame->LastPlayerName(), QString("Bob"));
+}
+
+void TestMainWindow::cancelledNameShowsNothing()
+{
+    Rig rig;
+    rig.Best->NewBest = true;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(9);
+    rig.Prompts.Texts.push_back(std::nullopt);
+    rig.Board->Solve();
+    QCOMPARE(rig.Prompts.Records.size(), size_t(1));
+    QVERIFY(rig.Prompts.Messages().isEmpty());
+    QCOMPARE(rig.Best->Calls.size(), 2);  // the migration and the question
+}
+
+void TestMainWindow::pictureWithoutFileNeverAsks_data()
+{
+    QTest::addColumn<bool>("clipboard");
+    QTest::newRow("clipboard picture") << true;
+    QTest::newRow("no picture name") << false;
+}
+
+void TestMainWindow::pictureWithoutFileNeverAsks()
+{
+    QFETCH(bool, clipboard);
+    Rig rig;
+    rig.Best->NewBest = true;
+    rig.Board->Kind = engine::Picture;
+    if (clipboard)
+        rig.Frame->SetPictureName(QString("[clipboard]"));
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(4);
+    rig.Board->Solve();
+    QCOMPARE(rig.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in  4 seconds."});
+    QCOMPARE(rig.Best->Calls.size(), 1);  // only the migration: the list is not consulted
+}
+
+void TestMainWindow::endOfGameSoundFollowsTheSoundFlag()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Board->Solve();
+    QCOMPARE(rig.Sound->Played, QStringList{"SystemStart"});
+    rig.Board->OnSound(engine::SoundClick);
+    QCOMPARE(rig.Sound->Played.last(), QString("11"));
+
+    rig.Board->Sound = false;
+    rig.Sound->Played.clear();
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Board->OnSound(engine::SoundClick);
+    rig.Board->Solve();
+    QVERIFY(rig.Sound->Played.isEmpty());
+}
+
+void TestMainWindow::statusBarShowsRowsFirst()
+{
+    Rig rig;
+    rig.Board->X = 6;
+    rig.Board->Y = 4;
+    rig.Board->Misplaced = 17;
+    rig.Frame->RefreshStatus();
+    QCOMPARE(rig.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 4 x 6"));
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 17"));
+    // A move refreshes the status bar at once.
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Board->Misplaced = 3;
+    rig.Board->OnPieceMoved();
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 3"));
+}
+
+void TestMainWindow::arrowKeysReachTheBoardWhereverTheFocusIs()
+{
+    Rig rig;
+    QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
+    QVERIFY(rig.Board->Keys.isEmpty());  // no game: the board does not take them
+    rig.Frame->Command(CM_SCRAMBLE);
+    QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
+    QTest::keyClick(rig.Frame->MessageLabel(), Qt::Key_Up);
+    QTest::keyClick(rig.Frame->ToolBar()->widget(), Qt::Key_Down);
+    QTest::keyClick(rig.Board->Widget(), Qt::Key_Right);
+    QCOMPARE(rig.Board->Keys, (QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right}));
+}
+
+void TestMainWindow::barsDockLeftAndFloat()
+{
+    Rig rig;
+    TMyWindow& f = *rig.Frame;
+    f.FloatBars();
+    QVERIFY(f.ToolBar()->isFloating() && f.TimerBar()->isFloating());
+    QVERIFY(f.TimerBar()->y() < f.ToolBar()->y());
+    QVERIFY(f.ToolBar()->titleBarWidget() == nullptr);  // a caption while floating
+    QCOMPARE(f.TimerBar()->windowTitle(), QString("Timer"));
+
+    f.DockToolbarLeft();
+    QVERIFY(!f.ToolBar()->isFloating());
+    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::LeftDockWidgetArea);
+    QVERIFY(f.TimerBar()->isFloating());
+    QTRY_VERIFY(f.ToolBar()->widget()->height() > f.ToolBar()->widget()->width());
+
+    f.DockToolbarTop();
+    QVERIFY(!f.ToolBar()->isFloating() && !f.TimerBar()->isFloating());
+    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::TopDockWidgetArea);
+    QCOMPARE(f.dockWidgetArea(f.TimerBar()), Qt::TopDockWidgetArea);
+    QTRY_VERIFY(f.TimerBar()->geometry().left() > f.ToolBar()->geometry().right());
+}
+
+void TestMainWindow::hintsShowInTheStatusBar()
+{
+    Rig rig;
+    auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_OPENIMAGE));
+    QStatusTipEvent tip(button->defaultAction()->statusTip());
+    QCoreApplication::sendEvent(button, &tip);
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+    QStatusTipEvent none{QString()};
+    QCoreApplication::sendEvent(button, &none);
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString());
+    QVERIFY(rig.Frame->MessageLabel()->isVisibleTo(rig.Frame.get()));
+
+    // A floating bar is a window of its own; its hints still reach the frame.
+    rig.Frame->FloatBars();
+    QStatusTipEvent floating(button->defaultAction()->statusTip());
+    QCoreApplication::sendEvent(button, &floating);
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+}
+
+void TestMainWindow::readsAndRebuildsShowTheWaitCursor()
+{
+    Rig rig;
+    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
+    const QString path = rig.MakePicture("wait.bmp");
+    rig.Choose(path);
+    rig.Frame->Command(CM_OPENIMAGE);
+    rig.Frame->Command(CommandOfSize(5));
+    rig.Frame->Command(CM_ALPHABET);
+    rig.Frame->Command(CM_SLIDING);
+    QVERIFY(rig.Board->AlwaysWaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// ---- Game commands ---------------------------------------------------------
+
+void TestMainWindow::openPictureCutsAndZooms()
+{
+    Rig rig;
+    const QString path = rig.MakePicture("cat.bmp");
+    rig.Choose(path);
+    rig.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(rig.Prompts.Records.front().text, QString("Open Image"));
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(path));
+    QCOMPARE(rig.Board->GameKind(), int(engine::Picture));
+    QVERIFY(rig.Board->Log.contains("OpenPicture " + path));
+    QCOMPARE(rig.Board->Log.mid(rig.Board->Log.indexOf("OpenPicture " + path) + 1),
+             (QStringList{"Zoom 0", "SizeBoard"}));
+    QCOMPARE(rig.Frame->MessageLabel()->text(), path);
+    QVERIFY(!rig.Checked(CM_ALPHABET) && !rig.Checked(CM_NUMERIC) && rig.Checked(CM_SLIDING));
+
+    // The next dialog proposes the picture's folder.
+    QString proposed;
+    rig.Prompts.Dialogs.push_back([&proposed](QDialog& d) {
+        if (auto* files = qobject_cast<QFileDialog*>(&d))
+            proposed = files->directory().absolutePath();
+        return int(QDialog::Rejected);
+    });
+    rig.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(rig.Prompts.Records.back().kind, QString("dialog"));
+    QCOMPARE(proposed, QDir(rig.Dir.path()).absolutePath());
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(path));  // Cancel changes nothing
+}
+
+void TestMainWindow::unreadablePictureFallsBackToAlphabet()
+{
+    Rig rig;
+    const QString bad = rig.Dir.path() + "/broken.bmp";
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("BMnot a picture");
+    file.close();
+    rig.Choose(bad);
+    rig.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(rig.Prompts.Messages(), QStringList{"Cannot open " + bad});
+    QVERIFY(!rig.Frame->PictureName());
+    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
+    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING));
+    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
+}
+
+void TestMainWindow::jigsawCancelledOnLetterBoardStaysSliding()
+{
+    Rig rig;
+    rig.Choose(std::nullopt);
+    rig.Frame->Action(CM_JIGSAW)->trigger();  // as a click on the toolbar button
+    QCOMPARE(rig.Prompts.Records.size(), size_t(1));
+    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
+    QVERIFY(rig.Checked(CM_SLIDING));
+    QVERIFY(!rig.Checked(CM_JIGSAW));
+    auto* jigsaw = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
+    auto* sliding = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
+    QVERIFY(sliding->isChecked() && !jigsaw->isChecked());
+}
+
+void TestMainWindow::alphabetDuringJigsawPictureGame()
+{
+    Rig rig;
+    const QString path = rig.MakePicture("dog.bmp");
+    rig.Choose(path);
+    rig.Frame->Command(CM_JIGSAW);  // opens the picture first
+    QCOMPARE(rig.Board->GameKind(), int(engine::Picture));
+    QCOMPARE(rig.Board->PuzzleType(), int(engine::Jigsaw));
+    QVERIFY(rig.Checked(CM_JIGSAW) && !rig.Checked(CM_SLIDING));
+    QCOMPARE(rig.Frame->MessageLabel()->text(), path);
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(12);
+
+    rig.Frame->Command(CM_ALPHABET);
+    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
+    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QVERIFY(!rig.Frame->PictureName());
+    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
+    QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING) && !rig.Checked(CM_JIGSAW));
+    QVERIFY(!rig.Frame->ClockRunning());
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    // Coming from a picture, the board goes back to normal size.
+    QVERIFY(rig.Board->Log.mid(rig.Board->Log.lastIndexOf("SetGameKind 1")).contains("Zoom 0"));
+}
+
+void TestMainWindow::sizeChecks_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("3 x 3") << 3 << 3 << 11850;
+    QTest::newRow("15 x 15") << 15 << 15 << 11862;
+    QTest::newRow("16 x 16") << 16 << 16 << 11890;
+    QTest::newRow("6 x 4") << 6 << 4 << 11890;
+    QTest::newRow("20 x 3") << 20 << 3 << 11890;
+}
+
+void TestMainWindow::sizeChecks()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, checked);
+    Rig rig;
+    rig.Board->SetPieces(columns, rows);
+    rig.Frame->RefreshSizeChecks();
+    for (int id = 11850; id <= 11862; ++id)
+        QCOMPARE(rig.Checked(id), id == checked);
+    QCOMPARE(rig.Checked(CM_CUSTOMPIECES), checked == CM_CUSTOMPIECES);
+}
+
+void TestMainWindow::sizeCommandRebuildsAndStopsTheClock()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(8);
+    rig.Board->Log.clear();
+    rig.Frame->Action(11853)->trigger();
+    QCOMPARE(rig.Board->Log, (QStringList{"SetPieces 6 6", "Zoom 0", "SizeBoard"}));
+    QVERIFY(rig.Checked(11853) && !rig.Checked(11850));
+    QVERIFY(!rig.Frame->ClockRunning());
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    QCOMPARE(rig.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 6 x 6"));
+}
+
+void TestMainWindow::scrambleStartsTheClockFromZero()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(42);
+    rig.Board->Solve();
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:42"));  // the final time stays
+    rig.Frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.Frame.get()));
+    QTest::keyClick(rig.Frame.get(), Qt::Key_F2);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    QVERIFY(rig.Frame->ClockRunning());
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 8"));
+    rig.Seconds(1);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:01"));
+    QTest::keyClick(rig.Frame.get(), Qt::Key_Down);
+    QCOMPARE(rig.Board->Keys, QList<int>{Qt::Key_Down});
+}
+
+void TestMainWindow::numericAndSlidingCommands()
+{
+    Rig rig;
+    rig.Frame->Action(CM_NUMERIC)->trigger();
+    QCOMPARE(rig.Board->GameKind(), int(engine::Numeric));
+    QVERIFY(rig.Checked(CM_NUMERIC) && !rig.Checked(CM_ALPHABET));
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Frame->Action(CM_SLIDING)->trigger();
+    QVERIFY(rig.Board->NotPlaying());
+    QVERIFY(rig.Checked(CM_SLIDING) && rig.Checked(CM_NUMERIC));
+    // Unscramble of letter tiles only puts them home.
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Board->Log.clear();
+    rig.Frame->Command(CM_UNSCRAMBLE);
+    QCOMPARE(rig.Board->Log, QStringList{"OpenPicture null"});
+    QVERIFY(!rig.Frame->ClockRunning());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
