@@ -2,6 +2,7 @@
 // integer conversion, writes and deletions and the file they leave, damaged
 // files, and saves that stop half-way leaving the old file whole.
 #include "platform/profile.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,8 @@ using namespace platform;
 
 namespace {
 
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Get(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing_support::Get;
+using testing_support::Put;
 
 const QByteArray Sample = "; kept as it is\r\n"
                           "[PIKORA]\r\n"

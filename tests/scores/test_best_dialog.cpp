@@ -7,6 +7,7 @@
 #include "scores/best_dialog.h"
 #include "scores/best_times.h"
 #include "support/scripted_prompts.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,18 +25,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Get(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing_support::Get;
+using testing_support::Put;
 
 QListWidget* Rows(QDialog& d) { return d.findChild<QListWidget*>("rows"); }
 QStringList Texts(QDialog& d)

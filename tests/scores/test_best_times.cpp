@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "scores/best_dialog.h"
 #include "scores/best_times.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,8 @@
 
 using namespace scores;
 
-namespace {
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Get(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using testing_support::Get;
+using testing_support::Put;
 
 class TestBestTimes : public QObject {
     Q_OBJECT

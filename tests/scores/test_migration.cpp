@@ -6,6 +6,7 @@
 #include "scores/best_times.h"
 #include "scores/migration.h"
 #include "support/scripted_prompts.h"
+#include "support/files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,18 +20,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Get(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing_support::Get;
+using testing_support::Put;
 
 const QString Deleted = "The new version of Pikora uses a timer to track the high scores, instead of number of moves. "
                         "Your current high scores now will be deleted.";
