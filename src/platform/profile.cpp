@@ -270,8 +270,11 @@ bool Profile::Save(const QString& path) const
     const QFileInfo info(path);
     if (info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()))
         return false;
+    // Unbuffered, so a short write shows in write()'s count: a buffered
+    // write cut short at commit time by a file-size limit has been seen to
+    // pass unnoticed and commit the truncated file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = ToBytes();
     const qsizetype half = bytes.size() / 2;

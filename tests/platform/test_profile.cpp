@@ -272,8 +272,16 @@ private slots:
 
     // A disk that fills up mid-write, for real: the file-size limit makes the
     // write of the temporary file fail.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("longer than any write buffer") << 100000;
+        QTest::newRow("shorter than a write buffer") << 5000;
+    }
+
     void fullDiskKeepsTheOldFile()
     {
+        QFETCH(int, length);
         const QByteArray old = "[S]\r\nk=old\r\n";
         Put(path, old);
         rlimit saved{};
@@ -282,7 +290,7 @@ private slots:
         rlimit small = saved;
         small.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool ok = WriteProfileString(path, "S", "k", QString(100000, 'n'));
+        const bool ok = WriteProfileString(path, "S", "k", QString(length, 'n'));
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
         QVERIFY(!ok);
