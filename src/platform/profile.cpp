@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <climits>
 #include <utility>
 
@@ -19,6 +20,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool HasLineBreak(const QString& text) { return text.contains('\n') || text.contains('\r'); }
 
 QString Fold(const QString& name) { return name.toCaseFolded(); }
+
+// UTF-8 text of a name or value. QString::fromUtf8 drops a byte-order mark
+// at the start of what it decodes, so "[<mark>x]" would be rewritten as
+// "[x]" and name another section; marks inside a line are kept as they are.
+QString Text(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 // A cut that never leaves half of a surrogate pair behind.
 QString Cut(const QString& text, int size)
@@ -80,7 +91,7 @@ Profile Profile::FromBytes(const QByteArray& bytes)
             qsizetype close = raw.lastIndexOf(']');
             if (close > lead) {
                 Section s;
-                s.name = QString::fromUtf8(raw.mid(lead + 1, close - lead - 1));
+                s.name = Text(raw.mid(lead + 1, close - lead - 1));
                 s.folded = Fold(s.name);
                 profile.sections.push_back(std::move(s));
                 continue;
@@ -89,7 +100,7 @@ Profile Profile::FromBytes(const QByteArray& bytes)
         Line line;
         qsizetype equals = raw.indexOf('=', lead);
         if (equals >= 0) {
-            line.key = Fold(QString::fromUtf8(raw.mid(lead, equals - lead).trimmed()));
+            line.key = Fold(Text(raw.mid(lead, equals - lead).trimmed()));
             line.valueAt = equals + 1;
         }
         line.raw = std::move(raw);
@@ -146,7 +157,7 @@ QString Profile::String(const QString& section, const QString& key, const QStrin
     const Line* line = FindLine(section, key);
     if (!line)
         return Cut(defaultValue, size);
-    return Cut(QString::fromUtf8(line->raw.mid(line->valueAt).trimmed()), size);
+    return Cut(Text(line->raw.mid(line->valueAt).trimmed()), size);
 }
 
 int Profile::Int(const QString& section, const QString& key, int defaultValue) const
@@ -190,7 +201,7 @@ QStringList Profile::Keys(const QString& section) const
     if (const Section* s = FindSection(section))
         for (const Line& line : s->lines)
             if (line.valueAt >= 0)
-                keys << QString::fromUtf8(line.raw.left(line.valueAt - 1).trimmed());
+                keys << Text(line.raw.left(line.valueAt - 1).trimmed());
     return keys;
 }
 

@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(once.Sections(), QStringList({"PIKORA", "a]b", "pikora"}));
     }
 
+    // A byte-order mark that opens a section name or a value is part of it:
+    // dropping it on reading renamed the section at every rewrite.
+    void byteOrderMarksInsideNamesAndValuesStay()
+    {
+        const QByteArray mark = "\xEF\xBB\xBF";
+        Put(path, "[S]\r\nk=1\r\n\r\n[" + mark + mark + "T]\r\nv=" + mark + "x\r\n");
+        QVERIFY(WriteProfileString(path, "S", "k", "2"));
+        QVERIFY(WriteProfileString(path, "S", "k", "3"));
+        const Profile twice = Profile::Load(path);
+        const QString m(QChar(0xFEFF));
+        QCOMPARE(twice.Sections(), QStringList({"S", m + m + "T"}));
+        QCOMPARE(twice.String(m + m + "T", "v", "", 254), m + "x");
+        QCOMPARE(Get(path), "[S]\r\nk=3\r\n\r\n[" + mark + mark + "T]\r\nv=" + mark + "x\r\n");
+    }
+
     void neverCreatesTheFolder()
     {
         const QString inMissing = dir.filePath("Scores/Times.ini");
