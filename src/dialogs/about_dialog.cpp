@@ -1,0 +1,55 @@
+// The About box, laid out in the dialog units of its fixed layout.
+#include "dialogs/about_dialog.h"
+
+#include "dialogs/dialog_units.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace dialogs {
+
+TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("About");
+    setWindowTitle("About");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(DialogFont(font()));
+
+    auto* thanks = new QPushButton("Thank you", this);
+    thanks->setObjectName("thanks");
+    thanks->setDefault(true);
+    PlaceInDialogUnits(thanks, 6, 164, 204, 16);
+    connect(thanks, &QPushButton::clicked, this, &QDialog::accept);
+
+    PlaceInDialogUnits(new QGroupBox(this), 8, 0, 200, 71);
+
+    // An icon control sizes itself to the icon, whatever room the layout
+    // gives it. The icon lives in the program's resources, which a program
+    // without them (a test of this library) simply does not show.
+    auto* icon = new QLabel(this);
+    icon->setObjectName("icon");
+    icon->setGeometry(DialogX(14), DialogY(11), 32, 32);
+    if (QFile::exists(":/icons/pikora.svg"))
+        icon->setPixmap(QIcon(":/icons/pikora.svg").pixmap(32, 32));
+
+    auto text = [this](const char* name, const char* line, Qt::Alignment alignment, int x, int y, int width,
+                       int height) {
+        auto* label = new QLabel(line, this);
+        label->setObjectName(name);
+        label->setAlignment(alignment | Qt::AlignTop);
+        label->setWordWrap(true);  // static texts break between words
+        PlaceInDialogUnits(label, x, y, width, height);
+    };
+    text("product", "Pikora for Windows (32 bit)", Qt::AlignLeft, 38, 11, 140, 8);
+    text("version", "Version 2.0", Qt::AlignLeft, 38, 23, 76, 8);
+    PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
+    text("jpeg", "This software is based in part on the work of the Independent JPEG Group.", Qt::AlignHCenter, 11,
+         140, 192, 16);
+
+    setFixedSize(DialogX(215), DialogY(184));
+}
+
+} // namespace dialogs

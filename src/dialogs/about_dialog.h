@@ -1,0 +1,17 @@
+// TAboutDialog: the About box of the Help menu: the program icon, the
+// product line, the version and the JPEG library's acknowledgement, closed
+// with its only button "Thank you". It reads and writes nothing.
+#pragma once
+
+#include <QDialog>
+
+namespace dialogs {
+
+class TAboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutDialog(QWidget* parent);
+};
+
+} // namespace dialogs
