@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <vector>
 
+class QMimeData;
 class QPainter;
 class QRegion;
 
@@ -69,6 +70,12 @@ public:
     void ReportUnableToOpen(const QString& name);
     pictures::LoadedGame LoadGame(const QString& path);
     bool SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds);
+    // The clipboard's picture (puzzle_clipboard.cpp): the image it offers,
+    // else its image/bmp bytes; with neither (or no clipboard) the board is
+    // left without a picture. The board keeps its own copy, so the caller
+    // may empty the clipboard straight after. Puts every piece home; false,
+    // after the message, when the picture can't be taken.
+    bool PastePicture(const QMimeData* clipboard);
 
     engine::TColor BackgroundColor() const { return Background; }
     void SetBackgroundColor(engine::TColor color);
