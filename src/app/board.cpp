@@ -57,6 +57,24 @@ public:
     void SizeBoard() override { Board->SizeBoard(); }
     void Repaint(bool erase) override { Board->InvalidateBoard(erase); }
     bool OpenPicture(const QString* name, bool layOut) override { return Board->OpenPicture(name, layOut); }
+    bool PastePicture(const QMimeData* clipboard) override { return Board->PastePicture(clipboard); }
+    std::optional<QString> LoadGame(const QString& path, int& seconds) override
+    {
+        pictures::LoadedGame game = Board->LoadGame(path);
+        seconds = game.ElapsedSeconds;
+        return game.PictureName;
+    }
+    bool SaveGame(const QString& path, const QString* pictureName, int seconds) override
+    {
+        return Board->SaveGame(path, pictureName, seconds);
+    }
+    int EmptyX() const override { return Board->EmptyX; }
+    int EmptyY() const override { return Board->EmptyY; }
+    void SetEmptyHome(int column, int row) override
+    {
+        Board->EmptyX = column;
+        Board->EmptyY = row;
+    }
     bool HandleKey(int qtKey) override { return Board->HandleKey(qtKey); }
     void SetRandomSource(engine::IRandomSource* random) override { Board->SetRandomSource(random); }
     void SetSoundOn(bool on) override { Board->SoundOn = on; }

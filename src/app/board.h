@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QMimeData;
 class QWidget;
 
 namespace engine {
@@ -49,6 +51,17 @@ public:
     // name: a file path, "[clipboard]" or null (the last two only put every
     // piece home and cut the picture again).
     virtual bool OpenPicture(const QString* name, bool layOut) = 0;
+    // The picture the clipboard offers (null: it offers nothing) becomes the
+    // board's own copy; false after the failure has been reported.
+    virtual bool PastePicture(const QMimeData* clipboard) = 0;
+    // Reads a saved game into the board: the stored picture name (a picture
+    // game read to its end) and, in seconds, the clock it was saved at.
+    virtual std::optional<QString> LoadGame(const QString& path, int& seconds) = 0;
+    virtual bool SaveGame(const QString& path, const QString* pictureName, int seconds) = 0;
+    // The home of the empty cell of a sliding puzzle (column, row).
+    virtual int EmptyX() const = 0;
+    virtual int EmptyY() const = 0;
+    virtual void SetEmptyHome(int column, int row) = 0;
     // The arrow keys of a sliding game in progress; false when not used.
     virtual bool HandleKey(int qtKey) = 0;
     virtual void SetRandomSource(engine::IRandomSource* random) = 0;

@@ -6,6 +6,8 @@
 
 #include "app/app_riro.h"
 #include "app/commands.h"
+#include "dialogs/empty_dialog.h"
+#include "engine/puzzle.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -60,6 +64,12 @@ bool IsHandled(int id)
     case CM_ALPHABET:
     case CM_NUMERIC:
     case CM_EXIT:
+    case CM_PASTE:
+    case CM_LOADGAME:
+    case CM_SAVEGAME:
+    case CM_BESTTIMES:
+    case CM_CUSTOMPIECES:
+    case CM_SETEMPTY:
         return true;
     default:
         return id >= CM_SIZE3 && id <= CM_SIZE15;
@@ -125,6 +135,9 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
 
     ClockTimer.setInterval(250);
     connect(&ClockTimer, &QTimer::timeout, this, &TMyWindow::ClockTick);
+    // The Paste button follows what the clipboard offers.
+    if (QClipboard* clipboard = QApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TMyWindow::EnableCommands);
     qApp->installEventFilter(this);
 }
 
@@ -536,7 +549,50 @@ bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
 void TMyWindow::EnableCommands()
 {
     for (auto& [id, action] : Actions)
-        action->setEnabled(IsHandled(id));
+        action->setEnabled(IsEnabled(id));
+}
+
+bool TMyWindow::IsEnabled(int id) const
+{
+    switch (id) {
+    case CM_PASTE:
+        return ClipboardOffersPicture();
+    case CM_SAVEGAME:
+        return !IsClipboardPicture() && !BoardLink->NotPlaying();
+    case CM_BESTTIMES:
+        return BestTimesList().has_value();
+    case CM_SETEMPTY:
+        return BoardLink->PuzzleType() == engine::Sliding;
+    default:
+        return IsHandled(id);
+    }
+}
+
+bool TMyWindow::ClipboardOffersPicture() const
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && (data->hasImage() || data->hasFormat("image/bmp"));
+}
+
+bool TMyWindow::IsClipboardPicture() const { return PictureNameValue && *PictureNameValue == ClipboardName; }
+
+// The best-times list of the board: by tile kind, else the picture's path.
+// A picture game without a name (a pasted picture, or a start whose picture
+// could not be named) has no list, and the command stays off rather than
+// show a list of nothing.
+std::optional<QString> TMyWindow::BestTimesList() const
+{
+    switch (BoardLink->GameKind()) {
+    case engine::Alphabet:
+        return QStringLiteral("Alphabet");
+    case engine::Numeric:
+        return QStringLiteral("Numeric");
+    default:
+        if (!PictureNameValue || IsClipboardPicture())
+            return std::nullopt;
+        return PictureNameValue;
+    }
 }
 
 void TMyWindow::Command(int id)
@@ -550,6 +606,12 @@ void TMyWindow::Command(int id)
     case CM_ALPHABET: StartTileGame(engine::Alphabet); break;
     case CM_NUMERIC: StartTileGame(engine::Numeric); break;
     case CM_EXIT: close(); break;
+    case CM_PASTE: CmPaste(); break;
+    case CM_LOADGAME: CmLoadGame(); break;
+    case CM_SAVEGAME: CmSaveGame(); break;
+    case CM_BESTTIMES: CmBestTimes(); break;
+    case CM_CUSTOMPIECES: CmCustomPieces(); break;
+    case CM_SETEMPTY: CmSetEmpty(); break;
     default:
         if (id >= CM_SIZE3 && id <= CM_SIZE15)
             CmSize(SizeOfCommand(id));
@@ -634,6 +696,7 @@ void TMyWindow::PuzzleSolved()
         Sound->PlayNamed("SystemStart");
     StopClock();
     ClockPaused = false;
+    EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
     const int kind = BoardLink->GameKind();
     const int type = BoardLink->PuzzleType();
@@ -839,6 +902,146 @@ void TMyWindow::CmJigsaw()
     BoardLink->Repaint(false);
     RefreshStatus();
     RefreshTypeChecks();
+}
+
+// ---- Saved games, the clipboard and the board set-up ------------------------
+
+namespace {
+
+const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
+
+} // namespace
+
+void TMyWindow::CmPaste()
+{
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    PictureNameValue.reset();
+    GameFileNameValue.reset();
+    bool ok;
+    {
+        WaitCursor wait;
+        QClipboard* clipboard = QApplication::clipboard();
+        ok = BoardLink->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
+        // The picture is taken away from the clipboard, not copied.
+        if (clipboard)
+            clipboard->clear();
+    }
+    ResetClock();
+    if (ok) {
+        PictureNameValue = ClipboardName;
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+        RefreshStatus();
+        RefreshTypeChecks();
+    }
+}
+
+void TMyWindow::CmLoadGame()
+{
+    QString folder;
+    if (PictureNameValue && !IsClipboardPicture())
+        folder = FolderOf(*PictureNameValue);
+    const std::optional<QString> path = platform::Prompts().OpenFileName(this, "Load Game", SavedGameFilters, folder);
+    if (!path)
+        return;
+    WaitCursor wait;
+    StopClock();
+    ClockPaused = false;
+    int seconds = 0;
+    PictureNameValue = BoardLink->LoadGame(*path, seconds);
+    GameFileNameValue = *path;
+    BoardLink->Zoom(0);
+    BoardLink->SizeBoard();
+    // A game that could not be read leaves a reset board: a clock running
+    // on it, or showing a time it never played, would only mislead.
+    if (BoardLink->NotPlaying() || seconds < 0) {
+        ResetClock();
+    } else {
+        SetClockFromSeconds(std::uint32_t(seconds));
+        ShownSecond = seconds;
+        ClockStart = Ticks->Ticks() - std::uint32_t(seconds) * 1000u;
+        StartClock();
+    }
+    RefreshSizeChecks();
+    RefreshTypeChecks();
+    ClockFace->Invalidate();
+    RefreshStatus();
+}
+
+QString TMyWindow::ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
+                                    int gameKind)
+{
+    if (gameFile)
+        return *gameFile;
+    if (picture) {
+        const int dot = picture->lastIndexOf('.');
+        return (dot < 0 ? *picture : picture->left(dot)) + ".PKR";
+    }
+    if (gameKind == engine::Alphabet)
+        return QStringLiteral("Alphabet.PKR");
+    if (gameKind == engine::Numeric)
+        return QStringLiteral("Numeric.PKR");
+    return QString();
+}
+
+void TMyWindow::CmSaveGame()
+{
+    QString folder;
+    if (PictureNameValue && !IsClipboardPicture())
+        folder = FolderOf(*PictureNameValue);
+    else if (GameFileNameValue)
+        folder = FolderOf(*GameFileNameValue);
+    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, BoardLink->GameKind());
+    if (!folder.isEmpty() && !initial.isEmpty() && !QDir::isAbsolutePath(initial))
+        initial = folder + "/" + initial;
+    else if (initial.isEmpty())
+        initial = folder;
+    const std::optional<QString> path =
+        platform::Prompts().SaveFileName(this, "Save Game", SavedGameFilters, initial, "PKR");
+    if (!path)
+        return;
+    const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
+    const std::optional<QString> picture = PictureNameValue;
+    BoardLink->SaveGame(*path, picture ? &*picture : nullptr, seconds);
+    GameFileNameValue = *path;
+}
+
+void TMyWindow::CmBestTimes()
+{
+    const std::optional<QString> list = BestTimesList();
+    if (list)
+        BestTimes->ShowDialog(this, *list, BoardLink->PuzzleType());
+}
+
+void TMyWindow::CmCustomPieces()
+{
+    dialogs::TEmptyDialog dialog(this, BoardLink->PiecesX(), BoardLink->PiecesY(), engine::MaxPieces,
+                                 engine::MaxPieces, BoardLink->Bitmap(), dialogs::TEmptyDialog::SetPieceCount);
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+        return;
+    WaitCursor wait;
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    BoardLink->SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
+    BoardLink->Zoom(0);
+    BoardLink->SizeBoard();
+    RefreshStatus();
+    RefreshSizeChecks();
+}
+
+void TMyWindow::CmSetEmpty()
+{
+    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    dialogs::TEmptyDialog dialog(this, BoardLink->EmptyX(), BoardLink->EmptyY(), columns, rows, BoardLink->Bitmap(),
+                                 dialogs::TEmptyDialog::SetEmptySpace);
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+        return;
+    const auto within = [](int index, int count) { return index < 0 || index >= count ? count - 1 : index; };
+    BoardLink->SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
+    RestartPicture();
 }
 
 } // namespace app

@@ -100,6 +100,9 @@ public:
 
     // The congratulations text for a final time.
     static QString CongratulationsText(int h, int m, int s);
+    // The file name Save game proposes (see CmSaveGame).
+    static QString ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
+                                    int gameKind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -130,6 +133,16 @@ private:
     void CmSize(int n);
     void CmSliding();
     void CmJigsaw();
+    void CmPaste();
+    void CmLoadGame();
+    void CmSaveGame();
+    void CmBestTimes();
+    void CmCustomPieces();
+    void CmSetEmpty();
+    bool IsEnabled(int id) const;
+    bool ClipboardOffersPicture() const;
+    bool IsClipboardPicture() const;
+    std::optional<QString> BestTimesList() const;
     std::optional<QString> RunOpenPicture(const QString& folder);
     static QString FolderOf(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -70,10 +71,14 @@ std::optional<QString> QtPrompts::AskText(QWidget* owner, const QString& caption
 std::optional<QString> QtPrompts::OpenFileName(QWidget* owner, const QString& title, const QStringList& filters,
                                                const QString& initialPath)
 {
-    QString name = QFileDialog::getOpenFileName(owner, title, initialPath, filters.join(";;"));
-    if (name.isEmpty())
+    QFileDialog dialog(owner, title, initialPath, filters.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Files copied from other systems come as .pkr as often as .PKR.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return name;
+    return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtPrompts::SaveFileName(QWidget* owner, const QString& title, const QStringList& filters,
@@ -81,6 +86,7 @@ std::optional<QString> QtPrompts::SaveFileName(QWidget* owner, const QString& ti
 {
     QFileDialog dialog(owner, title, initialPath, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

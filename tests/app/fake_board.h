@@ -13,8 +13,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 namespace testing_support {
 
@@ -89,6 +91,39 @@ public:
         Kind = engine::Picture;
         return true;
     }
+    bool PastePicture(const QMimeData* clipboard) override
+    {
+        Log << "PastePicture";
+        NoteCursor();
+        Playing = false;
+        Misplaced = 0;
+        if (clipboard && clipboard->hasImage()) {
+            Picture = qvariant_cast<QImage>(clipboard->imageData());
+            Kind = engine::Picture;
+        }
+        return PasteWorks;
+    }
+    std::optional<QString> LoadGame(const QString& path, int& seconds) override
+    {
+        Log << "LoadGame " + path;
+        NoteCursor();
+        seconds = SavedSeconds;
+        Playing = LoadWorks;
+        return LoadWorks ? SavedPicture : std::nullopt;
+    }
+    bool SaveGame(const QString& path, const QString* pictureName, int seconds) override
+    {
+        Log << QString("SaveGame %1 %2 %3").arg(path, pictureName ? *pictureName : "<null>").arg(seconds);
+        return true;
+    }
+    int EmptyX() const override { return HomeX; }
+    int EmptyY() const override { return HomeY; }
+    void SetEmptyHome(int column, int row) override
+    {
+        Log << QString("SetEmptyHome %1 %2").arg(column).arg(row);
+        HomeX = column;
+        HomeY = row;
+    }
     bool HandleKey(int qtKey) override
     {
         if (!Playing || Type != engine::Sliding)
@@ -127,6 +162,11 @@ public:
     }
 
     QWidget* Window;
+    bool PasteWorks = true;
+    bool LoadWorks = true;
+    int SavedSeconds = 0;
+    std::optional<QString> SavedPicture;
+    int HomeX = 2, HomeY = 2;
     int X = 3, Y = 3, Kind = engine::Alphabet, Type = engine::Sliding;
     bool Playing = false, Sound = false, Grid = false, Fit = false, False = false, Bevel = true;
     int Misplaced = 0;

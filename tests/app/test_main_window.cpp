@@ -11,12 +11,14 @@
 #include "support/scripted_prompts.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -148,6 +150,17 @@ private slots:
     void sizeCommandRebuildsAndStopsTheClock();
     void scrambleStartsTheClockFromZero();
     void numericAndSlidingCommands();
+
+    void proposedSaveName_data();
+    void proposedSaveName();
+    void saveGameIsOnlyForAGameInProgress();
+    void saveGameProposesAndKeepsTheFile();
+    void loadGameGoesOnFromTheSavedTime();
+    void unreadableGameLeavesTheClockAtZero();
+    void pasteTakesThePictureOffTheClipboard();
+    void failedPasteNamesNoPicture();
+    void bestTimesShowsTheListOfTheBoard();
+    void setEmptyIsOnlyForSlidingPuzzles();
 };
 
 void TestMainWindow::programDirectoryIsTheExecutablesFolder()
@@ -269,10 +282,13 @@ void TestMainWindow::menuItemTextsAndHints()
 
 void TestMainWindow::onlyCommandsWithHandlersAreEnabled()
 {
+    QApplication::clipboard()->clear();
     Rig rig;
-    for (int id : {11840, 11841, 11842, 11847, 11848, 11873, 11874, 11850, 11856, 11862, 24310})
+    for (int id : {11840, 11841, 11842, 11847, 11848, 11873, 11874, 11850, 11856, 11862, 24310, 11869, 11844, 11890,
+                   11889})
         QVERIFY2(rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    for (int id : {11843, 11869, 11877, 11844, 11890, 11889, 11863, 11876, 11846, 11864, 11865, 11871})
+    // Nothing to paste, no game to save, and the commands of later work.
+    for (int id : {11843, 11877, 11863, 11876, 11846, 11864, 11865, 11871})
         QVERIFY2(!rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     // The toolbar button and the menu item are the same command.
     auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>("button11877");
@@ -724,6 +740,175 @@ void TestMainWindow::numericAndSlidingCommands()
     rig.Frame->Command(CM_UNSCRAMBLE);
     QCOMPARE(rig.Board->Log, QStringList{"OpenPicture null"});
     QVERIFY(!rig.Frame->ClockRunning());
+}
+
+void TestMainWindow::proposedSaveName_data()
+{
+    QTest::addColumn<QString>("gameFile");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("proposed");
+    const QString none;
+    QTest::newRow("picture") << none << "/pics/cat.jpg" << int(engine::Picture) << "/pics/cat.PKR";
+    QTest::newRow("dot only in a folder") << none << "/pics/a.b/cat" << int(engine::Picture) << "/pics/a.PKR";
+    QTest::newRow("no dot at all") << none << "cat" << int(engine::Picture) << "cat.PKR";
+    QTest::newRow("game file first") << "/games/g.PKR" << "/pics/cat.jpg" << int(engine::Picture) << "/games/g.PKR";
+    QTest::newRow("letters") << none << none << int(engine::Alphabet) << "Alphabet.PKR";
+    QTest::newRow("numbers") << none << none << int(engine::Numeric) << "Numeric.PKR";
+    QTest::newRow("nameless picture") << none << none << int(engine::Picture) << "";
+}
+
+void TestMainWindow::proposedSaveName()
+{
+    QFETCH(QString, gameFile);
+    QFETCH(QString, picture);
+    QFETCH(int, kind);
+    QFETCH(QString, proposed);
+    const auto opt = [](const QString& s) { return s.isEmpty() ? std::nullopt : std::optional<QString>(s); };
+    QCOMPARE(TMyWindow::ProposedSaveName(opt(gameFile), opt(picture), kind), proposed);
+}
+
+void TestMainWindow::saveGameIsOnlyForAGameInProgress()
+{
+    Rig rig;
+    auto* save = rig.Frame->Action(CM_SAVEGAME);
+    QVERIFY(!save->isEnabled());
+    rig.Frame->Command(CM_SCRAMBLE);
+    QVERIFY(save->isEnabled());
+    rig.Board->Solve();
+    QVERIFY(!save->isEnabled());
+    // A pasted picture is never saved, not even during its game.
+    QApplication::clipboard()->setImage(QImage(40, 30, QImage::Format_RGB32));
+    rig.Frame->Command(CM_PASTE);
+    rig.Frame->Command(CM_SCRAMBLE);
+    QVERIFY(!rig.Board->NotPlaying());
+    QVERIFY(!save->isEnabled());
+}
+
+void TestMainWindow::saveGameProposesAndKeepsTheFile()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(310);
+    const QString path = rig.Dir.path() + "/mine.PKR";
+    rig.Prompts.Files.push_back(path);
+    rig.Frame->Command(CM_SAVEGAME);
+    QCOMPARE(rig.Prompts.Records.back().kind, QString("save"));
+    QCOMPARE(rig.Prompts.Records.back().text, QString("Save Game"));
+    QCOMPARE(rig.Prompts.Records.back().caption, QString("Alphabet.PKR"));
+    QCOMPARE(rig.Prompts.LastFilters, QStringList{"Pikora files (*.PKR)"});
+    QCOMPARE(rig.Board->Log.last(), "SaveGame " + path + " <null> 310");
+    QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
+    QVERIFY(rig.Frame->ClockRunning());  // the game goes on
+
+    // The next save proposes the same file; Cancel keeps everything.
+    rig.Prompts.Files.push_back(std::nullopt);
+    const int logged = rig.Board->Log.size();
+    rig.Frame->Command(CM_SAVEGAME);
+    QCOMPARE(rig.Prompts.Records.back().caption, path);
+    QCOMPARE(rig.Board->Log.size(), logged);
+}
+
+void TestMainWindow::loadGameGoesOnFromTheSavedTime()
+{
+    Rig rig;
+    const QString picture = rig.MakePicture("cat.bmp");
+    rig.Board->SavedSeconds = 310;
+    rig.Board->SavedPicture = picture;
+    const QString path = rig.Dir.path() + "/game.PKR";
+    rig.Prompts.Files.push_back(path);
+    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
+    rig.Frame->Command(CM_LOADGAME);
+    QCOMPARE(rig.Prompts.Records.back().text, QString("Load Game"));
+    QCOMPARE(rig.Prompts.LastFilters, QStringList{"Pikora files (*.PKR)"});
+    QVERIFY(rig.Board->AlwaysWaitCursor);
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(picture));
+    QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
+    QCOMPARE(rig.Clock->Shown(), QString("0:05:10"));
+    QVERIFY(rig.Frame->ClockRunning());
+    rig.Seconds(1);
+    QCOMPARE(rig.Clock->Shown(), QString("0:05:11"));
+    QCOMPARE(rig.Frame->MessageLabel()->text(), picture);
+    QVERIFY(rig.Frame->Action(CM_SAVEGAME)->isEnabled());
+    // The next load proposes the picture's folder.
+    rig.Prompts.Files.push_back(std::nullopt);
+    rig.Frame->Command(CM_LOADGAME);
+    QCOMPARE(rig.Prompts.Records.back().caption, rig.Dir.path());
+}
+
+void TestMainWindow::unreadableGameLeavesTheClockAtZero()
+{
+    Rig rig;
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(20);
+    rig.Board->LoadWorks = false;
+    rig.Board->SavedSeconds = 75;  // a header read, then damaged records
+    const QString path = rig.Dir.path() + "/bad.PKR";
+    rig.Prompts.Files.push_back(path);
+    rig.Frame->Command(CM_LOADGAME);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    QVERIFY(!rig.Frame->ClockRunning());
+    QVERIFY(!rig.Frame->PictureName());
+    QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
+}
+
+void TestMainWindow::pasteTakesThePictureOffTheClipboard()
+{
+    Rig rig;
+    QApplication::clipboard()->clear();
+    QVERIFY(!rig.Frame->Action(CM_PASTE)->isEnabled());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QApplication::clipboard()->setImage(image);
+    QVERIFY(rig.Frame->Action(CM_PASTE)->isEnabled());
+    rig.Frame->Command(CM_SCRAMBLE);
+    rig.Seconds(4);
+    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
+    rig.Frame->Command(CM_PASTE);
+    QVERIFY(rig.Board->AlwaysWaitCursor);
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>("[clipboard]"));
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
+    QVERIFY(!rig.Frame->ClockRunning());
+    const QMimeData* left = QApplication::clipboard()->mimeData();
+    QVERIFY(!left || (!left->hasImage() && !left->hasFormat("image/bmp")));
+    QVERIFY(!rig.Frame->Action(CM_PASTE)->isEnabled());
+    QVERIFY(!rig.Frame->Action(CM_BESTTIMES)->isEnabled());
+    QCOMPARE(rig.Board->Picture.size(), QSize(64, 48));
+    QCOMPARE(rig.Board->Log.mid(rig.Board->Log.lastIndexOf("PastePicture")),
+             QStringList({"PastePicture", "Zoom 0", "SizeBoard"}));
+}
+
+void TestMainWindow::failedPasteNamesNoPicture()
+{
+    Rig rig;
+    rig.Board->PasteWorks = false;
+    QApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
+    rig.Frame->Command(CM_PASTE);
+    QVERIFY(!rig.Frame->PictureName());
+    QCOMPARE(rig.Board->Log.last(), QString("PastePicture"));
+}
+
+void TestMainWindow::bestTimesShowsTheListOfTheBoard()
+{
+    Rig rig;
+    rig.Frame->Command(CM_BESTTIMES);
+    QCOMPARE(rig.Best->Calls.last(), QString("ShowDialog Alphabet 1"));
+    const QString picture = rig.MakePicture("dog.bmp");
+    rig.Choose(picture);
+    rig.Frame->Command(CM_OPENIMAGE);
+    rig.Frame->Command(CM_BESTTIMES);
+    QCOMPARE(rig.Best->Calls.last(), "ShowDialog " + picture + " 1");
+}
+
+void TestMainWindow::setEmptyIsOnlyForSlidingPuzzles()
+{
+    Rig rig;
+    const QString picture = rig.MakePicture("fox.bmp");
+    rig.Choose(picture);
+    rig.Frame->Command(CM_OPENIMAGE);
+    QVERIFY(rig.Frame->Action(CM_SETEMPTY)->isEnabled());
+    rig.Frame->Command(CM_JIGSAW);
+    QVERIFY(!rig.Frame->Action(CM_SETEMPTY)->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -64,15 +65,19 @@ public:
         LastTextMaxLength = maxLength;
         return Pop(Texts);
     }
-    std::optional<QString> OpenFileName(QWidget*, const QString& title, const QStringList&, const QString& initial) override
+    std::optional<QString> OpenFileName(QWidget*, const QString& title, const QStringList& filters,
+                                        const QString& initial) override
     {
         Records.push_back({"open", title, initial});
+        LastFilters = filters;
         return Pop(Files);
     }
-    std::optional<QString> SaveFileName(QWidget*, const QString& title, const QStringList&, const QString& initial,
-                                        const QString&) override
+    std::optional<QString> SaveFileName(QWidget*, const QString& title, const QStringList& filters,
+                                        const QString& initial, const QString& suffix) override
     {
         Records.push_back({"save", title, initial});
+        LastFilters = filters;
+        LastSuffix = suffix;
         return Pop(Files);
     }
     std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override
@@ -101,6 +106,8 @@ public:
 
     QString LastTextInitial;
     int LastTextMaxLength = 0;
+    QStringList LastFilters;  // of the last file chooser
+    QString LastSuffix;       // of the last save chooser
 
 private:
     template <typename T>

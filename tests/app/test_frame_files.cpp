@@ -1,0 +1,216 @@
+// The frame with the real board for the commands that keep or bring a game
+// or a picture: a game saved and loaded again, the board set-up dialogs,
+// and a picture pasted from the clipboard.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "dialogs/empty_dialog.h"
+#include "engine/random_source.h"
+#include "platform/tick_source.h"
+#include "support/scripted_prompts.h"
+#include "view/puzzle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace app;
+using testing_support::ScriptedPrompts;
+
+namespace {
+
+struct Game {
+    Game()
+    {
+        TFrameSeams seams;
+        seams.Ticks = &Ticks;
+        seams.Random = &Random;
+        seams.ProgramDirectory = Dir.path() + "/";
+        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
+        Frame->SetupWindow();
+        Frame->resize(800, 600);
+        Frame->show();
+    }
+    ~Game()
+    {
+        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+        Frame.reset();
+    }
+    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+    void Seconds(std::uint32_t s)
+    {
+        Ticks.Advance(s * 1000);
+        Frame->ClockTick();
+    }
+    QString Clock() const
+    {
+        const IClockFace& c = Frame->Clock();
+        return QString::asprintf("%d:%02d:%02d", c.Hours(), c.Minutes(), c.Seconds());
+    }
+    // Answers the next Set Empty Space dialog: the rows and columns chosen by
+    // list index, then OK (or Cancel with a negative row).
+    void Pick(int row, int column)
+    {
+        Prompts.Dialogs.push_back([this, row, column](QDialog& d) {
+            auto* dialog = qobject_cast<dialogs::TEmptyDialog*>(&d);
+            if (!dialog || row < 0)
+                return int(QDialog::Rejected);
+            Offered.clear();
+            for (int i = 0; i < dialog->RowList()->count(); ++i)
+                Offered << dialog->RowList()->item(i)->text();
+            dialog->RowList()->setCurrentRow(row);
+            dialog->ColumnList()->setCurrentRow(column);
+            dialog->accept();
+            return dialog->result();
+        });
+    }
+    // What every cell holds, row by row: number, home and position.
+    QStringList Cells() const
+    {
+        QStringList cells;
+        for (int r = 0; r < Board().PiecesY; ++r)
+            for (int c = 0; c < Board().PiecesX; ++c) {
+                const engine::TTombol& t = *Board().Pieces[r][c];
+                cells << QString("%1 %2,%3 %4,%5 %6").arg(t.Number).arg(t.HomeX).arg(t.HomeY).arg(t.PosX).arg(t.PosY)
+                                                      .arg(t.Shown);
+            }
+        return cells;
+    }
+    bool AllHome() const
+    {
+        for (int r = 0; r < Board().PiecesY; ++r)
+            for (int c = 0; c < Board().PiecesX; ++c) {
+                const engine::TTombol& t = *Board().Pieces[r][c];
+                if (t.HomeX != t.PosX || t.HomeY != t.PosY)
+                    return false;
+            }
+        return true;
+    }
+
+    ScriptedPrompts Prompts;
+    QTemporaryDir Dir;
+    platform::ManualTickSource Ticks;
+    engine::ClockSeededRandom Random{99};
+    std::unique_ptr<TMyWindow> Frame;
+    QStringList Offered;
+};
+
+} // namespace
+
+class TestFrameFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedGameComesBackWithItsClock()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(4));
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Seconds(310);
+        const QStringList before = g.Cells();
+        const QString path = g.Dir.path() + "/letters.PKR";
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_SAVEGAME);
+        QCOMPARE(QFileInfo(path).size(), 841);
+        QVERIFY(g.Prompts.Messages().isEmpty());
+
+        // Another game in between, on another board.
+        g.Frame->Command(CommandOfSize(6));
+        g.Frame->Command(CM_NUMERIC);
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Seconds(7);
+
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QVERIFY(g.Prompts.Messages().isEmpty());
+        QCOMPARE(g.Board().PiecesX, 4);
+        QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+        QCOMPARE(g.Cells(), before);
+        QVERIFY(!g.Board().NotPlaying);
+        QCOMPARE(g.Clock(), QString("0:05:10"));
+        g.Seconds(2);
+        QCOMPARE(g.Clock(), QString("0:05:12"));
+        QVERIFY(g.Frame->Action(CommandOfSize(4))->isChecked());
+        QVERIFY(g.Frame->Action(CM_ALPHABET)->isChecked());
+        QCOMPARE(g.Frame->GameFileName(), std::optional<QString>(path));
+    }
+
+    void damagedGameIsReportedAndResets()
+    {
+        Game g;
+        const QString path = g.Dir.path() + "/bad.PKR";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PKR20");
+        file.close();
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QCOMPARE(g.Prompts.Messages(), QStringList{"Unable to read the file."});
+        QVERIFY(g.Board().NotPlaying);
+        QVERIFY(!g.Frame->ClockRunning());
+        QCOMPARE(g.Clock(), QString("0:00:00"));
+    }
+
+    void setEmptySpaceMovesTheHomeOfTheEmptyCell()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(4));
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Seconds(3);
+        g.Pick(0, 1);  // row 1, column 2
+        g.Frame->Command(CM_SETEMPTY);
+        QCOMPARE(g.Offered, QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(g.Board().EmptyX, 1);
+        QCOMPARE(g.Board().EmptyY, 0);
+        QCOMPARE(g.Board().Pieces[0][1]->Number, 0);
+        QVERIFY(g.AllHome());
+        QVERIFY(g.Board().NotPlaying);
+        QVERIFY(!g.Frame->ClockRunning());
+
+        // Cancel changes nothing.
+        g.Pick(-1, 0);
+        g.Frame->Command(CM_SETEMPTY);
+        QCOMPARE(g.Board().EmptyX, 1);
+        QCOMPARE(g.Board().EmptyY, 0);
+    }
+
+    void customPiecesGivesAnyRowsAndColumns()
+    {
+        Game g;
+        g.Pick(17, 0);  // 20 rows, 3 columns
+        g.Frame->Command(CM_CUSTOMPIECES);
+        QCOMPARE(g.Offered.first(), QString("3"));
+        QCOMPARE(g.Offered.last(), QString("20"));
+        QCOMPARE(g.Board().PiecesX, 3);
+        QCOMPARE(g.Board().PiecesY, 20);
+        QVERIFY(g.Frame->Action(CM_CUSTOMPIECES)->isChecked());
+        QVERIFY(!g.Frame->Action(CommandOfSize(3))->isChecked());
+        QCOMPARE(g.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 20 x 3"));
+    }
+
+    void pastedPictureBecomesTheBoard()
+    {
+        Game g;
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(QColor(10, 200, 30));
+        QApplication::clipboard()->setImage(image);
+        g.Frame->Command(CM_PASTE);
+        QCOMPARE(g.Frame->PictureName(), std::optional<QString>("[clipboard]"));
+        QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+        QCOMPARE(g.Board().Bitmap.size(), QSize(120, 90));
+        QCOMPARE(g.Board().Bitmap.pixel(5, 5), QColor(10, 200, 30).rgb());
+        QVERIFY(g.AllHome());
+        const QMimeData* left = QApplication::clipboard()->mimeData();
+        QVERIFY(!left || !left->hasImage());
+        QCOMPARE(g.Frame->MessageLabel()->text(), QString("[clipboard]"));
+    }
+};
+
+QTEST_MAIN(TestFrameFiles)
+#include "test_frame_files.moc"
