@@ -3,6 +3,7 @@
 // and a picture pasted from the clipboard.
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "real_frame.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
@@ -25,24 +26,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-struct Game {
-    Game()
-    {
-        TFrameSeams seams;
-        seams.Ticks = &Ticks;
-        seams.Random = &Random;
-        seams.ProgramDirectory = Dir.path() + "/";
-        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
-        Frame->SetupWindow();
-        Frame->resize(800, 600);
-        Frame->show();
-    }
-    ~Game()
-    {
-        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
-        Frame.reset();
-    }
-    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+struct Game : frame_test::RealFrame {
+    Game() : RealFrame(99) {}
     void Seconds(std::uint32_t s)
     {
         Ticks.Advance(s * 1000);
@@ -93,11 +78,6 @@ struct Game {
         return true;
     }
 
-    ScriptedPrompts Prompts;
-    QTemporaryDir Dir;
-    platform::ManualTickSource Ticks;
-    engine::ClockSeededRandom Random{99};
-    std::unique_ptr<TMyWindow> Frame;
     QStringList Offered;
 };
 

@@ -3,6 +3,7 @@
 // types, and a game played with the keys to its end.
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "real_frame.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
 #include "support/scripted_prompts.h"
@@ -21,26 +22,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-struct Game {
-    Game()
-    {
-        TFrameSeams seams;
-        seams.Ticks = &Ticks;
-        seams.Random = &Random;
-        seams.ProgramDirectory = Dir.path() + "/";
-        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
-        Frame->SetupWindow();
-        Frame->resize(800, 600);
-        Frame->show();
-        Frame->activateWindow();
-        Active = QTest::qWaitForWindowActive(Frame.get());
-    }
-    ~Game()
-    {
-        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
-        Frame.reset();
-    }
-    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+struct Game : frame_test::RealFrame {
+    Game() : RealFrame(2024) {}
     QString Picture(const QString& name, int w, int h)
     {
         QImage image(w, h, QImage::Format_RGB32);
@@ -72,12 +55,6 @@ struct Game {
         return {-1, -1};
     }
 
-    ScriptedPrompts Prompts;
-    QTemporaryDir Dir;
-    platform::ManualTickSource Ticks;
-    engine::ClockSeededRandom Random{2024};
-    std::unique_ptr<TMyWindow> Frame;
-    bool Active = false;
 };
 
 } // namespace

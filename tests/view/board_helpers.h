@@ -23,6 +23,16 @@ inline QImage Gradient(int w, int h)
     return img;
 }
 
+// The numbers of the board's cells, row by row.
+inline QList<int> Numbers(const view::TPuzzle& board)
+{
+    QList<int> list;
+    for (int r = 0; r < board.PiecesY; ++r)
+        for (int c = 0; c < board.PiecesX; ++c)
+            list << board.Pieces[r][c]->Number;
+    return list;
+}
+
 inline QRgb Rgb(engine::TColor c) { return qRgb(engine::GetRValue(c), engine::GetGValue(c), engine::GetBValue(c)); }
 
 // The board as the screen would show it after a full repaint.

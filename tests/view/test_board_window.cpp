@@ -12,6 +12,7 @@
 using board_test::CellRect;
 using board_test::Gradient;
 using board_test::RecordingBoard;
+using board_test::Numbers;
 
 namespace {
 
@@ -28,15 +29,6 @@ void StartLetters(view::TPuzzle& board)
 }
 
 QPoint Centre(const engine::TTombol& c) { return QPoint(c.CellX + c.CellWidth / 2, c.CellY + c.CellHeight / 2); }
-
-QList<int> Numbers(const view::TPuzzle& board)
-{
-    QList<int> list;
-    for (int r = 0; r < board.PiecesY; ++r)
-        for (int c = 0; c < board.PiecesX; ++c)
-            list << board.Pieces[r][c]->Number;
-    return list;
-}
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 using board_test::RecordingBoard;
+using board_test::Numbers;
 
 namespace {
 
@@ -106,15 +107,6 @@ std::unique_ptr<QMimeData> Offer(bool setImage, const QImage& image, const QByte
     if (!bmp.isNull())
         mime->setData(QStringLiteral("image/bmp"), bmp);
     return mime;
-}
-
-QList<int> Numbers(const view::TPuzzle& board)
-{
-    QList<int> list;
-    for (int r = 0; r < board.PiecesY; ++r)
-        for (int c = 0; c < board.PiecesX; ++c)
-            list << board.Pieces[r][c]->Number;
-    return list;
 }
 
 QList<engine::TRect> SourceRects(const view::TPuzzle& board)

@@ -1,0 +1,48 @@
+// The frame with the real board, picture loader, best-times store and clock
+// gadget in a temporary program folder, for the tests that play through it.
+#pragma once
+
+#include "app/main_window.h"
+#include "engine/random_source.h"
+#include "platform/tick_source.h"
+#include "support/scripted_prompts.h"
+#include "view/puzzle.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <memory>
+
+namespace frame_test {
+
+struct RealFrame {
+    explicit RealFrame(std::uint32_t seed) : Random(seed)
+    {
+        app::TFrameSeams seams;
+        seams.Ticks = &Ticks;
+        seams.Random = &Random;
+        seams.ProgramDirectory = Dir.path() + "/";
+        Frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
+        Frame->SetupWindow();
+        Frame->resize(800, 600);
+        Frame->show();
+        Frame->activateWindow();
+        Active = QTest::qWaitForWindowActive(Frame.get());
+    }
+    ~RealFrame()
+    {
+        Prompts.Answers.push_back(platform::MsgAnswer::Yes);  // the exit question
+        Frame.reset();
+    }
+    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+
+    testing_support::ScriptedPrompts Prompts;
+    QTemporaryDir Dir;
+    platform::ManualTickSource Ticks;
+    engine::ClockSeededRandom Random;
+    std::unique_ptr<app::TMyWindow> Frame;
+    bool Active = false;
+};
+
+} // namespace frame_test
