@@ -1,0 +1,77 @@
+#include "pictures/thumbnail.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace pictures {
+
+namespace {
+
+constexpr int EmptySide = 100;
+constexpr int RightGap = 2;
+constexpr int InitialTop = 100;
+
+} // namespace
+
+TOrgWindow::TOrgWindow(QWidget* parent, const QString& caption, const QImage& bitmap)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      ShownBitmap(bitmap)
+{
+    setObjectName("TOrgWindow");
+    setWindowTitle(caption);
+    // Every pixel is painted, so Qt need not clear first. Without
+    // WA_StaticContents a resize repaints the whole window, which the
+    // stretched picture needs.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(ClientSizeFor(ShownBitmap));
+
+    QScreen* screen = parent ? parent->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    move(work.x() + work.width() - frameGeometry().width() - RightGap, InitialTop);
+}
+
+QSize TOrgWindow::ClientSizeFor(const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return {EmptySide, EmptySide};
+    // A picture one pixel wide or high still needs a window to show it in.
+    return {std::max(1, bitmap.width() / 2), std::max(1, bitmap.height() / 2)};
+}
+
+void TOrgWindow::SetBitmap(const QImage& bitmap)
+{
+    ShownBitmap = bitmap;
+    // resize() keeps the window's place, moves by the user included, and
+    // neither raises nor activates it.
+    if (!ShownBitmap.isNull())
+        resize(ClientSizeFor(ShownBitmap));
+    update();
+}
+
+void TOrgWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (ShownBitmap.isNull()) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    // Nearest neighbour, the whole picture over the whole client area; the
+    // aspect ratio follows the window, not the picture.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), ShownBitmap, ShownBitmap.rect());
+}
+
+void TOrgWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit CloseRequested();
+}
+
+} // namespace pictures
