@@ -1,0 +1,61 @@
+// The help viewer: a browser over the manual's pages with Back and Contents.
+#include "dialogs/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace dialogs {
+
+THelpViewer::THelpViewer(QWidget* parent, const QUrl& contents)
+    : QWidget(parent, Qt::Window), Contents(contents), View(new QTextBrowser(this)),
+      Back(new QPushButton("Back", this))
+{
+    setObjectName("Help");
+    setWindowTitle("Pikora Help");
+
+    auto* home = new QPushButton("Contents", this);
+    home->setObjectName("contents");
+    Back->setObjectName("back");
+    Back->setEnabled(false);
+    connect(Back, &QPushButton::clicked, View, &QTextBrowser::backward);
+    connect(home, &QPushButton::clicked, this, &THelpViewer::GoToContents);
+    connect(View, &QTextBrowser::backwardAvailable, Back, &QPushButton::setEnabled);
+
+    // Pages of the manual open in the viewer; a web address goes to the
+    // desktop's browser.
+    View->setOpenExternalLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Back);
+    buttons->addWidget(home);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(View);
+
+    resize(640, 560);
+}
+
+void THelpViewer::ShowContents()
+{
+    GoToContents();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::GoToContents()
+{
+    // Asking first keeps a missing manual from leaving a blank window (and
+    // the browser's own warning) behind.
+    if (!View->loadResource(QTextDocument::HtmlResource, Contents).isValid()) {
+        View->clearHistory();
+        View->setPlainText("The help file could not be opened.");
+        return;
+    }
+    View->setSource(Contents);
+}
+
+} // namespace dialogs
