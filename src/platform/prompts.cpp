@@ -2,12 +2,16 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
 
 #include "platform/qt_convert.h"
 
@@ -107,17 +111,43 @@ std::optional<std::uint32_t> QtPrompts::ChooseColor(QWidget* owner, std::uint32_
     return ColorRefFromColor(chosen);
 }
 
+namespace {
+
+QIcon Swatch(std::uint32_t color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(ColorFromColorRef(color));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 bool QtPrompts::ChooseFont(QWidget* owner, TLogFont& font, std::uint32_t& color)
 {
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, FontFromLogFont(font), owner);
-    if (!ok)
+    // The letters' colour is chosen with their face, as one choice; Qt's
+    // font dialog has no colour of its own, so it gets a button for it.
+    QFontDialog dialog(FontFromLogFont(font), owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    std::uint32_t chosenColor = color;
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        QPushButton* colour = buttons->addButton(QObject::tr("&Color..."), QDialogButtonBox::ActionRole);
+        colour->setObjectName("color");
+        colour->setIcon(Swatch(chosenColor));
+        QObject::connect(colour, &QPushButton::clicked, &dialog, [&dialog, colour, &chosenColor] {
+            const QColor picked = QColorDialog::getColor(ColorFromColorRef(chosenColor), &dialog);
+            if (picked.isValid()) {
+                chosenColor = ColorRefFromColor(picked);
+                colour->setIcon(Swatch(chosenColor));
+            }
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    TLogFont result = LogFontFromFont(chosen);
+    TLogFont result = LogFontFromFont(dialog.selectedFont());
     result.lfHeight = font.lfHeight;
     result.lfWidth = font.lfWidth;
     font = result;
-    (void)color;  // QFontDialog has no colour; the colour stays as it was
+    color = chosenColor;
     return true;
 }
 

@@ -1,0 +1,56 @@
+// The real font chooser: the letters' colour is chosen in it, with the face.
+// The modal dialogs are answered from the event loop they run.
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestPrompts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fontChooserCarriesTheColour_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addRow("OK") << true;
+        QTest::addRow("Cancel") << false;
+    }
+    void fontChooserCarriesTheColour()
+    {
+        QFETCH(bool, accept);
+        platform::QtPrompts prompts;
+        platform::TLogFont font;
+        font.lfHeight = 30;
+        font.lfWidth = 7;
+        std::uint32_t colour = 0xFF0000;
+        bool sawColourButton = false;
+        QTimer::singleShot(0, [&] {
+            auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(fonts);
+            auto* button = fonts->findChild<QPushButton*>("color");
+            sawColourButton = button != nullptr;
+            QVERIFY(button);
+            QTimer::singleShot(0, [fonts, accept] {
+                auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                QVERIFY(colours);
+                colours->setCurrentColor(QColor(0x11, 0x22, 0x33));
+                colours->accept();
+                QTimer::singleShot(0, [fonts, accept] { accept ? fonts->accept() : fonts->reject(); });
+            });
+            button->click();
+        });
+        const bool ok = prompts.ChooseFont(nullptr, font, colour);
+        QVERIFY(sawColourButton);
+        QCOMPARE(ok, accept);
+        QCOMPARE(colour, accept ? 0x332211u : 0xFF0000u);
+        QCOMPARE(font.lfHeight, 30);  // the board sizes its letters itself
+        QCOMPARE(font.lfWidth, 7);
+    }
+};
+
+QTEST_MAIN(TestPrompts)
+#include "test_prompts.moc"
