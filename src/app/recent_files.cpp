@@ -1,0 +1,125 @@
+#include "app/recent_files.h"
+
+#include "app/commands.h"
+#include "platform/profile.h"
+
+namespace app {
+
+namespace {
+
+const QString Section = QStringLiteral("MRUL");
+constexpr int ReadLength = 254;
+constexpr qsizetype PrefixLength = 3;  // "&", the digit, a blank
+
+QString Key(int slot)
+{
+    return QString::number(slot + 1);
+}
+
+QString Prefix(int slot)
+{
+    return QLatin1Char('&') + QChar(u'1' + slot) + QLatin1Char(' ');
+}
+
+} // namespace
+
+TRecentFiles::TRecentFiles(IRecentMenu& menu) : Menu(menu) {}
+
+void TRecentFiles::AppendEmptyItem(int slot)
+{
+    Menu.AppendItem(CM_RECENT1 + slot, QStringLiteral(" "));
+}
+
+void TRecentFiles::Load(const QString& settingsPath)
+{
+    const platform::Profile ini = platform::Profile::Load(settingsPath);
+    const QString first = ini.String(Section, Key(0), QString(), ReadLength);
+    if (first.isEmpty())
+        return;
+    Menu.AppendSeparator();
+    for (int slot = 0; slot < Slots; ++slot) {
+        const QString path = slot == 0 ? first : ini.String(Section, Key(slot), QString(), ReadLength);
+        if (path.isEmpty())
+            continue;
+        RecentFiles[slot] = Prefix(slot) + path;
+        Menu.AppendItem(CM_RECENT1 + slot, *RecentFiles[slot]);
+    }
+}
+
+void TRecentFiles::Save(const QString& settingsPath) const
+{
+    platform::Profile ini = platform::Profile::Load(settingsPath);
+    if (!ini.Usable())
+        return;
+    Store(ini);
+    ini.Save(settingsPath);  // a failed write is not reported: the next start shows the old list
+}
+
+void TRecentFiles::Store(platform::Profile& ini) const
+{
+    for (int slot = 0; slot < Slots; ++slot)
+        if (const auto path = Path(slot))
+            ini.Write(Section, Key(slot), *path);
+}
+
+void TRecentFiles::SetRecentItem(int slot, const std::optional<QString>& text)
+{
+    if (!text)
+        return;
+    if (!RecentFiles[slot])
+        AppendEmptyItem(slot);
+    QString renumbered = *text;
+    renumbered[1] = QChar(u'1' + slot);
+    RecentFiles[slot] = renumbered;
+    Menu.SetItemText(CM_RECENT1 + slot, renumbered);
+}
+
+void TRecentFiles::AddRecentFile(const QString& path)
+{
+    int found = -1;
+    for (int slot = 0; slot < Slots && found < 0; ++slot)
+        if (const auto listed = Path(slot); listed && listed->compare(path, Qt::CaseInsensitive) == 0)
+            found = slot;
+    if (found == 0)
+        return;
+    if (found > 0) {
+        const std::optional<QString> moved = RecentFiles[found];
+        for (int n = found; n >= 1; --n)
+            SetRecentItem(n, RecentFiles[n - 1]);
+        SetRecentItem(0, moved);
+        return;
+    }
+    for (int n = Slots - 1; n >= 1; --n)
+        SetRecentItem(n, RecentFiles[n - 1]);
+    if (!RecentFiles[0]) {
+        Menu.AppendSeparator();
+        AppendEmptyItem(0);
+    }
+    RecentFiles[0] = Prefix(0) + path;
+    Menu.SetItemText(CM_RECENT1, *RecentFiles[0]);
+}
+
+const std::optional<QString>& TRecentFiles::Text(int slot) const
+{
+    return RecentFiles[slot];
+}
+
+std::optional<QString> TRecentFiles::Path(int slot) const
+{
+    if (!RecentFiles[slot])
+        return std::nullopt;
+    return RecentFiles[slot]->mid(PrefixLength);
+}
+
+bool TRecentFiles::IsPicturePath(const QString& path)
+{
+    // The picture reader's own rule: only what it can open is reopened as a picture.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = path.mid(dot);
+    return extension.compare(QLatin1String(".BMP"), Qt::CaseInsensitive) == 0
+        || extension.compare(QLatin1String(".JPG"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace app
