@@ -83,6 +83,16 @@ public:
     void SetShowFalse(bool on) override { Board->SetShowFalse(on); }
     void Set3DEffect(bool on) override { Board->Set3DEffect(on); }
     void SetBackgroundColor(std::uint32_t color) override { Board->SetBackgroundColor(color); }
+    std::uint32_t BackgroundColor() const override { return Board->BackgroundColor(); }
+    std::uint32_t PiecesColor() const override { return Board->Pieces[0][0]->Color; }
+    void SetPiecesColor(std::uint32_t color) override { Board->SetPiecesColor(color); }
+    platform::TLogFont Font() const override { return Board->Font; }
+    std::uint32_t FontColor() const override { return Board->FontColor; }
+    void SetFont(const platform::TLogFont& font, std::uint32_t color) override
+    {
+        platform::TLogFont lf = font;
+        Board->SetFont(lf, color);
+    }
 
 private:
     QMetaObject::Connection Links[3];

@@ -3,6 +3,8 @@
 // the real board widget, and the frame tests hand in a scripted board.
 #pragma once
 
+#include "platform/logfont.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -72,6 +74,15 @@ public:
     virtual void SetShowFalse(bool on) = 0;
     virtual void Set3DEffect(bool on) = 0;
     virtual void SetBackgroundColor(std::uint32_t color) = 0;  // 0x00BBGGRR
+    virtual std::uint32_t BackgroundColor() const = 0;
+    // The colour of the tiles (that of the cell at column 0, row 0).
+    virtual std::uint32_t PiecesColor() const = 0;
+    virtual void SetPiecesColor(std::uint32_t color) = 0;
+    // The label font as the settings keep it (face, weight, style) and the
+    // colour of the labels. The board sizes the font from its cells.
+    virtual platform::TLogFont Font() const = 0;
+    virtual std::uint32_t FontColor() const = 0;
+    virtual void SetFont(const platform::TLogFont& font, std::uint32_t color) = 0;
 
     // Filled in by the frame; the board calls them synchronously from its
     // move handling (after its own state is final).

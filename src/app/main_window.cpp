@@ -7,6 +7,8 @@
 #include "app/app_riro.h"
 #include "app/commands.h"
 #include "dialogs/empty_dialog.h"
+#include "dialogs/help_viewer.h"
+#include "pictures/thumbnail.h"
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
@@ -64,12 +66,35 @@ bool IsHandled(int id)
     case CM_ALPHABET:
     case CM_NUMERIC:
     case CM_EXIT:
+    case CM_RECENT1:
+    case CM_RECENT1 + 1:
+    case CM_RECENT1 + 2:
+    case CM_RECENT4:
     case CM_PASTE:
     case CM_LOADGAME:
     case CM_SAVEGAME:
     case CM_BESTTIMES:
     case CM_CUSTOMPIECES:
     case CM_SETEMPTY:
+    case CM_NORMAL:
+    case CM_FITIN:
+    case CM_ZOOMOUT:
+    case CM_ZOOMIN:
+    case CM_TOOLBARLEFT:
+    case CM_TOOLBARTOP:
+    case CM_TOOLBARFLOAT:
+    case CM_STATUSBAR:
+    case CM_SHOWFALSE:
+    case CM_THUMBNAIL:
+    case CM_SETFONT:
+    case CM_PIECESCOLOR:
+    case CM_BACKCOLOR:
+    case CM_3DEFFECT:
+    case CM_GRID:
+    case CM_SOUND:
+    case CM_HELP:
+    case CM_WEBSITE:
+    case CM_ABOUT:
         return true;
     default:
         return id >= CM_SIZE3 && id <= CM_SIZE15;
@@ -87,7 +112,9 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
-      OpenDialog(std::move(seams.OpenPictureDialog))
+      OpenDialog(std::move(seams.OpenPictureDialog)),
+      OpenUrl(std::move(seams.OpenUrl)),
+      HelpContents(std::move(seams.HelpContents))
 {
     InitFrameResources();
     if (!Ticks) {
@@ -145,6 +172,8 @@ TMyWindow::~TMyWindow()
 {
     qApp->removeEventFilter(this);
     ClockTimer.stop();
+    if (SetUp)
+        SaveSettings();
     // The board widget belongs to the window tree; only the link goes here.
     BoardLink->OnPieceMoved = nullptr;
     BoardLink->OnPuzzleSolved = nullptr;
@@ -444,32 +473,8 @@ void TMyWindow::SetupWindow()
     // A folder that cannot be made is no error: best-times writes then fail quietly.
     QDir().mkpath(ProgramDir.isEmpty() ? QStringLiteral("Scores") : ProgramDir + "Scores");
     BestTimes->Migrate(this, SettingsPath());
-    ApplyFirstStartOptions();
-    RefreshSizeChecks();
-    RefreshTypeChecks();
-    DockToolbarTop();
-    BoardLink->Zoom(0);
-    RefreshStatus();
+    RestoreSettings();
     EnableCommands();
-}
-
-// The options of a start without a settings file: grid and sound on, no 3D
-// effect, no fitting, no marks on misplaced pieces, a dark teal background.
-void TMyWindow::ApplyFirstStartOptions()
-{
-    BoardLink->SetPieces(3, 3);
-    BoardLink->Set3DEffect(false);
-    BoardLink->SetShowFalse(false);
-    BoardLink->SetSoundOn(true);
-    BoardLink->SetFitIn(false);
-    BoardLink->SetShowGrid(true);
-    BoardLink->SizeBoard();
-    BoardLink->SetBackgroundColor(0x808040);
-    Action(CM_3DEFFECT)->setChecked(false);
-    Action(CM_SHOWFALSE)->setChecked(false);
-    Action(CM_SOUND)->setChecked(true);
-    Action(CM_FITIN)->setChecked(false);
-    Action(CM_GRID)->setChecked(true);
 }
 
 bool TMyWindow::CanClose()
@@ -486,6 +491,11 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ClockTimer.stop();
+    // The thumbnail and the manual go with the frame, so the run ends here.
+    if (ThumbnailWindow)
+        ToggleThumbnail();
+    if (Help)
+        Help->close();
     event->accept();
 }
 
@@ -563,6 +573,18 @@ bool TMyWindow::IsEnabled(int id) const
         return BestTimesList().has_value();
     case CM_SETEMPTY:
         return BoardLink->PuzzleType() == engine::Sliding;
+    // The picture commands want a picture to work on, the tile commands tiles.
+    case CM_NORMAL:
+    case CM_ZOOMOUT:
+    case CM_ZOOMIN:
+    case CM_SHOWFALSE:
+    case CM_THUMBNAIL:
+        return PictureNameValue.has_value();
+    case CM_FITIN:
+        return BoardLink->GameKind() == engine::Picture;
+    case CM_SETFONT:
+    case CM_PIECESCOLOR:
+        return BoardLink->GameKind() != engine::Picture;
     default:
         return IsHandled(id);
     }
@@ -612,9 +634,30 @@ void TMyWindow::Command(int id)
     case CM_BESTTIMES: CmBestTimes(); break;
     case CM_CUSTOMPIECES: CmCustomPieces(); break;
     case CM_SETEMPTY: CmSetEmpty(); break;
+    case CM_NORMAL: CmNormal(); break;
+    case CM_FITIN: ToggleFitIn(); break;
+    case CM_ZOOMIN: CmZoom(+1); break;
+    case CM_ZOOMOUT: CmZoom(-1); break;
+    case CM_TOOLBARTOP: DockToolbarTop(); break;
+    case CM_TOOLBARLEFT: DockToolbarLeft(); break;
+    case CM_TOOLBARFLOAT: FloatBars(); break;
+    case CM_STATUSBAR: CmStatusBar(); break;
+    case CM_SHOWFALSE: CmShowFalse(); break;
+    case CM_THUMBNAIL: ToggleThumbnail(); break;
+    case CM_SETFONT: CmSetFont(); break;
+    case CM_PIECESCOLOR: CmPiecesColor(); break;
+    case CM_BACKCOLOR: CmBackColor(); break;
+    case CM_3DEFFECT: Cm3DEffect(); break;
+    case CM_GRID: CmGrid(); break;
+    case CM_SOUND: CmSound(); break;
+    case CM_HELP: CmHelp(); break;
+    case CM_WEBSITE: CmWebSite(); break;
+    case CM_ABOUT: CmAbout(); break;
     default:
         if (id >= CM_SIZE3 && id <= CM_SIZE15)
             CmSize(SizeOfCommand(id));
+        else if (id >= CM_RECENT1 && id <= CM_RECENT4)
+            CmRecent(id - CM_RECENT1);
         break;
     }
     EnableCommands();
@@ -739,10 +782,13 @@ bool TMyWindow::OpenPictureFile(const QString* name)
         WaitCursor wait;
         StopClock();
         ok = BoardLink->OpenPicture(path ? &*path : nullptr, true);
+        RefreshThumbnail();
     }
     if (ok) {
         ResetClock();
         RefreshStatus();
+        if (path && *path != ClipboardName)
+            RecentFiles.AddRecentFile(*path);
     } else {
         StartTileGame(engine::Alphabet);  // the board has told the user why
     }
@@ -758,6 +804,8 @@ void TMyWindow::StartTileGame(int kind)
     ClockPaused = false;
     PictureNameValue.reset();
     GameFileNameValue.reset();
+    if (ThumbnailWindow)
+        ToggleThumbnail();  // tiles have no picture to show
     const int oldKind = BoardLink->GameKind();
     BoardLink->SetGameKind(kind);
     BoardLink->SetPuzzleType(engine::Sliding);
@@ -928,6 +976,7 @@ void TMyWindow::CmPaste()
         if (clipboard)
             clipboard->clear();
     }
+    RefreshThumbnail();
     ResetClock();
     if (ok) {
         PictureNameValue = ClipboardName;
@@ -944,14 +993,20 @@ void TMyWindow::CmLoadGame()
     if (PictureNameValue && !IsClipboardPicture())
         folder = FolderOf(*PictureNameValue);
     const std::optional<QString> path = platform::Prompts().OpenFileName(this, "Load Game", SavedGameFilters, folder);
-    if (!path)
-        return;
+    if (path)
+        LoadGameFile(*path);
+}
+
+// The game goes on from the time it was saved at.
+void TMyWindow::LoadGameFile(const QString& path)
+{
     WaitCursor wait;
     StopClock();
     ClockPaused = false;
     int seconds = 0;
-    PictureNameValue = BoardLink->LoadGame(*path, seconds);
-    GameFileNameValue = *path;
+    PictureNameValue = BoardLink->LoadGame(path, seconds);
+    GameFileNameValue = path;
+    RecentFiles.AddRecentFile(path);
     BoardLink->Zoom(0);
     BoardLink->SizeBoard();
     // A game that could not be read leaves a reset board: a clock running
@@ -966,6 +1021,7 @@ void TMyWindow::CmLoadGame()
     }
     RefreshSizeChecks();
     RefreshTypeChecks();
+    RefreshThumbnail();
     ClockFace->Invalidate();
     RefreshStatus();
 }
@@ -1005,7 +1061,46 @@ void TMyWindow::CmSaveGame()
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
     const std::optional<QString> picture = PictureNameValue;
     BoardLink->SaveGame(*path, picture ? &*picture : nullptr, seconds);
+    RecentFiles.AddRecentFile(*path);  // a failed write has been reported; the name stays all the same
     GameFileNameValue = *path;
+}
+
+// ---- Recent files --------------------------------------------------------
+
+void TMyWindow::AppendSeparator() { GameMenuPtr->addSeparator(); }
+
+void TMyWindow::AppendItem(int command, const QString& text)
+{
+    QAction* action = Action(command);
+    if (!action)
+        action = MakeAction(command, QString(), QString());
+    SetItemText(command, text);
+    GameMenuPtr->addAction(action);
+    action->setEnabled(true);
+}
+
+// "&1 " and the path; an "&" inside the path is shown, not taken as a key.
+void TMyWindow::SetItemText(int command, const QString& text)
+{
+    if (QAction* action = Action(command))
+        action->setText(text.left(3) + QString(text.mid(3)).replace('&', "&&"));
+}
+
+void TMyWindow::CmRecent(int slot)
+{
+    const std::optional<QString> path = RecentFiles.Path(slot);
+    if (!path)
+        return;
+    if (!TRecentFiles::IsPicturePath(*path)) {
+        LoadGameFile(*path);
+        return;
+    }
+    PictureNameValue = *path;
+    GameFileNameValue.reset();
+    if (OpenPictureFile(&*path)) {  // which moves the entry to the top
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+    }
 }
 
 void TMyWindow::CmBestTimes()

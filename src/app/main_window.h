@@ -6,10 +6,13 @@
 
 #include "app/board.h"
 #include "app/parts.h"
+#include "app/recent_files.h"
+#include "platform/prompts.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -23,8 +26,14 @@ class QFileDialog;
 class QLabel;
 class QMenu;
 
+namespace dialogs {
+class THelpViewer;
+}
 namespace engine {
 class IRandomSource;
+}
+namespace pictures {
+class TOrgWindow;
 }
 namespace platform {
 class ITickSource;
@@ -44,9 +53,14 @@ struct TFrameSeams {
     // Runs the open-picture dialog; the real one when empty. Gets the title
     // and the proposed folder, answers the chosen path.
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenPictureDialog;
+    // Opens a web page in the desktop's browser; QDesktopServices when empty.
+    std::function<bool(const QUrl&)> OpenUrl;
+    // The manual's contents page; the bundled one when empty.
+    QUrl HelpContents;
 };
 
-class TMyWindow : public QMainWindow {
+// The frame also keeps the recent-files items of its "&Game" menu.
+class TMyWindow : public QMainWindow, private IRecentMenu {
     Q_OBJECT
 public:
     TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams = {});
@@ -65,6 +79,8 @@ public:
     void SetClockFromSeconds(std::uint32_t seconds);
     void RefreshStatus();
     void DockToolbarTop();
+    void ToggleFitIn();
+    void ToggleThumbnail();
     void DockToolbarLeft();
     void FloatBars();
 
@@ -79,6 +95,12 @@ public:
     IClockFace& Clock() const { return *ClockFace; }
     const std::optional<QString>& PictureName() const { return PictureNameValue; }
     const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
+    const TRecentFiles& Recent() const { return RecentFiles; }
+    // The thumbnail window while it is shown, else null.
+    pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
+    dialogs::THelpViewer* HelpViewer() const { return Help; }
+    // The product page the Web site command opens.
+    const QString& WebSite() const { return WebSiteAddress; }
     // For the commands that bring a picture of their own (paste, load game).
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
@@ -119,7 +141,10 @@ private:
     QAction* MakeAction(int id, const QString& text, const QString& hint, bool checkable = false);
     void SetBarOrientation(Qt::Orientation orientation);
     void UpdateBarTitle(QDockWidget* bar, bool floating);
-    void ApplyFirstStartOptions();
+    // The settings file: read once by SetupWindow, written once as the
+    // frame goes (main_window_settings.cpp).
+    void RestoreSettings();
+    void SaveSettings() const;
     void SetActive(bool active);
     bool IsBar(const QWidget* widget) const;
 
@@ -139,6 +164,26 @@ private:
     void CmBestTimes();
     void CmCustomPieces();
     void CmSetEmpty();
+    void CmRecent(int slot);
+    void LoadGameFile(const QString& path);
+    void AppendSeparator() override;
+    void AppendItem(int command, const QString& text) override;
+    void SetItemText(int command, const QString& text) override;
+    void CmNormal();
+    void CmZoom(int direction);
+    void CmStatusBar();
+    void CmShowFalse();
+    void CmSetFont();
+    void CmPiecesColor();
+    void CmBackColor();
+    void Cm3DEffect();
+    void CmGrid();
+    void CmSound();
+    void CmHelp();
+    void CmWebSite();
+    void CmAbout();
+    // Gives the thumbnail, when shown, the board's present picture.
+    void RefreshThumbnail();
     bool IsEnabled(int id) const;
     bool ClipboardOffersPicture() const;
     bool IsClipboardPicture() const;
@@ -156,6 +201,17 @@ private:
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
+    std::function<bool(const QUrl&)> OpenUrl;
+    QUrl HelpContents;
+    QString WebSiteAddress;
+    pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
+    dialogs::THelpViewer* Help = nullptr;              // made on first use, closed with the frame
+    // Each colour dialog keeps its own custom colours for the run.
+    platform::CustomColors BackColors{};
+    platform::CustomColors TileColors{};
+    bool BackColorsFilled = false;
+    TRecentFiles RecentFiles{*static_cast<IRecentMenu*>(this)};
+    bool TileColorsFilled = false;
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;

@@ -1,5 +1,5 @@
-// The Best Times dialog: its controls placed in dialog units as the original
-// template has them, the rows drawn at their tab stops, and the store
+// The Best Times dialog: its controls placed at fixed dialog units, the
+// rows drawn at their tab stops, and the store
 // operations, each of which reads the list file anew.
 #include "scores/best_dialog.h"
 
@@ -109,7 +109,7 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
         place(new QLabel(h.text, this), h.x, 20, h.width, 8);
     setFixedSize(DialogX(249), DialogY(153));
 
-    // Tab order as in the template: OK, Reset, the list.
+    // Tab order as laid out: OK, Reset, the list.
     setTabOrder(okButton, resetButton);
     setTabOrder(resetButton, list);
 

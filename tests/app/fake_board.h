@@ -140,6 +140,16 @@ public:
     void SetShowFalse(bool on) override { False = on; }
     void Set3DEffect(bool on) override { Bevel = on; }
     void SetBackgroundColor(std::uint32_t color) override { Background = color; }
+    std::uint32_t BackgroundColor() const override { return Background; }
+    std::uint32_t PiecesColor() const override { return TileColor; }
+    void SetPiecesColor(std::uint32_t color) override { TileColor = color; }
+    platform::TLogFont Font() const override { return LabelFont; }
+    std::uint32_t FontColor() const override { return LabelColor; }
+    void SetFont(const platform::TLogFont& font, std::uint32_t color) override
+    {
+        LabelFont = font;
+        LabelColor = color;
+    }
 
     // Whether every read and rebuild so far ran under the wait cursor.
     void NoteCursor()
@@ -171,6 +181,9 @@ public:
     bool Playing = false, Sound = false, Grid = false, Fit = false, False = false, Bevel = true;
     int Misplaced = 0;
     std::uint32_t Background = 0;
+    std::uint32_t TileColor = 0xC0C0C0;
+    platform::TLogFont LabelFont;
+    std::uint32_t LabelColor = 0xFF0000;
     QImage Picture;
     QStringList Log;
     QList<int> Keys;

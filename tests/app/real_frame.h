@@ -17,12 +17,13 @@
 namespace frame_test {
 
 struct RealFrame {
-    explicit RealFrame(std::uint32_t seed) : Random(seed)
+    // folder: the program folder, when not a fresh temporary one.
+    explicit RealFrame(std::uint32_t seed, const QString& folder = QString()) : Random(seed)
     {
         app::TFrameSeams seams;
         seams.Ticks = &Ticks;
         seams.Random = &Random;
-        seams.ProgramDirectory = Dir.path() + "/";
+        seams.ProgramDirectory = (folder.isEmpty() ? Dir.path() : folder) + "/";
         Frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
         Frame->SetupWindow();
         Frame->resize(800, 600);

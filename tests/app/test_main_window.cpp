@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "engine/random_source.h"
 #include "fake_board.h"
+#include "fake_frame.h"
 #include "platform/tick_source.h"
 #include "support/scripted_prompts.h"
 
@@ -35,74 +36,7 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-// One frame with every seam in the test's hand.
-struct Rig {
-    Rig()
-    {
-        TFrameSeams seams;
-        seams.Ticks = &Ticks;
-        seams.Random = &Random;
-        seams.ProgramDirectory = Dir.path() + "/";
-        auto board = std::make_unique<FakeBoard>();
-        Board = board.get();
-        seams.Board = std::move(board);
-        auto best = std::make_unique<RecordingBestTimes>();
-        Best = best.get();
-        seams.BestTimes = std::move(best);
-        auto clock = std::make_unique<CountingClock>();
-        Clock = clock.get();
-        seams.Clock = std::move(clock);
-        auto sound = std::make_unique<RecordingSound>();
-        Sound = sound.get();
-        seams.Sound = std::move(sound);
-        Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
-        Frame->SetupWindow();
-        Frame->resize(1000, 700);
-        Frame->show();
-    }
-    ~Rig()
-    {
-        // Let the frame go without the exit question.
-        Prompts.Answers.push_back(platform::MsgAnswer::Yes);
-        Frame.reset();
-    }
-    void Seconds(std::uint32_t s)
-    {
-        Ticks.Advance(s * 1000);
-        Frame->ClockTick();
-    }
-    // Answers the next open-picture dialog with a path (or cancels it).
-    void Choose(const std::optional<QString>& path)
-    {
-        Prompts.Dialogs.push_back([path](QDialog& dialog) {
-            if (!path)
-                return int(QDialog::Rejected);
-            auto* files = qobject_cast<QFileDialog*>(&dialog);
-            if (files)
-                files->selectFile(*path);
-            return int(QDialog::Accepted);
-        });
-    }
-    QString MakePicture(const QString& name, int w = 300, int h = 200)
-    {
-        QImage image(w, h, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        const QString path = Dir.path() + "/" + name;
-        image.save(path, "BMP");
-        return path;
-    }
-    bool Checked(int id) const { return Frame->Action(id)->isChecked(); }
-
-    ScriptedPrompts Prompts;
-    QTemporaryDir Dir;
-    platform::ManualTickSource Ticks;
-    engine::ClockSeededRandom Random{7};
-    FakeBoard* Board = nullptr;
-    RecordingBestTimes* Best = nullptr;
-    CountingClock* Clock = nullptr;
-    RecordingSound* Sound = nullptr;
-    std::unique_ptr<TMyWindow> Frame;
-};
+using frame_test::Rig;
 
 void Send(Rig& rig, QEvent::Type type)
 {
@@ -121,7 +55,7 @@ private slots:
     void menusHoldEveryCommandInOrder();
     void menuItemTextsAndHints_data();
     void menuItemTextsAndHints();
-    void onlyCommandsWithHandlersAreEnabled();
+    void firstStartEnablesWhatLettersAllow();
     void exitQuestionNoKeepsTheGame_data();
     void exitQuestionNoKeepsTheGame();
     void exitQuestionYesCloses();
@@ -280,15 +214,15 @@ void TestMainWindow::menuItemTextsAndHints()
     QCOMPARE(a->shortcut(), key);
 }
 
-void TestMainWindow::onlyCommandsWithHandlersAreEnabled()
+void TestMainWindow::firstStartEnablesWhatLettersAllow()
 {
     QApplication::clipboard()->clear();
     Rig rig;
     for (int id : {11840, 11841, 11842, 11847, 11848, 11873, 11874, 11850, 11856, 11862, 24310, 11869, 11844, 11890,
-                   11889})
+                   11889, 11865, 11849, 11866, 11871, 11870})
         QVERIFY2(rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    // Nothing to paste, no game to save, and the commands of later work.
-    for (int id : {11843, 11877, 11863, 11876, 11846, 11864, 11865, 11871})
+    // Nothing to paste, no game to save, and no picture to zoom, fit or show.
+    for (int id : {11843, 11877, 11863, 11876, 11846, 11864})
         QVERIFY2(!rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     // The toolbar button and the menu item are the same command.
     auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>("button11877");

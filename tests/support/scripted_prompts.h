@@ -32,6 +32,9 @@ public:
     std::deque<std::optional<QString>> Files;                // for OpenFileName / SaveFileName
     std::deque<std::optional<std::uint32_t>> Colors;         // for ChooseColor
     std::deque<std::optional<platform::TLogFont>> Fonts;     // for ChooseFont
+    std::deque<std::uint32_t> FontColors;                    // the colour chosen with a font
+    std::deque<platform::CustomColors> CustomColorsChosen;   // custom tables left by ChooseColor
+    platform::CustomColors LastCustomColors{};
     std::deque<std::function<int(QDialog&)>> Dialogs;        // for Exec
 
     QStringList Messages() const
@@ -80,18 +83,30 @@ public:
         LastSuffix = suffix;
         return Pop(Files);
     }
-    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override
+    // The record's text is the starting colour in hex; the custom table
+    // handed in is kept for the test to look at.
+    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t initial, platform::CustomColors& custom) override
     {
-        Records.push_back({"color", {}, {}});
+        Records.push_back({"color", QString::number(initial, 16), {}});
+        LastCustomColors = custom;
+        if (!CustomColorsChosen.empty()) {
+            custom = CustomColorsChosen.front();
+            CustomColorsChosen.pop_front();
+        }
         return Pop(Colors);
     }
-    bool ChooseFont(QWidget*, platform::TLogFont& font, std::uint32_t&) override
+    // The record's text is the starting face and its caption the colour.
+    bool ChooseFont(QWidget*, platform::TLogFont& font, std::uint32_t& color) override
     {
-        Records.push_back({"font", {}, {}});
+        Records.push_back({"font", QString::fromStdString(font.lfFaceName), QString::number(color, 16)});
         auto f = Pop(Fonts);
         if (!f)
             return false;
         font = *f;
+        if (!FontColors.empty()) {
+            color = FontColors.front();
+            FontColors.pop_front();
+        }
         return true;
     }
     int Exec(QDialog& dialog) override

@@ -1,0 +1,156 @@
+// The settings file "pikora.ini": the picture, the board and the options of
+// the last run come back at start-up and are written when the frame goes.
+// Nothing of a game in progress is kept: the next start shows the board
+// solved.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "engine/types.h"
+#include "platform/profile.h"
+
+#include <QAction>
+
+namespace app {
+
+namespace {
+
+const QString Section = QStringLiteral("PIKORA");
+constexpr int ReadLength = 254;  // longer values are cut, as every read of this file
+
+// Placeholder until the product has a page of its own; a settings file may
+// name another with the key WEBSITE.
+const QString DefaultWebSite = QStringLiteral("https://www.example.org/pikora/");
+
+enum FontStyle { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+
+bool Flag(const platform::Profile& ini, const char* key, int defaultValue)
+{
+    return ini.Int(Section, key, defaultValue) == 1;
+}
+
+// Colours are stored as decimal 0x00BBGGRR numbers; text that is no number
+// reads as 0, black.
+std::uint32_t Colour(const platform::Profile& ini, const char* key, std::uint32_t defaultValue)
+{
+    return std::uint32_t(ini.Int(Section, key, int(defaultValue)));
+}
+
+// The empty cell's home as stored: only the low byte counts, as a signed
+// number. A missing key gives -1, which means the board's corner.
+int HomeValue(const platform::Profile& ini, const char* key)
+{
+    if (ini.String(Section, key, QString(), ReadLength).isEmpty())
+        return -1;
+    return int(std::int8_t(std::uint8_t(ini.Int(Section, key, 0) & 0xFF)));
+}
+
+} // namespace
+
+void TMyWindow::RestoreSettings()
+{
+    RecentFiles.Load(SettingsPath());
+    const platform::Profile ini = platform::Profile::Load(SettingsPath());
+    WebSiteAddress = ini.String(Section, "WEBSITE", DefaultWebSite, ReadLength);
+
+    // Kinds and types the program never writes give the first-start board
+    // rather than a board no command could have made: tiles always slide.
+    int kind = ini.Int(Section, "TYPE", engine::Alphabet);
+    if (kind < engine::Alphabet || kind > engine::Picture)
+        kind = engine::Alphabet;
+    int type = ini.Int(Section, "GAME", engine::Sliding);
+    if (type != engine::Sliding && type != engine::Jigsaw)
+        type = engine::Sliding;
+    if (kind != engine::Picture)
+        type = engine::Sliding;
+    BoardLink->SetGameKind(kind);
+    BoardLink->SetPuzzleType(type);
+    if (BoardLink->GameKind() == engine::Picture) {
+        const QString file = ini.String(Section, "FILE", QString(), ReadLength);
+        if (!file.isEmpty()) {
+            PictureNameValue = file;
+            OpenPictureFile(&file);  // a picture that cannot be read gives letters
+        }
+    }
+
+    // The home is kept for the board it was saved with, so it comes back as
+    // the player left it; a missing one, or one that does not fit that
+    // board, is its bottom-right corner.
+    const int emptyX = HomeValue(ini, "EMPTYX");
+    const int emptyY = HomeValue(ini, "EMPTYY");
+    BoardLink->SetPieces(ini.Int(Section, "PIECESX", 3), ini.Int(Section, "PIECESY", 3));
+    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    const int homeX = emptyX >= 0 && emptyX < columns ? emptyX : columns - 1;
+    const int homeY = emptyY >= 0 && emptyY < rows ? emptyY : rows - 1;
+    if (homeX != BoardLink->EmptyX() || homeY != BoardLink->EmptyY()) {
+        BoardLink->SetEmptyHome(homeX, homeY);
+        BoardLink->OpenPicture(nullptr, true);  // every piece home, the empty cell in its new home
+    }
+
+    BoardLink->Set3DEffect(Flag(ini, "3D", 0));
+    Action(CM_3DEFFECT)->setChecked(BoardLink->Effect3D());
+    BoardLink->SetShowFalse(Flag(ini, "FALSE", 0));
+    Action(CM_SHOWFALSE)->setChecked(BoardLink->ShowFalse());
+    BoardLink->SetSoundOn(Flag(ini, "SOUND", 1));
+    Action(CM_SOUND)->setChecked(BoardLink->SoundOn());
+    BoardLink->SetFitIn(Flag(ini, "FITIN", 0));
+    Action(CM_FITIN)->setChecked(BoardLink->FitIn());
+    BoardLink->SetShowGrid(Flag(ini, "GRID", 1));
+    BoardLink->SizeBoard();
+    Action(CM_GRID)->setChecked(BoardLink->ShowGrid());
+    BoardLink->SetPiecesColor(Colour(ini, "PIECESCOLOR", 0xC0C0C0));
+
+    platform::TLogFont font;
+    font.lfFaceName = ini.String(Section, "FONTNAME", "Arial", 32).toStdString();
+    const int style = ini.Int(Section, "FONTSTYLE", 0);
+    font.lfWeight = (style & Bold) ? 700 : 400;
+    font.lfItalic = (style & Italic) != 0;
+    font.lfUnderline = (style & Underline) != 0;
+    font.lfStrikeOut = (style & StrikeOut) != 0;
+    BoardLink->SetFont(font, Colour(ini, "FONTCOLOR", 0xFF0000));
+
+    BoardLink->SetBackgroundColor(Colour(ini, "COLOR", 0x808040));
+    BoardLink->Repaint(true);
+
+    RefreshSizeChecks();
+    RefreshTypeChecks();
+    DockToolbarTop();
+    BoardLink->Zoom(0);
+    RefreshStatus();
+}
+
+void TMyWindow::SaveSettings() const
+{
+    platform::Profile ini = platform::Profile::Load(SettingsPath());
+    if (!ini.Usable())
+        return;  // a file we could not read is not written over
+    const bool clipboard = IsClipboardPicture();
+    const auto number = [&ini](const char* key, long long value) { ini.Write(Section, key, QString::number(value)); };
+    const auto flag = [&ini](const char* key, bool on) { ini.Write(Section, key, on ? "1" : "0"); };
+    number("COLOR", BoardLink->BackgroundColor());
+    number("PIECESX", BoardLink->PiecesX());
+    number("PIECESY", BoardLink->PiecesY());
+    number("EMPTYX", BoardLink->EmptyX());
+    number("EMPTYY", BoardLink->EmptyY());
+    // A pasted picture cannot come back: the next start shows letters.
+    number("TYPE", clipboard ? engine::Alphabet : BoardLink->GameKind());
+    number("GAME", clipboard ? engine::Sliding : BoardLink->PuzzleType());
+    number("PIECESCOLOR", BoardLink->PiecesColor());
+    number("FONTCOLOR", BoardLink->FontColor());
+    const platform::TLogFont font = BoardLink->Font();
+    ini.Write(Section, "FONTNAME", QString::fromStdString(font.lfFaceName));
+    number("FONTSTYLE", (font.lfWeight == 700 ? Bold : 0) | (font.lfItalic ? Italic : 0)
+                            | (font.lfUnderline ? Underline : 0) | (font.lfStrikeOut ? StrikeOut : 0));
+    flag("3D", BoardLink->Effect3D());
+    flag("SOUND", BoardLink->SoundOn());
+    flag("FITIN", BoardLink->FitIn());
+    flag("GRID", BoardLink->ShowGrid());
+    flag("FALSE", BoardLink->ShowFalse());
+    if (!PictureNameValue)
+        ini.DeleteKey(Section, "FILE");
+    else
+        ini.Write(Section, "FILE", clipboard ? QString() : *PictureNameValue);
+    RecentFiles.Store(ini);
+    // Failures are not reported: the next start reads the old file.
+    ini.Save(SettingsPath());
+}
+
+} // namespace app

@@ -1,0 +1,341 @@
+// The View, Options and Help commands on a scripted board: what each one is
+// enabled for, the check marks and toggle buttons that mirror the board's
+// flags, zoom against fitting, the bars, the thumbnail, the colour and font
+// choosers, the manual, the web page and the About box.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/help_viewer.h"
+#include "fake_frame.h"
+#include "pictures/thumbnail.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+using frame_test::Rig;
+using namespace app;
+
+class TestFrameOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enablingFollowsTilesOrPicture_data();
+    void enablingFollowsTilesOrPicture();
+    void togglesMirrorTheBoardsFlags_data();
+    void togglesMirrorTheBoardsFlags();
+    void zoomLeavesFitting();
+    void normalTurnsFittingOffOrZoomsToNormal();
+    void statusBarToggles();
+    void barsFloatAndDockAgain();
+    void thumbnailFollowsTheCommandAndItsCloseBox();
+    void thumbnailTakesEachNewPictureAndGoesWithTiles();
+    void coloursStartFromTheBoardAndKeepTheirOwnTables();
+    void cancelledChoosersChangeNothing();
+    void fontKeepsFaceAndStyleWithItsColour();
+    void helpOpensTheManualAtItsContents();
+    void webSiteMinimizesAndOpensThePage();
+    void aboutRunsTheAboutBox();
+};
+
+void TestFrameOptions::enablingFollowsTilesOrPicture_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("enabled");
+    const struct {
+        int Command;
+        bool Tiles, Picture;
+    } table[] = {
+        {CM_NORMAL, false, true},     {CM_ZOOMIN, false, true},      {CM_ZOOMOUT, false, true},
+        {CM_FITIN, false, true},      {CM_SHOWFALSE, false, true},   {CM_THUMBNAIL, false, true},
+        {CM_SETFONT, true, false},    {CM_PIECESCOLOR, true, false}, {CM_BACKCOLOR, true, true},
+        {CM_3DEFFECT, true, true},    {CM_GRID, true, true},         {CM_SOUND, true, true},
+        {CM_TOOLBARTOP, true, true},  {CM_TOOLBARLEFT, true, true},  {CM_TOOLBARFLOAT, true, true},
+        {CM_STATUSBAR, true, true},   {CM_HELP, true, true},         {CM_WEBSITE, true, true},
+        {CM_ABOUT, true, true},
+    };
+    for (const auto& row : table) {
+        QTest::addRow("%d tiles", row.Command) << false << row.Command << row.Tiles;
+        QTest::addRow("%d picture", row.Command) << true << row.Command << row.Picture;
+    }
+}
+
+void TestFrameOptions::enablingFollowsTilesOrPicture()
+{
+    QFETCH(bool, picture);
+    QFETCH(int, command);
+    QFETCH(bool, enabled);
+    Rig rig;
+    if (picture) {
+        rig.Choose(rig.MakePicture("cat.bmp"));
+        rig.Frame->Command(CM_OPENIMAGE);
+        QVERIFY(rig.Frame->PictureName());
+    }
+    QCOMPARE(rig.Frame->Action(command)->isEnabled(), enabled);
+}
+
+void TestFrameOptions::togglesMirrorTheBoardsFlags_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addRow("3D effect") << int(CM_3DEFFECT);
+    QTest::addRow("grid") << int(CM_GRID);
+    QTest::addRow("sound") << int(CM_SOUND);
+    QTest::addRow("false pieces") << int(CM_SHOWFALSE);
+    QTest::addRow("fit in window") << int(CM_FITIN);
+}
+
+void TestFrameOptions::togglesMirrorTheBoardsFlags()
+{
+    QFETCH(int, command);
+    Rig rig;
+    const auto flag = [&] {
+        switch (command) {
+        case CM_3DEFFECT: return rig.Board->Effect3D();
+        case CM_GRID: return rig.Board->ShowGrid();
+        case CM_SOUND: return rig.Board->SoundOn();
+        case CM_SHOWFALSE: return rig.Board->ShowFalse();
+        default: return rig.Board->FitIn();
+        }
+    };
+    QAction* action = rig.Frame->Action(command);
+    for (int i = 0; i < 2; ++i) {
+        const bool before = flag();
+        QCOMPARE(action->isChecked(), before);
+        rig.Frame->Command(command);
+        QCOMPARE(flag(), !before);
+        QCOMPARE(action->isChecked(), !before);
+    }
+    if (command == CM_GRID)  // the cells move apart or together
+        QVERIFY(rig.Board->Log.contains("SizeBoard"));
+    if (command == CM_SHOWFALSE) {
+        auto* button = rig.Frame->findChild<QToolButton*>(QString("button%1").arg(CM_SHOWFALSE));
+        QVERIFY(button);
+        QCOMPARE(button->isChecked(), action->isChecked());
+    }
+}
+
+void TestFrameOptions::zoomLeavesFitting()
+{
+    Rig rig;
+    rig.Frame->Command(CM_FITIN);
+    QVERIFY(rig.Board->FitIn());
+    rig.Board->Log.clear();
+    rig.Frame->Command(CM_ZOOMIN);
+    QVERIFY(!rig.Board->FitIn());
+    QVERIFY(!rig.Frame->Action(CM_FITIN)->isChecked());
+    QCOMPARE(rig.Board->Log, QStringList{"Zoom 1"});
+    rig.Board->Log.clear();
+    rig.Frame->Command(CM_ZOOMOUT);
+    QCOMPARE(rig.Board->Log, QStringList{"Zoom -1"});
+}
+
+void TestFrameOptions::normalTurnsFittingOffOrZoomsToNormal()
+{
+    Rig rig;
+    rig.Frame->Command(CM_FITIN);
+    rig.Board->Log.clear();
+    rig.Frame->Command(CM_NORMAL);
+    QVERIFY(!rig.Board->FitIn());
+    QVERIFY(!rig.Frame->Action(CM_FITIN)->isChecked());
+    QVERIFY(!rig.Board->Log.contains("Zoom 0"));  // turning fitting off is the board's own zoom
+    rig.Frame->Command(CM_NORMAL);
+    QCOMPARE(rig.Board->Log, QStringList{"Zoom 0"});
+}
+
+void TestFrameOptions::statusBarToggles()
+{
+    Rig rig;
+    QVERIFY(rig.Frame->statusBar()->isVisible());
+    QVERIFY(rig.Frame->Action(CM_STATUSBAR)->isChecked());
+    rig.Frame->Command(CM_STATUSBAR);
+    QVERIFY(!rig.Frame->statusBar()->isVisible());
+    QVERIFY(!rig.Frame->Action(CM_STATUSBAR)->isChecked());
+    rig.Frame->Command(CM_STATUSBAR);
+    QVERIFY(rig.Frame->statusBar()->isVisible());
+    QVERIFY(rig.Frame->Action(CM_STATUSBAR)->isChecked());
+}
+
+void TestFrameOptions::barsFloatAndDockAgain()
+{
+    Rig rig;
+    rig.Frame->Command(CM_TOOLBARFLOAT);
+    QDockWidget* tools = rig.Frame->ToolBar();
+    QDockWidget* timer = rig.Frame->TimerBar();
+    QVERIFY(tools->isFloating());
+    QVERIFY(timer->isFloating());
+    QVERIFY(timer->y() < tools->y());  // the clock hangs above the buttons
+    rig.Frame->Command(CM_TOOLBARLEFT);
+    QVERIFY(!tools->isFloating());
+    QCOMPARE(rig.Frame->dockWidgetArea(tools), Qt::LeftDockWidgetArea);
+    QVERIFY(timer->isFloating());
+    rig.Frame->Command(CM_TOOLBARTOP);
+    QVERIFY(!tools->isFloating());
+    QVERIFY(!timer->isFloating());
+    QCOMPARE(rig.Frame->dockWidgetArea(tools), Qt::TopDockWidgetArea);
+    QCOMPARE(rig.Frame->dockWidgetArea(timer), Qt::TopDockWidgetArea);
+}
+
+void TestFrameOptions::thumbnailFollowsTheCommandAndItsCloseBox()
+{
+    Rig rig;
+    rig.Choose(rig.MakePicture("cat.bmp", 640, 480));
+    rig.Frame->Command(CM_OPENIMAGE);
+    auto* button = rig.Frame->findChild<QToolButton*>(QString("button%1").arg(CM_THUMBNAIL));
+    QVERIFY(button);
+
+    rig.Frame->Command(CM_THUMBNAIL);
+    QPointer<pictures::TOrgWindow> shown = rig.Frame->Thumbnail();
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->windowTitle(), QString("Thumbnail"));
+    QCOMPARE(shown->size(), QSize(320, 240));
+    QVERIFY(rig.Frame->Action(CM_THUMBNAIL)->isChecked());
+    QVERIFY(button->isChecked());
+
+    // The close box is the command once more.
+    shown->close();
+    QVERIFY(!rig.Frame->Thumbnail());
+    QVERIFY(!rig.Frame->Action(CM_THUMBNAIL)->isChecked());
+    QVERIFY(!button->isChecked());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!shown);
+
+    rig.Frame->Command(CM_THUMBNAIL);
+    QVERIFY(rig.Frame->Thumbnail());
+    rig.Frame->Command(CM_THUMBNAIL);
+    QVERIFY(!rig.Frame->Thumbnail());
+}
+
+void TestFrameOptions::thumbnailTakesEachNewPictureAndGoesWithTiles()
+{
+    Rig rig;
+    rig.Choose(rig.MakePicture("small.bmp", 200, 100));
+    rig.Frame->Command(CM_OPENIMAGE);
+    rig.Frame->Command(CM_THUMBNAIL);
+    QCOMPARE(rig.Frame->Thumbnail()->size(), QSize(100, 50));
+    rig.Choose(rig.MakePicture("big.bmp", 400, 300));
+    rig.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(rig.Frame->Thumbnail()->size(), QSize(200, 150));
+    rig.Frame->Command(CM_NUMERIC);
+    QVERIFY(!rig.Frame->Thumbnail());
+    QVERIFY(!rig.Frame->Action(CM_THUMBNAIL)->isChecked());
+}
+
+void TestFrameOptions::coloursStartFromTheBoardAndKeepTheirOwnTables()
+{
+    Rig rig;
+    rig.Board->TileColor = 0x123456;
+    rig.Board->Background = 0x808040;
+    platform::CustomColors mine{};
+    mine[0] = 0xABCDEF;
+    rig.Prompts.Colors = {0x00FF00, 0x0000FF, std::nullopt, std::nullopt};
+    rig.Prompts.CustomColorsChosen = {mine};
+
+    rig.Frame->Command(CM_PIECESCOLOR);
+    QCOMPARE(rig.Prompts.Records.back().text, QString("123456"));
+    QCOMPARE(rig.Prompts.LastCustomColors[1], 0x800000u);  // the standard table on first use
+    QCOMPARE(rig.Prompts.LastCustomColors[15], 0xFFFFFFu);
+    QCOMPARE(rig.Board->TileColor, 0x00FF00u);
+
+    rig.Frame->Command(CM_BACKCOLOR);
+    QCOMPARE(rig.Prompts.Records.back().text, QString("808040"));
+    QCOMPARE(rig.Prompts.LastCustomColors[0], 0x000000u);  // its own table, not the tiles'
+    QCOMPARE(rig.Board->Background, 0x0000FFu);
+    QCOMPARE(rig.Board->Log.last(), QString("Repaint 1"));
+
+    // The colour the player defined in the tile dialog stays there for the run.
+    rig.Frame->Command(CM_PIECESCOLOR);
+    QCOMPARE(rig.Prompts.LastCustomColors[0], 0xABCDEFu);
+    rig.Frame->Command(CM_BACKCOLOR);
+    QCOMPARE(rig.Prompts.LastCustomColors[0], 0x000000u);
+}
+
+void TestFrameOptions::cancelledChoosersChangeNothing()
+{
+    Rig rig;
+    rig.Board->TileColor = 0x111111;
+    rig.Board->Background = 0x222222;
+    const platform::TLogFont font = rig.Board->LabelFont;
+    rig.Prompts.Colors = {std::nullopt, std::nullopt};
+    rig.Prompts.Fonts = {std::nullopt};
+    rig.Board->Log.clear();
+    rig.Frame->Command(CM_PIECESCOLOR);
+    rig.Frame->Command(CM_BACKCOLOR);
+    rig.Frame->Command(CM_SETFONT);
+    QCOMPARE(rig.Board->TileColor, 0x111111u);
+    QCOMPARE(rig.Board->Background, 0x222222u);
+    QVERIFY(rig.Board->LabelFont == font);
+    QVERIFY(rig.Board->Log.isEmpty());
+}
+
+void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
+{
+    Rig rig;
+    rig.Board->LabelColor = 0xFF0000;
+    platform::TLogFont chosen;
+    chosen.lfFaceName = "DejaVu Serif";
+    chosen.lfWeight = 700;
+    chosen.lfItalic = true;
+    chosen.lfHeight = 48;  // a 36-point size: the board sizes letters itself
+    rig.Prompts.Fonts = {chosen};
+    rig.Prompts.FontColors = {0x0000FF};
+    rig.Frame->Command(CM_SETFONT);
+    QCOMPARE(rig.Prompts.Records.back().text, QString("Arial"));      // starts from the board's font
+    QCOMPARE(rig.Prompts.Records.back().caption, QString("ff0000"));  // and its colour
+    QCOMPARE(QString::fromStdString(rig.Board->LabelFont.lfFaceName), QString("DejaVu Serif"));
+    QCOMPARE(rig.Board->LabelFont.lfWeight, 700);
+    QVERIFY(rig.Board->LabelFont.lfItalic);
+    QCOMPARE(rig.Board->LabelColor, 0x0000FFu);
+}
+
+void TestFrameOptions::helpOpensTheManualAtItsContents()
+{
+    Rig rig;
+    rig.Frame->Command(CM_HELP);
+    dialogs::THelpViewer* help = rig.Frame->HelpViewer();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    const QUrl contents = help->Browser()->source();
+    QVERIFY(!help->Browser()->toPlainText().isEmpty());
+    QVERIFY(!help->Browser()->toPlainText().contains("could not be opened"));
+    help->hide();
+    rig.Frame->Command(CM_HELP);  // the same viewer, back at its contents
+    QCOMPARE(rig.Frame->HelpViewer(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->Browser()->source(), contents);
+    // It belongs to the frame and goes with it.
+    QPointer<dialogs::THelpViewer> alive = help;
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QVERIFY(!alive);
+}
+
+void TestFrameOptions::webSiteMinimizesAndOpensThePage()
+{
+    Rig rig;
+    rig.Frame->Command(CM_WEBSITE);
+    QCOMPARE(rig.Opened.size(), 1);
+    QCOMPARE(rig.Opened.first(), QUrl(rig.Frame->WebSite()));
+    QVERIFY(rig.Opened.first().isValid());
+    QVERIFY(rig.Frame->isMinimized());
+}
+
+void TestFrameOptions::aboutRunsTheAboutBox()
+{
+    Rig rig;
+    bool seen = false;
+    rig.Prompts.Dialogs.push_back([&seen](QDialog& d) {
+        seen = qobject_cast<dialogs::TAboutDialog*>(&d) != nullptr;
+        return int(QDialog::Accepted);
+    });
+    rig.Frame->Command(CM_ABOUT);
+    QVERIFY(seen);
+}
+
+QTEST_MAIN(TestFrameOptions)
+#include "test_frame_options.moc"

@@ -1,0 +1,269 @@
+// The settings file: what a start reads from "pikora.ini" and what the
+// frame writes when it goes, on a scripted board, plus the restored board
+// size and empty home on the real one.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "fake_frame.h"
+#include "platform/profile.h"
+#include "real_frame.h"
+#include "support/files.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+
+using frame_test::Rig;
+using namespace app;
+
+namespace {
+
+QString Ini(const Rig& rig) { return rig.Dir.path() + "/pikora.ini"; }
+
+QString Value(const QString& ini, const char* key)
+{
+    return platform::ReadProfileString(ini, "PIKORA", key, "<none>", 254);
+}
+
+// The section's keys in the order the file holds them.
+QStringList Keys(const QString& ini) { return platform::Profile::Load(ini).Keys("PIKORA"); }
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartEndedAtOnceWritesTheDefaults();
+    void startReadsTheFile_data();
+    void startReadsTheFile();
+    void fileIsReadOnlyForPictures();
+    void pictureComesBackAtTheNextStart();
+    void unreadablePictureIsNotKept();
+    void clipboardPictureComesBackAsLetters();
+    void boldOnlyForWeight700();
+    void otherSectionsAndKeysSurvive();
+    void boardSizeAndEmptyHomeComeBack_data();
+    void boardSizeAndEmptyHomeComeBack();
+};
+
+void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
+{
+    Rig rig;
+    QCOMPARE(rig.Board->Background, 0x808040u);
+    QVERIFY(rig.Board->Grid && rig.Board->Sound && !rig.Board->Bevel && !rig.Board->Fit && !rig.Board->False);
+    QVERIFY(rig.Frame->Action(CM_GRID)->isChecked());
+    QVERIFY(rig.Frame->Action(CM_SOUND)->isChecked());
+    QVERIFY(!rig.Frame->Action(CM_3DEFFECT)->isChecked());
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    const QString ini = Ini(rig);
+    QCOMPARE(Keys(ini), (QStringList{"COLOR", "PIECESX", "PIECESY", "EMPTYX", "EMPTYY", "TYPE", "GAME",
+                                     "PIECESCOLOR", "FONTCOLOR", "FONTNAME", "FONTSTYLE", "3D", "SOUND", "FITIN",
+                                     "GRID", "FALSE"}));
+    const QStringList values = {Value(ini, "COLOR"),       Value(ini, "PIECESX"),   Value(ini, "PIECESY"),
+                                Value(ini, "EMPTYX"),      Value(ini, "EMPTYY"),    Value(ini, "TYPE"),
+                                Value(ini, "GAME"),        Value(ini, "PIECESCOLOR"), Value(ini, "FONTCOLOR"),
+                                Value(ini, "FONTNAME"),    Value(ini, "FONTSTYLE"), Value(ini, "3D"),
+                                Value(ini, "SOUND"),       Value(ini, "FITIN"),     Value(ini, "GRID"),
+                                Value(ini, "FALSE")};
+    QCOMPARE(values, (QStringList{"8421440", "3", "3", "2", "2", "1", "1", "12632256", "16711680", "Arial", "0",
+                                  "0", "1", "0", "1", "0"}));
+    QVERIFY(!platform::Profile::Load(ini).HasSection("MRUL"));
+}
+
+void TestSettings::startReadsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");  // what the board was given
+    QTest::addRow("options on") << QByteArray("[PIKORA]\n3D=1\nFALSE=1\nSOUND=0\nFITIN=1\nGRID=0\n")
+                                << "3d fit false nosound nogrid";
+    QTest::addRow("only exactly 1 is on") << QByteArray("[pikora]\n3d=2\nfalse= 1 \nsound=10\nfitin=yes\n")
+                                          << "false nosound";
+    QTest::addRow("colours") << QByteArray("[PIKORA]\nPIECESCOLOR=255\nFONTCOLOR=65280\nCOLOR=16711680\n")
+                             << "tiles ff labels ff00 back ff0000";
+    QTest::addRow("colour that is no number") << QByteArray("[PIKORA]\nCOLOR=teal\n") << "back 0";
+    QTest::addRow("bold italic") << QByteArray("[PIKORA]\nFONTSTYLE=3\nFONTNAME=DejaVu Sans\n")
+                                 << "DejaVu Sans 700 italic";
+    QTest::addRow("underline strike-out") << QByteArray("[PIKORA]\nFONTSTYLE=12\n") << "Arial 400 underline strike";
+    QTest::addRow("numbers") << QByteArray("[PIKORA]\nTYPE=2\n") << "kind 2 type 1";
+    QTest::addRow("letters never jigsaw") << QByteArray("[PIKORA]\nTYPE=1\nGAME=2\n") << "kind 1 type 1";
+    QTest::addRow("unknown kind") << QByteArray("[PIKORA]\nTYPE=9\nGAME=7\n") << "kind 1 type 1";
+    QTest::addRow("picture without a file") << QByteArray("[PIKORA]\nTYPE=3\nGAME=2\nFILE=\n") << "kind 3 type 2";
+    QTest::addRow("board size") << QByteArray("[PIKORA]\nPIECESX=25\nPIECESY=4\n") << "SetPieces 25 4";
+}
+
+void TestSettings::startReadsTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+    Rig rig(Rig::Later);
+    testing_support::Put(Ini(rig), file);
+    rig.Start();
+    const testing_support::FakeBoard& b = *rig.Board;
+    const QString options = QStringList{b.Bevel ? "3d" : "", b.Fit ? "fit" : "", b.False ? "false" : "",
+                                        b.Sound ? "" : "nosound", b.Grid ? "" : "nogrid"}
+                                .filter(QRegularExpression(".")).join(' ');
+    const QString colours = QString("tiles %1 labels %2 back %3")
+                                .arg(QString::number(b.TileColor, 16), QString::number(b.LabelColor, 16),
+                                     QString::number(b.Background, 16));
+    const QString font = QString("%1 %2%3%4%5")
+                             .arg(QString::fromStdString(b.LabelFont.lfFaceName))
+                             .arg(b.LabelFont.lfWeight)
+                             .arg(b.LabelFont.lfItalic ? " italic" : "", b.LabelFont.lfUnderline ? " underline" : "",
+                                  b.LabelFont.lfStrikeOut ? " strike" : "");
+    const QString kinds = QString("kind %1 type %2").arg(b.Kind).arg(b.Type);
+    if (expected.startsWith("tiles"))
+        QCOMPARE(colours, expected);
+    else if (expected.startsWith("back"))
+        QCOMPARE(QString("back %1").arg(b.Background), expected);
+    else if (expected.startsWith("kind"))
+        QCOMPARE(kinds, expected);
+    else if (expected.startsWith("SetPieces"))
+        QVERIFY2(b.Log.contains(expected), qPrintable(b.Log.join(", ")));
+    else if (expected.contains(QRegularExpression("^[A-Z]")))
+        QCOMPARE(font, expected);
+    else
+        QCOMPARE(options, expected);
+    // The check marks say what the board does.
+    QCOMPARE(rig.Frame->Action(CM_3DEFFECT)->isChecked(), b.Bevel);
+    QCOMPARE(rig.Frame->Action(CM_FITIN)->isChecked(), b.Fit);
+    QCOMPARE(rig.Frame->Action(CM_SHOWFALSE)->isChecked(), b.False);
+    QCOMPARE(rig.Frame->Action(CM_SOUND)->isChecked(), b.Sound);
+    QCOMPARE(rig.Frame->Action(CM_GRID)->isChecked(), b.Grid);
+}
+
+void TestSettings::fileIsReadOnlyForPictures()
+{
+    Rig rig(Rig::Later);
+    const QString picture = rig.MakePicture("cat.bmp");
+    testing_support::Put(Ini(rig), "[PIKORA]\nTYPE=1\nFILE=" + picture.toUtf8() + "\n");
+    rig.Start();
+    QVERIFY(!rig.Board->Log.contains("OpenPicture " + picture));
+    QVERIFY(!rig.Frame->PictureName());
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "FILE"), QString("<none>"));  // removed at exit
+}
+
+void TestSettings::pictureComesBackAtTheNextStart()
+{
+    Rig rig;
+    const QString picture = rig.MakePicture("cat.bmp");
+    rig.Choose(picture);
+    rig.Frame->Command(CM_OPENIMAGE);
+    rig.Frame->Command(CM_JIGSAW);
+    rig.Frame->Command(CommandOfSize(5));
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "FILE"), picture);
+    QCOMPARE(Value(Ini(rig), "TYPE"), QString("3"));
+    QCOMPARE(Value(Ini(rig), "GAME"), QString("2"));
+
+    rig.Start();
+    QVERIFY(rig.Board->Log.contains("OpenPicture " + picture));
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(picture));
+    QCOMPARE(rig.Board->Kind, int(engine::Picture));
+    QCOMPARE(rig.Board->Type, int(engine::Jigsaw));
+    QCOMPARE(rig.Board->X, 5);
+    QVERIFY(rig.Frame->Action(CM_JIGSAW)->isChecked());
+    QVERIFY(rig.Frame->Action(CommandOfSize(5))->isChecked());
+    QCOMPARE(rig.Frame->MessageLabel()->text(), picture);
+    QVERIFY(rig.Board->NotPlaying());  // a game in progress is not kept
+}
+
+void TestSettings::unreadablePictureIsNotKept()
+{
+    Rig rig(Rig::Later);
+    const QString gone = rig.Dir.path() + "/gone.bmp";
+    testing_support::Put(Ini(rig), "[PIKORA]\nTYPE=3\nFILE=" + gone.toUtf8() + "\n");
+    rig.Start();
+    QCOMPARE(rig.Prompts.Messages().size(), 1);  // the board's own report
+    QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
+    QVERIFY(!rig.Frame->PictureName());
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "FILE"), QString("<none>"));
+    QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
+}
+
+void TestSettings::clipboardPictureComesBackAsLetters()
+{
+    Rig rig;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QApplication::clipboard()->setImage(image);
+    rig.Frame->Command(CM_PASTE);
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>("[clipboard]"));
+    rig.Frame->Command(CM_JIGSAW);
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
+    QCOMPARE(Value(Ini(rig), "GAME"), QString("1"));
+    QCOMPARE(Value(Ini(rig), "FILE"), QString(""));
+}
+
+void TestSettings::boldOnlyForWeight700()
+{
+    Rig rig;
+    platform::TLogFont font;
+    font.lfFaceName = "Serif";
+    font.lfWeight = 600;
+    font.lfItalic = true;
+    rig.Prompts.Fonts = {font};
+    rig.Frame->Command(CM_SETFONT);
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "FONTSTYLE"), QString("2"));
+    QCOMPARE(Value(Ini(rig), "FONTNAME"), QString("Serif"));
+}
+
+void TestSettings::otherSectionsAndKeysSurvive()
+{
+    Rig rig(Rig::Later);
+    testing_support::Put(Ini(rig), "[PIKORA]\nFIRST=1\nWEBSITE=https://example.com/p\n[OTHER]\nx=y\n");
+    rig.Start();
+    QCOMPARE(rig.Frame->WebSite(), QString("https://example.com/p"));
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "FIRST"), QString("1"));
+    QCOMPARE(platform::ReadProfileString(Ini(rig), "OTHER", "x", "", 254), QString("y"));
+}
+
+void TestSettings::boardSizeAndEmptyHomeComeBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<QPoint>("home");
+    QTest::addRow("defaults") << QByteArray() << QSize(3, 3) << QPoint(2, 2);
+    QTest::addRow("clamped size") << QByteArray("PIECESX=25\nPIECESY=4\n") << QSize(3, 4) << QPoint(2, 3);
+    QTest::addRow("home inside") << QByteArray("PIECESX=5\nPIECESY=6\nEMPTYX=1\nEMPTYY=4\n") << QSize(5, 6)
+                                 << QPoint(1, 4);
+    QTest::addRow("home at the old corner") << QByteArray("PIECESX=8\nPIECESY=8\nEMPTYX=2\nEMPTYY=2\n")
+                                            << QSize(8, 8) << QPoint(2, 2);
+    QTest::addRow("home outside") << QByteArray("PIECESX=4\nPIECESY=4\nEMPTYX=9\nEMPTYY=-1\n") << QSize(4, 4)
+                                  << QPoint(3, 3);
+    QTest::addRow("low byte only") << QByteArray("PIECESX=6\nPIECESY=6\nEMPTYX=257\nEMPTYY=258\n") << QSize(6, 6)
+                                   << QPoint(1, 2);
+}
+
+void TestSettings::boardSizeAndEmptyHomeComeBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, board);
+    QFETCH(QPoint, home);
+    QTemporaryDir dir;
+    testing_support::Put(dir.path() + "/pikora.ini", "[PIKORA]\n" + file);
+    frame_test::RealFrame game(5, dir.path());
+    view::TPuzzle& b = game.Board();
+    QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
+    QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
+    // Every piece home, the empty cell in its own.
+    QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
+    QCOMPARE(b.CountMisplaced(), 0);
+    QCOMPARE(game.Frame->PiecesLabel()->text(),
+             QString("Puzzle pieces: %1 x %2").arg(board.height()).arg(board.width()));
+}
+
+QTEST_MAIN(TestSettings)
+#include "test_settings.moc"
