@@ -4,7 +4,11 @@
 # (F2), moves pieces with the arrow keys and the mouse, and saves a
 # screenshot after each step into docs/ (play-1-open.png, play-2-opened.png,
 # play-3-scrambled.png, play-4-moved.png); then asks to exit (Alt+F4),
-# shows the question (play-5-exit.png) and answers No.
+# shows the question (play-5-exit.png) and answers No. Then exits for
+# real, checks that the settings file names the picture and lists it as a
+# recent file, starts again (play-6-restored.png), shows the thumbnail
+# (play-7-thumbnail.png) and the Game menu with the recent file
+# (play-8-recent.png).
 set -euo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 pikora_build
@@ -58,3 +62,29 @@ shot play-5-exit.png 1
 xdotool key n
 sleep 0.5
 kill -0 "$game" 2>/dev/null && echo "the game goes on after No" || { echo "play_demo: the game ended" >&2; exit 1; }
+
+# Exit for real: the settings file keeps the picture and the recent file.
+focus
+xdotool key alt+F4
+sleep 0.5
+xdotool key y
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && { echo "play_demo: the game did not end after Yes" >&2; exit 1; }
+ini=$PIKORA_RUN_DIR/pikora.ini
+tr -d '\r' <"$ini" | grep -qx "FILE=$picture" || { echo "play_demo: pikora.ini does not name the picture" >&2; cat "$ini" >&2; exit 1; }
+tr -d '\r' <"$ini" | grep -qx "1=$picture" || { echo "play_demo: the picture is not a recent file" >&2; exit 1; }
+echo "pikora.ini keeps the picture and the recent file"
+
+"$PIKORA_EXE" >/dev/null 2>&1 &
+game=$!
+window=$(pikora_wait_window)
+[ -n "$window" ] || { echo "play_demo: the main window did not appear again" >&2; exit 1; }
+sleep 1
+focus
+shot play-6-restored.png 0.5
+xdotool key alt+o t
+shot play-7-thumbnail.png 1
+focus
+xdotool key alt+g
+shot play-8-recent.png 0.7
+xdotool key Escape
