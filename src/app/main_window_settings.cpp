@@ -8,6 +8,7 @@
 #include "platform/profile.h"
 
 #include <QAction>
+#include <QUrl>
 
 namespace app {
 
@@ -49,7 +50,12 @@ void TMyWindow::RestoreSettings()
 {
     RecentFiles.Load(SettingsPath());
     const platform::Profile ini = platform::Profile::Load(SettingsPath());
+    // Only a web page: the address is handed to the desktop, which would
+    // open a local file or program as readily.
     WebSiteAddress = ini.String(Section, "WEBSITE", DefaultWebSite, ReadLength);
+    const QUrl page(WebSiteAddress, QUrl::StrictMode);
+    if (!page.isValid() || (page.scheme() != "https" && page.scheme() != "http") || page.host().isEmpty())
+        WebSiteAddress = DefaultWebSite;
 
     // Kinds and types the program never writes give the first-start board
     // rather than a board no command could have made: tiles always slide.

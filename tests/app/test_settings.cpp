@@ -43,6 +43,8 @@ private slots:
     void clipboardPictureComesBackAsLetters();
     void boldOnlyForWeight700();
     void otherSectionsAndKeysSurvive();
+    void webSiteIsAWebPage_data();
+    void webSiteIsAWebPage();
     void boardSizeAndEmptyHomeComeBack_data();
     void boardSizeAndEmptyHomeComeBack();
 };
@@ -228,6 +230,34 @@ void TestSettings::otherSectionsAndKeysSurvive()
     rig.Frame.reset();
     QCOMPARE(Value(Ini(rig), "FIRST"), QString("1"));
     QCOMPARE(platform::ReadProfileString(Ini(rig), "OTHER", "x", "", 254), QString("y"));
+}
+
+void TestSettings::webSiteIsAWebPage_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("https") << QByteArray("https://example.com/pikora") << true;
+    QTest::addRow("http") << QByteArray("http://example.com/") << true;
+    QTest::addRow("local file") << QByteArray("file:///usr/bin/xterm") << false;
+    QTest::addRow("bare path") << QByteArray("/usr/bin/xterm") << false;
+    QTest::addRow("other scheme") << QByteArray("javascript:alert(1)") << false;
+    QTest::addRow("no host") << QByteArray("https:///x") << false;
+}
+
+void TestSettings::webSiteIsAWebPage()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    Rig rig(Rig::Later);
+    testing_support::Put(Ini(rig), "[PIKORA]\nWEBSITE=" + value + "\n");
+    rig.Start();
+    if (kept)
+        QCOMPARE(rig.Frame->WebSite(), QString::fromUtf8(value));
+    else
+        QVERIFY(rig.Frame->WebSite().startsWith("https://"));
+    rig.Frame->Command(CM_WEBSITE);
+    QCOMPARE(rig.Opened.size(), 1);
+    QCOMPARE(rig.Opened.first().scheme().startsWith("http"), true);
 }
 
 void TestSettings::boardSizeAndEmptyHomeComeBack_data()
