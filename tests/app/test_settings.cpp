@@ -43,6 +43,7 @@ private slots:
     void clipboardPictureComesBackAsLetters();
     void boldOnlyForWeight700();
     void otherSectionsAndKeysSurvive();
+    void damagedFileGivesTheDefaults();
     void webSiteIsAWebPage_data();
     void webSiteIsAWebPage();
     void boardSizeAndEmptyHomeComeBack_data();
@@ -230,6 +231,25 @@ void TestSettings::otherSectionsAndKeysSurvive()
     rig.Frame.reset();
     QCOMPARE(Value(Ini(rig), "FIRST"), QString("1"));
     QCOMPARE(platform::ReadProfileString(Ini(rig), "OTHER", "x", "", 254), QString("y"));
+}
+
+void TestSettings::damagedFileGivesTheDefaults()
+{
+    Rig rig(Rig::Later);
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 7919 + 13) & 0xFF);
+    junk += "\n[PIKORA]\nPIECESX=99999999999999999999\nTYPE=-4\nCOLOR=\nFONTNAME=" + QByteArray(400, 'x') + "\n";
+    testing_support::Put(Ini(rig), junk);
+    rig.Start();
+    QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
+    QCOMPARE(rig.Board->Type, int(engine::Sliding));
+    QCOMPARE(rig.Board->Background, 0x808040u);
+    QCOMPARE(rig.Board->LabelFont.lfFaceName.size(), std::size_t(31));  // a face name is at most 31 characters
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
+    QCOMPARE(Value(Ini(rig), "COLOR"), QString("8421440"));
 }
 
 void TestSettings::webSiteIsAWebPage_data()
