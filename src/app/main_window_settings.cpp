@@ -28,10 +28,13 @@ bool Flag(const platform::Profile& ini, const char* key, int defaultValue)
     return ini.Int(Section, key, defaultValue) == 1;
 }
 
-// Colours are stored as decimal 0x00BBGGRR numbers; text that is no number
-// reads as 0, black.
+// Colours are stored as decimal 0x00BBGGRR numbers; text that is no number,
+// an empty value included, reads as 0, black.
 std::uint32_t Colour(const platform::Profile& ini, const char* key, std::uint32_t defaultValue)
 {
+    const QString missing = QStringLiteral("-");
+    if (ini.String(Section, key, missing, ReadLength).isEmpty())
+        return 0;
     return std::uint32_t(ini.Int(Section, key, int(defaultValue)));
 }
 

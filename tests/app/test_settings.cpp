@@ -244,12 +244,14 @@ void TestSettings::damagedFileGivesTheDefaults()
     rig.Start();
     QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
     QCOMPARE(rig.Board->Type, int(engine::Sliding));
-    QCOMPARE(rig.Board->Background, 0x808040u);
+    QCOMPARE(rig.Board->Background, 0u);  // an empty colour is no number
+    QCOMPARE(rig.Board->TileColor, 0xC0C0C0u);
     QCOMPARE(rig.Board->LabelFont.lfFaceName.size(), std::size_t(31));  // a face name is at most 31 characters
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
     QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
-    QCOMPARE(Value(Ini(rig), "COLOR"), QString("8421440"));
+    QCOMPARE(Value(Ini(rig), "COLOR"), QString("0"));
+    QCOMPARE(Value(Ini(rig), "PIECESCOLOR"), QString("12632256"));
 }
 
 void TestSettings::webSiteIsAWebPage_data()
