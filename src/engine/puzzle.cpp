@@ -84,13 +84,15 @@ void TPuzzle::SetEvents(IPuzzleEvents* events) { EventsSink = events ? events : 
 
 // One step of the empty cell toward (dx, dy): the neighbour's piece moves in.
 // The neighbour keeps its stale content; only its Number 0 marks it empty.
-bool TPuzzle::MoveEmptyLeft(bool redraw)
+bool TPuzzle::MoveEmpty(int dx, int dy, bool redraw)
 {
-    if (CurEmptyX == 0)
+    const int x = CurEmptyX + dx, y = CurEmptyY + dy;
+    if (x < 0 || x >= PiecesX || y < 0 || y >= PiecesY)
         return false;
     TTombol& e = *Pieces[CurEmptyY][CurEmptyX];
-    TTombol& n = *Pieces[CurEmptyY][CurEmptyX - 1];
-    --CurEmptyX;
+    TTombol& n = *Pieces[y][x];
+    CurEmptyX = x;
+    CurEmptyY = y;
     e.SrcRect = n.SrcRect;
     e.HomeX = n.HomeX;
     e.HomeY = n.HomeY;
@@ -99,50 +101,10 @@ bool TPuzzle::MoveEmptyLeft(bool redraw)
     return true;
 }
 
-bool TPuzzle::MoveEmptyRight(bool redraw)
-{
-    if (CurEmptyX == PiecesX - 1)
-        return false;
-    TTombol& e = *Pieces[CurEmptyY][CurEmptyX];
-    TTombol& n = *Pieces[CurEmptyY][CurEmptyX + 1];
-    ++CurEmptyX;
-    e.SrcRect = n.SrcRect;
-    e.HomeX = n.HomeX;
-    e.HomeY = n.HomeY;
-    e.SetNumber(n.Number, redraw);
-    n.SetNumber(0, redraw);
-    return true;
-}
-
-bool TPuzzle::MoveEmptyUp(bool redraw)
-{
-    if (CurEmptyY == 0)
-        return false;
-    TTombol& e = *Pieces[CurEmptyY][CurEmptyX];
-    TTombol& n = *Pieces[CurEmptyY - 1][CurEmptyX];
-    --CurEmptyY;
-    e.SrcRect = n.SrcRect;
-    e.HomeX = n.HomeX;
-    e.HomeY = n.HomeY;
-    e.SetNumber(n.Number, redraw);
-    n.SetNumber(0, redraw);
-    return true;
-}
-
-bool TPuzzle::MoveEmptyDown(bool redraw)
-{
-    if (CurEmptyY == PiecesY - 1)
-        return false;
-    TTombol& e = *Pieces[CurEmptyY][CurEmptyX];
-    TTombol& n = *Pieces[CurEmptyY + 1][CurEmptyX];
-    ++CurEmptyY;
-    e.SrcRect = n.SrcRect;
-    e.HomeX = n.HomeX;
-    e.HomeY = n.HomeY;
-    e.SetNumber(n.Number, redraw);
-    n.SetNumber(0, redraw);
-    return true;
-}
+bool TPuzzle::MoveEmptyLeft(bool redraw) { return MoveEmpty(-1, 0, redraw); }
+bool TPuzzle::MoveEmptyRight(bool redraw) { return MoveEmpty(+1, 0, redraw); }
+bool TPuzzle::MoveEmptyUp(bool redraw) { return MoveEmpty(0, -1, redraw); }
+bool TPuzzle::MoveEmptyDown(bool redraw) { return MoveEmpty(0, +1, redraw); }
 
 void TPuzzle::PlaySoundIfOn(int resource)
 {

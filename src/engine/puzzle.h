@@ -164,6 +164,7 @@ public:
     TRect BoardRect;
 
 private:
+    bool MoveEmpty(int dx, int dy, bool redraw);
     void PlaySoundIfOn(int resource);
     void SwapContent(TTombol& a, TTombol& b, bool redraw);
 
