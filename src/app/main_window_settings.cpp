@@ -51,8 +51,8 @@ int HomeValue(const platform::Profile& ini, const char* key)
 
 void TMyWindow::RestoreSettings()
 {
-    RecentFiles.Load(SettingsPath());
     const platform::Profile ini = platform::Profile::Load(SettingsPath());
+    RecentFiles.Load(ini);
     // Only a web page: the address is handed to the desktop, which would
     // open a local file or program as readily.
     WebSiteAddress = ini.String(Section, "WEBSITE", DefaultWebSite, ReadLength);

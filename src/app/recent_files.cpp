@@ -30,9 +30,10 @@ void TRecentFiles::AppendEmptyItem(int slot)
     Menu.AppendItem(CM_RECENT1 + slot, QStringLiteral(" "));
 }
 
-void TRecentFiles::Load(const QString& settingsPath)
+void TRecentFiles::Load(const QString& settingsPath) { Load(platform::Profile::Load(settingsPath)); }
+
+void TRecentFiles::Load(const platform::Profile& ini)
 {
-    const platform::Profile ini = platform::Profile::Load(settingsPath);
     const QString first = ini.String(Section, Key(0), QString(), ReadLength);
     if (first.isEmpty())
         return;

@@ -33,6 +33,8 @@ public:
     // Fills the list from the settings file; meant for the empty list at
     // start-up. Nothing is loaded unless key "1" holds a path.
     void Load(const QString& settingsPath);
+    // The same from a profile the caller has read already.
+    void Load(const platform::Profile& ini);
     // Writes key i + 1 for each filled slot i; empty slots leave their keys
     // as they are.
     void Save(const QString& settingsPath) const;
