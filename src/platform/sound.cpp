@@ -29,7 +29,7 @@ enum class AudioStatus { Untried, Open, Failed };
 struct AudioState {
     AudioStatus Status = AudioStatus::Untried;
     SDL_AudioDeviceID Device = 0;
-    SDL_AudioSpec Spec{};
+    SDL_AudioSpec Format{};
     std::map<QString, std::vector<Uint8>> Converted;  // by resource or file path
 };
 
@@ -66,7 +66,7 @@ bool EnsureDevice()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    st.Spec = have;
+    st.Format = have;
     SDL_PauseAudioDevice(st.Device, 0);
     st.Status = AudioStatus::Open;
 
@@ -84,14 +84,14 @@ bool ConvertWav(const QByteArray& wav, const SDL_AudioSpec& device, std::vector<
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     if (!rw)
         return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &source, &buffer, &length))
         return false;
 
     SDL_AudioCVT cvt{};
-    const int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+    const int build = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
                                         device.format, device.channels, device.freq);
     bool ok = build >= 0;
     if (ok && build == 0) {
@@ -128,7 +128,7 @@ bool PlayWavAt(const QString& path)
         if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWavBytes)
             return false;
         const QByteArray wav = file.readAll();
-        if (!EnsureDevice() || !ConvertWav(wav, st.Spec, fresh))
+        if (!EnsureDevice() || !ConvertWav(wav, st.Format, fresh))
             return false;
         pcm = resource ? &st.Converted.insert_or_assign(path, std::move(fresh)).first->second : &fresh;
     }

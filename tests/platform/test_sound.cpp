@@ -15,7 +15,7 @@
 namespace {
 
 struct DecodedWav {
-    SDL_AudioSpec Spec{};
+    SDL_AudioSpec Format{};
     QByteArray Samples;
 };
 
@@ -23,7 +23,7 @@ bool Decode(const QByteArray& wav, DecodedWav& out)
 {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1, &out.Spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1, &out.Format, &buffer, &length))
         return false;
     out.Samples = QByteArray(reinterpret_cast<const char*>(buffer), int(length));
     SDL_FreeWAV(buffer);
@@ -54,7 +54,7 @@ QStringList ChunkTags(const QByteArray& wav)
 QByteArray InDeviceFormat(const DecodedWav& wav)
 {
     SDL_AudioCVT cvt{};
-    const int build = SDL_BuildAudioCVT(&cvt, wav.Spec.format, wav.Spec.channels, wav.Spec.freq, AUDIO_S16SYS,
+    const int build = SDL_BuildAudioCVT(&cvt, wav.Format.format, wav.Format.channels, wav.Format.freq, AUDIO_S16SYS,
                                         platform::SoundDeviceChannels, platform::SoundDeviceRate);
     if (build <= 0)
         return build == 0 ? wav.Samples : QByteArray();
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(ChunkTags(wav), chunks);
         DecodedWav d;
         QVERIFY2(Decode(wav, d), SDL_GetError());
-        QCOMPARE(int(d.Spec.format), format);
-        QCOMPARE(int(d.Spec.channels), 1);
-        QCOMPARE(d.Spec.freq, rate);
+        QCOMPARE(int(d.Format.format), format);
+        QCOMPARE(int(d.Format.channels), 1);
+        QCOMPARE(d.Format.freq, rate);
         if (sampleBytes >= 0) {
             QCOMPARE(int(d.Samples.size()), sampleBytes);
         } else {
