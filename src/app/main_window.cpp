@@ -335,6 +335,8 @@ void TMyWindow::BuildToolBar()
             action->setIcon(QIcon(glyph));
             action->setIconVisibleInMenu(false);  // the glyphs belong to the toolbar only
         }
+        if (g.Command == CM_CUSTOMPIECES)
+            action = CommandButtonAction(action);
         auto* button = new QToolButton(ToolBarInner);
         button->setDefaultAction(action);
         button->setObjectName(QString("button%1").arg(g.Command));
@@ -397,6 +399,21 @@ void TMyWindow::BuildStatusBar()
     }
 }
 
+// The menu item checks itself for a board of no listed size, but its
+// button only runs the command: it gets an action of its own that follows
+// the item's texts and enabling, never its check mark.
+QAction* TMyWindow::CommandButtonAction(QAction* item)
+{
+    auto* button = new QAction(item->icon(), item->text(), this);
+    button->setStatusTip(item->statusTip());
+    button->setToolTip(item->toolTip());
+    button->setData(item->data());
+    button->setEnabled(item->isEnabled());
+    connect(item, &QAction::changed, button, [item, button] { button->setEnabled(item->isEnabled()); });
+    connect(button, &QAction::triggered, item, [this, item] { Command(item->data().toInt()); });
+    return button;
+}
+
 // A docked bar shows no caption; a floating one shows its caption and is
 // at least wide enough for it.
 void TMyWindow::UpdateBarTitle(QDockWidget* bar, bool floating)
@@ -444,6 +461,7 @@ void TMyWindow::DockToolbarLeft()
     addDockWidget(Qt::LeftDockWidgetArea, ToolBarDock, Qt::Vertical);
     SetBarOrientation(Qt::Vertical);
     TimerDock->setFloating(true);
+    TimerDock->resize(TimerDock->sizeHint());
     TimerDock->move(r.right() + 1 - w - 20, 50);
 }
 
@@ -457,8 +475,12 @@ void TMyWindow::FloatBars()
     ToolBarDock->setFloating(true);
     TimerDock->setFloating(true);
     SetBarOrientation(Qt::Horizontal);
+    // A bar let go from the top keeps the width of the whole frame; it
+    // floats at the size its buttons want, or it runs off the screen.
     const QSize t = ToolBarDock->sizeHint();
     const QSize c = TimerDock->sizeHint();
+    ToolBarDock->resize(t);
+    TimerDock->resize(c);
     ToolBarDock->move(p.x() - t.width() - 20, p.y() + c.height() + 22);
     TimerDock->move(p.x() - c.width() - 20, p.y());
 }
@@ -570,7 +592,9 @@ bool TMyWindow::IsEnabled(int id) const
     case CM_SAVEGAME:
         return !IsClipboardPicture() && !BoardLink->NotPlaying();
     case CM_BESTTIMES:
-        return BestTimesList().has_value();
+        // A paste that found no picture leaves the tiles on the board but
+        // the clipboard's name on the game: no list belongs to it.
+        return !IsClipboardPicture() && BestTimesList().has_value();
     case CM_SETEMPTY:
         return BoardLink->PuzzleType() == engine::Sliding;
     // The picture commands want a picture to work on, the tile commands tiles.
@@ -1114,8 +1138,10 @@ void TMyWindow::CmCustomPieces()
 {
     dialogs::TEmptyDialog dialog(this, BoardLink->PiecesX(), BoardLink->PiecesY(), engine::MaxPieces,
                                  engine::MaxPieces, BoardLink->Bitmap(), dialogs::TEmptyDialog::SetPieceCount);
-    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted) {
+        RefreshSizeChecks();  // the menu item has flipped its own check mark
         return;
+    }
     WaitCursor wait;
     StopClock();
     ResetClock();

@@ -140,6 +140,7 @@ private:
     void BuildStatusBar();
     QAction* MakeAction(int id, const QString& text, const QString& hint, bool checkable = false);
     void SetBarOrientation(Qt::Orientation orientation);
+    QAction* CommandButtonAction(QAction* item);
     void UpdateBarTitle(QDockWidget* bar, bool floating);
     // The settings file: read once by SetupWindow, written once as the
     // frame goes (main_window_settings.cpp).

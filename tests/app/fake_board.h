@@ -191,8 +191,15 @@ public:
 };
 
 class CountingClock final : public app::IClockFace {
+    // The size the real gadget asks for, so the bars are placed as with it.
+    class Face96x28 final : public QWidget {
+    public:
+        Face96x28() { setFixedSize(96, 28); }
+        QSize sizeHint() const override { return {96, 28}; }
+    };
+
 public:
-    CountingClock() : Face(new QWidget) { Face->setFixedSize(96, 28); }
+    CountingClock() : Face(new Face96x28) {}
     QWidget* Widget() override { return Face; }
     int Hours() const override { return H; }
     int Minutes() const override { return M; }

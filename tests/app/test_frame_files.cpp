@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDockWidget>
+#include <QToolButton>
 #include <memory>
 
 using namespace app;
@@ -172,6 +174,44 @@ private slots:
         QVERIFY(g.Frame->Action(CM_CUSTOMPIECES)->isChecked());
         QVERIFY(!g.Frame->Action(CommandOfSize(3))->isChecked());
         QCOMPARE(g.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 20 x 3"));
+    }
+
+    // From the menu or its button, as the player does it: the item has
+    // already flipped its check mark when the dialog is cancelled, and the
+    // button is a plain command that is never held down.
+    void customPiecesFromTheMenuAndItsButton()
+    {
+        Game g;
+        QAction* item = g.Frame->Action(CM_CUSTOMPIECES);
+        auto* button = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_CUSTOMPIECES));
+        QVERIFY(button);
+        QVERIFY(!button->isCheckable());
+        g.Pick(-1, 0);
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(g.Frame->Action(CommandOfSize(3))->isChecked());
+
+        g.Pick(17, 0);
+        button->click();
+        QCOMPARE(g.Board().PiecesY, 20);
+        QVERIFY(item->isChecked());
+        QVERIFY(!button->isChecked());
+        g.Pick(-1, 0);
+        item->trigger();
+        QVERIFY(item->isChecked());  // still no listed size
+        QVERIFY(!g.Frame->Action(CommandOfSize(3))->isChecked());
+    }
+
+    void pasteWithoutAPictureKeepsTheTilesAndNoList()
+    {
+        Game g;
+        QApplication::clipboard()->setText("no picture here");
+        g.Frame->Command(CM_PASTE);
+        QCOMPARE(g.Frame->PictureName(), std::optional<QString>("[clipboard]"));
+        QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
+        QVERIFY(!g.Frame->Action(CM_BESTTIMES)->isEnabled());
+        QVERIFY(!g.Frame->Action(CM_SAVEGAME)->isEnabled());
+        QVERIFY(g.Prompts.Messages().isEmpty());
     }
 
     void pastedPictureBecomesTheBoard()

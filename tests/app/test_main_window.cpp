@@ -465,11 +465,19 @@ void TestMainWindow::barsDockLeftAndFloat()
     QVERIFY(f.TimerBar()->y() < f.ToolBar()->y());
     QVERIFY(f.ToolBar()->titleBarWidget() == nullptr);  // a caption while floating
     QCOMPARE(f.TimerBar()->windowTitle(), QString("Timer"));
+    // Let go from the top, the toolbar shrinks to its buttons: both bars
+    // hang 20 pixels inside the frame's right edge (plus the client origin).
+    const QRect frame = f.frameGeometry();
+    const int hangAt = frame.right() + 1 + f.mapToGlobal(QPoint(0, 0)).x() - 20;
+    QCOMPARE(f.ToolBar()->width(), f.ToolBar()->sizeHint().width());
+    QCOMPARE(f.ToolBar()->x() + f.ToolBar()->width(), hangAt);
+    QCOMPARE(f.TimerBar()->x() + f.TimerBar()->width(), hangAt);
 
     f.DockToolbarLeft();
     QVERIFY(!f.ToolBar()->isFloating());
     QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::LeftDockWidgetArea);
     QVERIFY(f.TimerBar()->isFloating());
+    QCOMPARE(f.TimerBar()->pos(), QPoint(frame.right() + 1 - 96 - 20, 50));
     QTRY_VERIFY(f.ToolBar()->widget()->height() > f.ToolBar()->widget()->width());
 
     f.DockToolbarTop();
