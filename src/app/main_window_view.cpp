@@ -51,8 +51,9 @@ void TMyWindow::CmZoom(int direction)
 
 void TMyWindow::CmStatusBar()
 {
-    statusBar()->setVisible(!statusBar()->isVisible());
-    Action(CM_STATUSBAR)->setChecked(statusBar()->isVisible());
+    // Hidden, not visible: every child of a frame not yet shown is invisible.
+    statusBar()->setHidden(!statusBar()->isHidden());
+    Action(CM_STATUSBAR)->setChecked(!statusBar()->isHidden());
 }
 
 void TMyWindow::CmShowFalse()
@@ -146,12 +147,16 @@ void TMyWindow::CmHelp()
 void TMyWindow::CmWebSite()
 {
     // Out of the browser's way; losing the focus pauses a running clock.
+    const Qt::WindowStates before = windowState();
     showMinimized();
     const QUrl page(WebSiteAddress);
-    if (OpenUrl)
-        OpenUrl(page);
-    else
-        QDesktopServices::openUrl(page);
+    const bool opened = OpenUrl ? OpenUrl(page) : QDesktopServices::openUrl(page);
+    if (opened)
+        return;
+    // Without a browser the desktop says nothing: the frame must not just
+    // vanish into the task bar.
+    setWindowState(before);
+    platform::Prompts().Message(this, "Unable to open " + page.toString() + ".", "Pikora", platform::MsgIcon::Warning);
 }
 
 void TMyWindow::CmAbout()
