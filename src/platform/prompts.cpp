@@ -128,6 +128,8 @@ bool QtPrompts::ChooseFont(QWidget* owner, TLogFont& font, std::uint32_t& color)
     // font dialog has no colour of its own, so it gets a button for it.
     QFontDialog dialog(FontFromLogFont(font), owner);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // The letters are drawn at the size of the cells: bitmap faces would not scale.
+    dialog.setOption(QFontDialog::ScalableFonts);
     std::uint32_t chosenColor = color;
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         QPushButton* colour = buttons->addButton(QObject::tr("&Color..."), QDialogButtonBox::ActionRole);
