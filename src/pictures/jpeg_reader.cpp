@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -87,7 +88,9 @@ bool TEnhancedDib::ReadJpegFile(const QString& path)
 {
     Clear();
     const QByteArray encoded = QFile::encodeName(path);
-    std::FILE* file = std::fopen(encoded.constData(), "rb");
+    // A folder opens for reading on some systems; the library would then
+    // call it an empty file.
+    std::FILE* file = QFileInfo(path).isDir() ? nullptr : std::fopen(encoded.constData(), "rb");
     if (!file) {
         std::fprintf(stderr, "can't open %s\n", encoded.constData());
         return false;

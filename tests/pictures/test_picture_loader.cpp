@@ -90,6 +90,17 @@ private slots:
         QCOMPARE(dib.ReadPictureFile(path), opens);
     }
 
+    // Only the one message: the JPEG library never sees a folder.
+    void folderNamedLikeAPicture()
+    {
+        for (const QString name : {"album.jpg", "album.bmp"}) {
+            QVERIFY(QDir(Dir.path()).mkpath(name));
+            testing_support::ScriptedPrompts prompts;
+            QVERIFY(!LoadPicture(nullptr, Path(name)).has_value());
+            QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + Path(name).left(50) + "."});
+        }
+    }
+
     void unableToOpenCutsTheNameToFifty_data()
     {
         QTest::addColumn<QString>("name");
