@@ -136,6 +136,9 @@ bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path,
     // buffer, Qt 6.4 let a write cut short by a file-size limit pass
     // unnoticed and committed the truncated file.
     QSaveFile file(path);
+    // A folder where no new file may be made but the game file may be
+    // rewritten: writing in place is still better than no save at all.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ShowError(owner, QStringLiteral("Unable to save the game."));
         return false;

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace pictures;
 
@@ -481,6 +482,28 @@ private slots:
         testing_support::ScriptedPrompts prompts;
         QVERIFY(!SaveGame(*board, nullptr, notAFolder + "/game.pkr", nullptr, 0));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to save the game."});
+    }
+
+    // A folder that takes no new file while its game file may still be
+    // rewritten: the save goes into the file itself.
+    void saveOverAFileInAFolderThatTakesNoNewFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        QVERIFY(QDir(Dir.path()).mkpath("locked"));
+        const QString folder = Path("locked"), path = folder + "/game.pkr";
+        auto board = GameInProgress(4, 4, engine::Sliding);
+        testing_support::ScriptedPrompts prompts;
+        QVERIFY(SaveGame(*board, nullptr, path, nullptr, 1));
+        const QByteArray first = ReadAll(path);
+        const auto all = QFile::permissions(folder);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const bool saved = SaveGame(*board, nullptr, path, nullptr, 77);
+        QFile::setPermissions(folder, all);
+        QVERIFY(saved);
+        QVERIFY(prompts.Messages().isEmpty());
+        QCOMPARE(ReadAll(path).size(), 841);
+        QVERIFY(ReadAll(path) != first);  // the new time is in it
     }
 
     void failedWriteKeepsTheEarlierFile()
