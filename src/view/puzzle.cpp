@@ -216,24 +216,39 @@ void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pres
 {
     const bool picture = GameKind == engine::Picture;
     // Top and left edges, outer line then inner line.
-    dc.SelectPen(pressed ? DarkPenColor : LightPenColor);
-    dc.MoveTo(r - 1, t);
-    dc.LineTo(l, t);
-    dc.LineTo(l, b - 1);
-    dc.MoveTo(r - 2, t + 1);
-    dc.LineTo(l + 1, t + 1);
-    dc.LineTo(l + 1, b - 2);
-    // Bottom and right edges; a pressed picture piece keeps only the outer one.
-    dc.SelectPen(pressed ? LightPenColor : DarkPenColor);
-    dc.MoveTo(l, b - 1);
-    dc.LineTo(r - 1, b - 1);
-    dc.LineTo(r - 1, t);
-    if (!pressed || !picture) {
-        dc.MoveTo(l + 1, b - 2);
-        dc.LineTo(r - 2, b - 2);
-        dc.LineTo(r - 2, t + 1);
+    const auto topLeft = [&] {
+        dc.MoveTo(r - 1, t);
+        dc.LineTo(l, t);
+        dc.LineTo(l, b - 1);
+        dc.MoveTo(r - 2, t + 1);
+        dc.LineTo(l + 1, t + 1);
+        dc.LineTo(l + 1, b - 2);
+    };
+    const auto bottomRight = [&](bool inner) {
+        dc.MoveTo(l, b - 1);
+        dc.LineTo(r - 1, b - 1);
+        dc.LineTo(r - 1, t);
+        if (inner) {
+            dc.MoveTo(l + 1, b - 2);
+            dc.LineTo(r - 2, b - 2);
+            dc.LineTo(r - 2, t + 1);
+        }
+    };
+    // The light pen always goes first: in a cell only a few pixels wide the
+    // strokes overlap, and the dark ones must win.
+    dc.SelectPen(LightPenColor);
+    if (!pressed) {
+        topLeft();
+        dc.SelectPen(DarkPenColor);
+        bottomRight(true);
+        return;
     }
-    if (pressed && picture) {
+    // A pressed picture piece keeps only the outer light line and gets an
+    // inner shadow instead.
+    bottomRight(!picture);
+    dc.SelectPen(DarkPenColor);
+    topLeft();
+    if (picture) {
         dc.SelectPen(InnerShadowColor);
         dc.MoveTo(r - 3, t + 2);
         dc.LineTo(l + 2, t + 2);
