@@ -131,7 +131,9 @@ void TMyWindow::SaveSettings() const
     platform::Profile ini = platform::Profile::Load(SettingsPath());
     if (!ini.Usable())
         return;  // a file we could not read is not written over
-    const bool clipboard = IsClipboardPicture();
+    // A pasted picture cannot come back, nor one whose path the file cannot
+    // carry (a line break in a name): the next start shows letters.
+    const bool lost = IsClipboardPicture() || (PictureNameValue && !platform::Profile::CanCarry(*PictureNameValue));
     const auto number = [&ini](const char* key, long long value) { ini.Write(Section, key, QString::number(value)); };
     const auto flag = [&ini](const char* key, bool on) { ini.Write(Section, key, on ? "1" : "0"); };
     number("COLOR", BoardLink->BackgroundColor());
@@ -139,9 +141,8 @@ void TMyWindow::SaveSettings() const
     number("PIECESY", BoardLink->PiecesY());
     number("EMPTYX", BoardLink->EmptyX());
     number("EMPTYY", BoardLink->EmptyY());
-    // A pasted picture cannot come back: the next start shows letters.
-    number("TYPE", clipboard ? engine::Alphabet : BoardLink->GameKind());
-    number("GAME", clipboard ? engine::Sliding : BoardLink->PuzzleType());
+    number("TYPE", lost ? engine::Alphabet : BoardLink->GameKind());
+    number("GAME", lost ? engine::Sliding : BoardLink->PuzzleType());
     number("PIECESCOLOR", BoardLink->PiecesColor());
     number("FONTCOLOR", BoardLink->FontColor());
     const platform::TLogFont font = BoardLink->Font();
@@ -156,7 +157,7 @@ void TMyWindow::SaveSettings() const
     if (!PictureNameValue)
         ini.DeleteKey(Section, "FILE");
     else
-        ini.Write(Section, "FILE", clipboard ? QString() : *PictureNameValue);
+        ini.Write(Section, "FILE", lost ? QString() : *PictureNameValue);
     RecentFiles.Store(ini);
     // Failures are not reported: the next start reads the old file.
     ini.Save(SettingsPath());

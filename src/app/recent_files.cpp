@@ -77,6 +77,10 @@ void TRecentFiles::SetRecentItem(int slot, const std::optional<QString>& text)
 
 void TRecentFiles::AddRecentFile(const QString& path)
 {
+    // The list lives in the settings file, one path a line: a path with a
+    // line break could not come back and would leave a stale key behind.
+    if (!platform::Profile::CanCarry(path))
+        return;
     int found = -1;
     for (int slot = 0; slot < Slots && found < 0; ++slot)
         if (const auto listed = Path(slot); listed && listed->compare(path, Qt::CaseInsensitive) == 0)

@@ -207,7 +207,7 @@ QStringList Profile::Keys(const QString& section) const
 
 bool Profile::Write(const QString& section, const QString& key, const QString& value)
 {
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value) || key.isEmpty() || key.contains('=')
+    if (HasLineBreak(section) || HasLineBreak(key) || !CanCarry(value) || key.isEmpty() || key.contains('=')
         || key.startsWith('[') || key.trimmed() != key)
         return false;
     auto it = firstSection.constFind(Fold(section));

@@ -41,6 +41,7 @@ private slots:
     void pictureComesBackAtTheNextStart();
     void unreadablePictureIsNotKept();
     void clipboardPictureComesBackAsLetters();
+    void pathWithALineBreakIsNotWritten();
     void boldOnlyForWeight700();
     void otherSectionsAndKeysSurvive();
     void damagedFileGivesTheDefaults();
@@ -204,6 +205,24 @@ void TestSettings::clipboardPictureComesBackAsLetters()
     QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
     QCOMPARE(Value(Ini(rig), "GAME"), QString("1"));
     QCOMPARE(Value(Ini(rig), "FILE"), QString(""));
+}
+
+// Such a path would be read back cut at its line break, as some other file.
+void TestSettings::pathWithALineBreakIsNotWritten()
+{
+    Rig rig(Rig::Later);
+    testing_support::Put(Ini(rig), "[PIKORA]\nTYPE=3\nFILE=/old/cat.bmp\n[MRUL]\n1=/old/cat.bmp\n");
+    rig.Start();
+    const QString odd = rig.MakePicture("two\nlines.bmp");
+    rig.Choose(odd);
+    rig.Frame->Command(CM_OPENIMAGE);
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(odd));
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
+    QCOMPARE(Value(Ini(rig), "FILE"), QString(""));
+    QCOMPARE(platform::ReadProfileString(Ini(rig), "MRUL", "1", "<none>", 254), QString("/old/cat.bmp"));
+    QCOMPARE(platform::ReadProfileString(Ini(rig), "MRUL", "2", "<none>", 254), QString("<none>"));
 }
 
 void TestSettings::boldOnlyForWeight700()
