@@ -37,7 +37,7 @@ struct Rig {
         TFrameSeams seams;
         seams.OpenUrl = [this](const QUrl& url) {
             Opened << url;
-            return true;
+            return UrlOpens;
         };
         seams.Ticks = &Ticks;
         seams.Random = &Random;
@@ -102,6 +102,7 @@ struct Rig {
     CountingClock* Clock = nullptr;
     RecordingSound* Sound = nullptr;
     QList<QUrl> Opened;
+    bool UrlOpens = true;  // false: as on a desktop without a browser
     std::unique_ptr<TMyWindow> Frame;
 };
 

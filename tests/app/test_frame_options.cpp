@@ -38,6 +38,7 @@ private slots:
     void fontKeepsFaceAndStyleWithItsColour();
     void helpOpensTheManualAtItsContents();
     void webSiteMinimizesAndOpensThePage();
+    void webSiteThatCannotBeOpenedIsReported();
     void aboutRunsTheAboutBox();
 };
 
@@ -157,6 +158,16 @@ void TestFrameOptions::statusBarToggles()
     rig.Frame->Command(CM_STATUSBAR);
     QVERIFY(rig.Frame->statusBar()->isVisible());
     QVERIFY(rig.Frame->Action(CM_STATUSBAR)->isChecked());
+
+    // While the frame is hidden nothing in it is visible; the check mark
+    // still follows the bar.
+    rig.Frame->hide();
+    rig.Frame->Command(CM_STATUSBAR);
+    QVERIFY(!rig.Frame->Action(CM_STATUSBAR)->isChecked());
+    rig.Frame->Command(CM_STATUSBAR);
+    QVERIFY(rig.Frame->Action(CM_STATUSBAR)->isChecked());
+    rig.Frame->show();
+    QVERIFY(rig.Frame->statusBar()->isVisible());
 }
 
 void TestFrameOptions::barsFloatAndDockAgain()
@@ -323,6 +334,16 @@ void TestFrameOptions::webSiteMinimizesAndOpensThePage()
     QCOMPARE(rig.Opened.first(), QUrl(rig.Frame->WebSite()));
     QVERIFY(rig.Opened.first().isValid());
     QVERIFY(rig.Frame->isMinimized());
+}
+
+void TestFrameOptions::webSiteThatCannotBeOpenedIsReported()
+{
+    Rig rig;
+    rig.UrlOpens = false;
+    rig.Frame->Command(CM_WEBSITE);
+    QCOMPARE(rig.Opened.size(), 1);
+    QVERIFY(!rig.Frame->isMinimized());
+    QCOMPARE(rig.Prompts.Messages(), QStringList{"Unable to open " + rig.Frame->WebSite() + "."});
 }
 
 void TestFrameOptions::aboutRunsTheAboutBox()
