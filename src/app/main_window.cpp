@@ -16,6 +16,7 @@
 #include "platform/tick_source.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
@@ -33,6 +34,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace app {
 
@@ -236,6 +239,14 @@ void TMyWindow::BuildActions()
     MakeAction(CM_JIGSAW, "&Jigsaw puzzle", "Play with jigsaw puzzle", true);
     MakeAction(CM_ALPHABET, "&Alphabet puzzle", "Play with alphabet puzzle", true);
     MakeAction(CM_NUMERIC, "&Numeric puzzle", "Play with numeric puzzle", true);
+    // Each pair shows at most one item down, even while a handler still runs
+    // (the Jigsaw command's picture dialog); the handlers set the marks.
+    for (const auto& pair : {std::pair{CM_SLIDING, CM_JIGSAW}, std::pair{CM_ALPHABET, CM_NUMERIC}}) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        group->addAction(Action(pair.first));
+        group->addAction(Action(pair.second));
+    }
 
     MakeAction(CM_NORMAL, "&Normal", "Resize the image to normal size");
     MakeAction(CM_FITIN, "&Fit in window", "Resize the image so that it fits in the window", true);
@@ -564,8 +575,10 @@ bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (IsArrowKey(key->key()) && widget && !QApplication::activeModalWidget()
-            && !QApplication::activePopupWidget()) {
+        // The menu bar in keyboard mode (after Alt or F10) walks its menus
+        // with the arrows.
+        if (IsArrowKey(key->key()) && widget && !qobject_cast<QMenuBar*>(widget)
+            && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
             QWidget* top = widget->window();
             if (top == this || top == ToolBarDock || top == TimerDock) {
                 if (BoardLink->HandleKey(key->key()))
@@ -1035,9 +1048,12 @@ void TMyWindow::LoadGameFile(const QString& path)
     BoardLink->SizeBoard();
     // A game that could not be read leaves a reset board: a clock running
     // on it, or showing a time it never played, would only mislead.
-    if (BoardLink->NotPlaying() || seconds < 0) {
+    if (BoardLink->NotPlaying()) {
         ResetClock();
     } else {
+        // A game in progress always has a running clock; a time below zero
+        // is damage and starts it from nothing.
+        seconds = std::max(seconds, 0);
         SetClockFromSeconds(std::uint32_t(seconds));
         ShownSecond = seconds;
         ClockStart = Ticks->Ticks() - std::uint32_t(seconds) * 1000u;

@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(g.Frame->GameFileName(), std::optional<QString>(path));
     }
 
+    // The game itself is sound, only its time is not: it plays on from 0:00:00.
+    void savedGameWithATimeBelowZeroStartsTheClockFromNothing()
+    {
+        Game g;
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Seconds(100);
+        const QString path = g.Dir.path() + "/minus.PKR";
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_SAVEGAME);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(261));  // the elapsed seconds, little-endian
+        QCOMPARE(file.write(QByteArray(4, '\xFF')), 4);
+        file.close();
+
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QVERIFY(!g.Board().NotPlaying);
+        QCOMPARE(g.Clock(), QString("0:00:00"));
+        QVERIFY(g.Frame->ClockRunning());
+        g.Seconds(3);
+        QCOMPARE(g.Clock(), QString("0:00:03"));
+    }
+
     void damagedGameIsReportedAndResets()
     {
         Game g;

@@ -69,6 +69,7 @@ private slots:
     void unreadablePictureReportsAndFallsBackToLetters();
     void unscrambleOfADeletedPictureFallsBack();
     void jigsawOnLettersCancelledStaysSliding();
+    void openImageAndJigsawStopTheClock();
     void jigsawPictureGameThenAlphabet();
     void scrambleThenArrowsMovePieces();
     void solvedLetterGameEntersBestTimes();
@@ -162,15 +163,49 @@ void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
 void TestFrameGame::jigsawOnLettersCancelledStaysSliding()
 {
     Game g;
-    g.Choose(std::nullopt);
     auto* jigsaw = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
     auto* sliding = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
+    bool oneDownWhileAsked = false;
+    g.Prompts.Dialogs.push_back([&](QDialog&) {
+        oneDownWhileAsked = jigsaw->isChecked() != sliding->isChecked();
+        return int(QDialog::Rejected);
+    });
     QTest::mouseClick(jigsaw, Qt::LeftButton);
+    QVERIFY(oneDownWhileAsked);
     QCOMPARE(g.Prompts.Records.size(), size_t(1));
     QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(sliding->isChecked());
     QVERIFY(!jigsaw->isChecked());
+    QTest::mouseClick(sliding, Qt::LeftButton);  // already down: it stays so
+    QVERIFY(sliding->isChecked());
+    QVERIFY(!jigsaw->isChecked());
+}
+
+// A new picture, or the same one cut for swapping, is a new game.
+void TestFrameGame::openImageAndJigsawStopTheClock()
+{
+    Game g;
+    const auto shown = [&g] {
+        const app::IClockFace& c = g.Frame->Clock();
+        return QString::asprintf("%d:%02d:%02d", c.Hours(), c.Minutes(), c.Seconds());
+    };
+    g.Frame->Command(CM_SCRAMBLE);
+    g.Ticks.Advance(5000);
+    g.Frame->ClockTick();
+    QCOMPARE(shown(), QString("0:00:05"));
+    g.Choose(g.Picture("new.bmp", 300, 200));
+    g.Frame->Command(CM_OPENIMAGE);
+    QVERIFY(!g.Frame->ClockRunning());
+    QCOMPARE(shown(), QString("0:00:00"));
+
+    g.Frame->Command(CM_SCRAMBLE);
+    g.Ticks.Advance(7000);
+    g.Frame->ClockTick();
+    g.Frame->Command(CM_JIGSAW);
+    QVERIFY(!g.Frame->ClockRunning());
+    QCOMPARE(shown(), QString("0:00:00"));
+    QVERIFY(g.Board().NotPlaying);
 }
 
 void TestFrameGame::jigsawPictureGameThenAlphabet()
