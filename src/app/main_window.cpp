@@ -398,6 +398,7 @@ void TMyWindow::BuildStatusBar()
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
     MessageText = new QLabel(" ", bar);
+    MessageText->setTextFormat(Qt::PlainText);  // the picture's path may hold "<" and "&"
     // A long picture path is cut at the right rather than widening the frame.
     MessageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(MessageText, 1);

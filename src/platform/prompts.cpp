@@ -34,6 +34,8 @@ MsgAnswer QtPrompts::Message(QWidget* owner, const QString& text, const QString&
 {
     QMessageBox box(owner);
     box.setWindowTitle(caption);
+    // Messages name files, whose names may hold "<" and "&": never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;

@@ -91,6 +91,7 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     resetButton->setObjectName("reset");
     place(resetButton, 140, 132, 64, 14);
     fileName = new QLabel("File Name :", this);
+    fileName->setTextFormat(Qt::PlainText);  // a path may hold "<" and "&"
     fileName->setObjectName("fileName");
     fileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fileName->setWordWrap(true);  // like a centred static: the first line shows, the rest is clipped

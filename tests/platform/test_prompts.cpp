@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,39 @@ private slots:
         QCOMPARE(colour, accept ? 0x332211u : 0xFF0000u);
         QCOMPARE(font.lfHeight, 30);  // the board sizes its letters itself
         QCOMPARE(font.lfWidth, 7);
+    }
+
+    // File names reach the messages as they are; "<b>" in one is no markup.
+    void messagesArePlainAndFontsScale()
+    {
+        platform::QtPrompts prompts;
+        Qt::TextFormat format = Qt::AutoText;
+        QString shown;
+        bool scalable = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            format = box->textFormat();
+            shown = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        const auto answer = prompts.Message(nullptr, "Unable to open /a/<b>x</b>.bmp.", "Pikora",
+                                            platform::MsgIcon::Error, platform::MsgButtons::YesNo);
+        QCOMPARE(answer, platform::MsgAnswer::Yes);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, QString("Unable to open /a/<b>x</b>.bmp."));
+
+        // And the font chooser offers the faces that scale to any cell.
+        QTimer::singleShot(0, [&] {
+            auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(fonts);
+            scalable = fonts->testOption(QFontDialog::ScalableFonts);
+            fonts->reject();
+        });
+        platform::TLogFont font;
+        std::uint32_t colour = 0;
+        QVERIFY(!prompts.ChooseFont(nullptr, font, colour));
+        QVERIFY(scalable);
     }
 };
 

@@ -70,6 +70,8 @@ private slots:
                                            << "File name: " + QString(88, 'q');
         QTest::newRow("longer cut to 99") << longPath << int(engine::Jigsaw) << "Best Times - Jigsaw Puzzle"
                                           << "File name: " + longPath.left(88);
+        QTest::newRow("markup in a name") << "/pics/<b>big</b> &lt;3.jpg" << int(engine::Sliding)
+                                          << "Best Times - Sliding Puzzle" << "File name: /pics/<b>big</b> &lt;3.jpg";
     }
     void captionAndFileName()
     {
@@ -80,14 +82,18 @@ private slots:
         ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, list, std::uint8_t(type), program);
         QString shownLine;
+        bool plain = false;
         prompts.Dialogs.push_back([&](QDialog& d) {
-            shownLine = d.findChild<QLabel*>("fileName")->text();
+            const QLabel* label = d.findChild<QLabel*>("fileName");
+            plain = label->textFormat() == Qt::PlainText;  // a name is never markup
+            shownLine = label->text();
             return int(QDialog::Rejected);
         });
         QCOMPARE(dialog.Execute(), int(QDialog::Rejected));
         QCOMPARE(prompts.Records.size(), size_t(1));
         QCOMPARE(prompts.Records[0].text, caption);
         QCOMPARE(shownLine, line);
+        QVERIFY(plain);
         QVERIFY(shownLine.size() <= 99);
     }
 
