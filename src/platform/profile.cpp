@@ -91,7 +91,8 @@ Profile Profile::FromBytes(const QByteArray& bytes)
             qsizetype close = raw.lastIndexOf(']');
             if (close > lead) {
                 Section s;
-                s.name = Text(raw.mid(lead + 1, close - lead - 1));
+                s.rawName = raw.mid(lead + 1, close - lead - 1);
+                s.name = Text(s.rawName);
                 s.folded = Fold(s.name);
                 profile.sections.push_back(std::move(s));
                 continue;
@@ -129,7 +130,9 @@ QByteArray Profile::ToBytes() const
         if (s.header) {
             if (!out.isEmpty())
                 out += "\r\n";
-            out += '[' + s.name.toUtf8() + "]\r\n";
+            // Not re-encoded: a name in another encoding than UTF-8 (a file
+            // from elsewhere) must still name its section after a rewrite.
+            out += '[' + s.rawName + "]\r\n";
         }
         for (const Line& line : s.lines)
             out += line.raw + "\r\n";
@@ -215,6 +218,7 @@ bool Profile::Write(const QString& section, const QString& key, const QString& v
     if (it == firstSection.constEnd()) {
         Section s;
         s.name = section;
+        s.rawName = section.toUtf8();
         s.folded = Fold(section);
         sections.push_back(std::move(s));
         index = qsizetype(sections.size()) - 1;

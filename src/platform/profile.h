@@ -69,6 +69,7 @@ private:
     };
     struct Section {
         QString name;        // as written between the brackets
+        QByteArray rawName;  // the same bytes, written back as they were read
         QString folded;
         bool header = true;  // false for the lines before the first section
         std::vector<Line> lines;

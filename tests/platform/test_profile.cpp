@@ -137,6 +137,9 @@ private slots:
             << QByteArray("[A]\r\na=1\r\n\r\n[MRUL]\r\n1=/x.bmp\r\n");
         QTest::newRow("value written as given") << none << QStringList{"write", "S", "0", " 4~ 4~Ann~70"} << true
                                                 << QByteArray("[S]\r\n0= 4~ 4~Ann~70\r\n");
+        QTest::newRow("a section named in another encoding keeps its bytes")
+            << QByteArray("[/pics/Bl\xFCte.jpg]\n0=x\n") << QStringList{"write", "Alphabet", "0", "y"} << true
+            << QByteArray("[/pics/Bl\xFCte.jpg]\r\n0=x\r\n\r\n[Alphabet]\r\n0=y\r\n");
         QTest::newRow("deletes a key, every copy")
             << QByteArray("[S]\nk=1\nj=2\nK=3\n") << QStringList{"deletekey", "s", "k"} << true
             << QByteArray("[S]\r\nj=2\r\n");
