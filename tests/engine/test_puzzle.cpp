@@ -114,6 +114,39 @@ private slots:
         QCOMPARE(f.Board.CountMisplaced(), 3);
     }
 
+    // Releases below and right of the empty cell: the pieces in between slide
+    // toward it, the released cell ends empty.
+    void slideTowardEmpty_data()
+    {
+        QTest::addColumn<int>("emptyX");
+        QTest::addColumn<int>("emptyY");
+        QTest::addColumn<int>("releaseX");
+        QTest::addColumn<int>("releaseY");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("up the column") << 1 << 0 << 1 << 2 << QList<int>{1, 5, 3, 4, 8, 6, 7, 0, 9};
+        QTest::newRow("left along the row") << 0 << 1 << 2 << 1 << QList<int>{1, 2, 3, 5, 6, 0, 7, 8, 9};
+    }
+    void slideTowardEmpty()
+    {
+        QFETCH(int, emptyX);
+        QFETCH(int, emptyY);
+        QFETCH(int, releaseX);
+        QFETCH(int, releaseY);
+        Fixture f;
+        f.Board.EmptyX = emptyX;
+        f.Board.EmptyY = emptyY;
+        f.Board.Unscramble();
+        f.Board.NotPlaying = false;
+        f.Events.Log.clear();
+        QCOMPARE(f.Board.MovePiece(f.Cell(releaseX, releaseY)), 0);
+        QTEST(f.Numbers(), "numbers");
+        QCOMPARE(f.Board.CurEmptyX, releaseX);
+        QCOMPARE(f.Board.CurEmptyY, releaseY);
+        QVERIFY(!f.Cell(releaseX, releaseY)->Shown);
+        QCOMPARE(f.Events.Only("moved").size(), 1);
+        QCOMPARE(f.Events.Only("sound"), QStringList{"sound 11"});
+    }
+
     void releaseOnEmptyCellNotifies()
     {
         Fixture f;
@@ -131,12 +164,22 @@ private slots:
         QVERIFY(f.Events.Log.isEmpty());
     }
 
+    void solvingSlideNotifiesInOrderWithoutSound_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("arrow key") << true;
+    }
     void solvingSlideNotifiesInOrderWithoutSound()
     {
+        QFETCH(bool, byKey);
         Fixture f;
         f.Board.MoveEmptyLeft(false);
         f.Events.Log.clear();
-        f.Board.MovePiece(f.Cell(2, 2));
+        if (byKey)
+            QVERIFY(f.Board.KeyMove(VK_LEFT));
+        else
+            f.Board.MovePiece(f.Cell(2, 2));
         QCOMPARE(f.Events.Only("moved") + f.Events.Only("solved") + f.Events.Only("sound"),
                  (QStringList{"moved", "solved"}));
         QVERIFY(f.Events.Log.indexOf("moved") < f.Events.Log.indexOf("solved"));
@@ -272,6 +315,40 @@ private slots:
         QCOMPARE(f.Board.CountMisplaced(), 0);
         f.Board.KeyMove(VK_DOWN);
         QCOMPARE(f.Board.CountMisplaced(), 1);
+    }
+
+    // The cell a piece left keeps that piece's home, so after the empty cell
+    // doubles back its stale home is not where it stands; it must not count.
+    void countMisplacedSkipsTheEmptyCell()
+    {
+        Fixture f;
+        f.Board.MoveEmptyLeft(false);
+        f.Board.MoveEmptyLeft(false);
+        f.Board.MoveEmptyRight(false);
+        const TTombol& empty = *f.Cell(f.Board.CurEmptyX, f.Board.CurEmptyY);
+        QCOMPARE(empty.Number, 0);
+        QVERIFY(empty.HomeX != empty.PosX || empty.HomeY != empty.PosY);
+        // A piece is at home exactly when its number is the home order's.
+        int away = 0;
+        const QList<int> numbers = f.Numbers();
+        for (int i = 0; i < numbers.size(); ++i)
+            away += numbers[i] != 0 && numbers[i] != i + 1;
+        QCOMPARE(away, 1);
+        QCOMPARE(f.Board.CountMisplaced(), away);
+    }
+
+    void setNumberWithoutRedrawKeepsShown()
+    {
+        Fixture f;
+        TTombol& hidden = *f.Cell(2, 2);
+        TTombol& shown = *f.Cell(0, 0);
+        hidden.SetNumber(5, false);
+        shown.SetNumber(0, false);
+        QVERIFY(!hidden.Shown);
+        QVERIFY(shown.Shown);
+        QCOMPARE(hidden.Number, 5);
+        QCOMPARE(shown.Number, 0);
+        QVERIFY(f.Events.Log.isEmpty());
     }
 };
 

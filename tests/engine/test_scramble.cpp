@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <set>
+#include <vector>
 
 using namespace engine;
 using testing_support::RecordingEvents;
@@ -157,20 +158,96 @@ private slots:
 
     void jigsawScrambleDrawOrder()
     {
-        // column1, row1, column2, row2: (1, 0) <-> (0, 2), every step alike, so
-        // an even number of steps leaves the board as it was.
+        // One real swap, then only zeros: every later step swaps (0, 0) with
+        // itself. On 4 x 3 the draws 5, 4, 4, 2 give column1 5 % 4 = 1, row1
+        // 4 % 3 = 1, column2 4 % 4 = 0, row2 2 % 3 = 2; another order or the
+        // other modulus picks other cells.
         RecordingEvents events;
-        SequenceRandom random({1, 0, 0, 2});
-        TPuzzle board(3, 3, &events, &random);
+        std::vector<std::uint32_t> draws(std::size_t(4 * ScrambleSteps), 0);
+        draws[0] = 5;
+        draws[1] = 4;
+        draws[2] = 4;
+        draws[3] = 2;
+        SequenceRandom random(draws);
+        TPuzzle board(4, 3, &events, &random);
+        events.Board = &board;
         board.PuzzleType = Jigsaw;
+        board.SetPictureSize(400, 300);
+        board.SetPieces(4, 3);
+        board.Scramble();
+        QCOMPARE(random.Index, draws.size());
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const bool first = c == 1 && r == 1, second = c == 0 && r == 2;
+                const int homeX = first ? 0 : second ? 1 : c;
+                const int homeY = first ? 2 : second ? 1 : r;
+                const TTombol& cell = *board.Pieces[r][c];
+                QCOMPARE(cell.Number, homeY * 4 + homeX + 1);
+                QCOMPARE(cell.HomeX, homeX);
+                QCOMPARE(cell.HomeY, homeY);
+                QCOMPARE(cell.SrcRect, (TRect{homeX * 100, homeY * 100, homeX * 100 + 100, homeY * 100 + 100}));
+                QVERIFY(cell.Shown);
+            }
+    }
+
+    // The walk starts in the middle of 3 x 3; a constant draw takes one step
+    // and is then refused at the edge.
+    void slidingScrambleDirections_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("emptyX");
+        QTest::addColumn<int>("emptyY");
+        QTest::newRow("0 left") << 0 << 0 << 1;
+        QTest::newRow("1 right") << 1 << 2 << 1;
+        QTest::newRow("2 up") << 2 << 1 << 0;
+        QTest::newRow("3 down") << 3 << 1 << 2;
+        QTest::newRow("6 is 2 mod 4, up") << 6 << 1 << 0;
+        QTest::newRow("largest draw is 3 mod 4, down") << 0x7FFFFFFF << 1 << 2;
+    }
+    void slidingScrambleDirections()
+    {
+        QFETCH(int, draw);
+        QFETCH(int, emptyX);
+        QFETCH(int, emptyY);
+        RecordingEvents events;
+        SequenceRandom random({std::uint32_t(draw)});
+        TPuzzle board(3, 3, &events, &random);
+        board.EmptyX = 1;
+        board.EmptyY = 1;
         board.Unscramble();
         board.Scramble();
-        QCOMPARE(random.Index, std::size_t(4 * ScrambleSteps));
-        QCOMPARE(board.Pieces[0][1]->Number, 2);
-        SequenceRandom odd({1, 0, 0, 2, 0, 0, 0, 0});  // every other swap is a no-op
-        board.SetRandomSource(&odd);
+        QCOMPARE(board.CurEmptyX, emptyX);
+        QCOMPARE(board.CurEmptyY, emptyY);
+        QCOMPARE(board.Pieces[emptyY][emptyX]->Number, 0);
+        QCOMPARE(board.Pieces[1][1]->Number, emptyY * 3 + emptyX + 1);
+    }
+
+    // A scramble is not judged: a board it leaves solved is still a game in
+    // progress, and the frame hears nothing until the next move.
+    void scrambleMayLeaveTheBoardSolved_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<std::vector<std::uint32_t>>("draws");
+        QTest::newRow("sliding left and back") << int(Sliding) << std::vector<std::uint32_t>{0, 1};
+        QTest::newRow("jigsaw swaps a cell with itself") << int(Jigsaw) << std::vector<std::uint32_t>{0};
+    }
+    void scrambleMayLeaveTheBoardSolved()
+    {
+        QFETCH(int, type);
+        QFETCH(std::vector<std::uint32_t>, draws);
+        RecordingEvents events;
+        SequenceRandom random(draws);
+        TPuzzle board(3, 3, &events, &random);
+        board.PuzzleType = std::uint8_t(type);
+        board.Unscramble();
+        events.Log.clear();
         board.Scramble();
-        QCOMPARE(board.Pieces[0][1]->Number, 2);
+        QVERIFY(!board.NotPlaying);
+        QVERIFY(events.Only("moved").isEmpty());
+        QVERIFY(events.Only("solved").isEmpty());
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(board.Pieces[r][c]->Number, (type == Sliding && r == 2 && c == 2) ? 0 : r * 3 + c + 1);
     }
 
     void unscrambleAndRedraw()
@@ -261,6 +338,28 @@ private slots:
                     QVERIFY(!cell.Shown);
             }
         QVERIFY(events.Log.contains("size"));
+    }
+
+    void setPiecesOnJigsawShowsEveryCell()
+    {
+        // Coming from a sliding board: its empty cell is hidden and a stale
+        // selection is left over.
+        RecordingEvents events;
+        TPuzzle board(3, 3, &events);
+        events.Board = &board;
+        board.SetPieces(3, 3);
+        QVERIFY(!board.Pieces[2][2]->Shown);
+        board.PuzzleType = Jigsaw;
+        board.CurEmptyX = 1;
+        board.CurEmptyY = 2;
+        board.SetPieces(4, 3);
+        QCOMPARE(board.CurEmptyX, -1);
+        QCOMPARE(board.CurEmptyY, -1);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                QVERIFY(board.Pieces[r][c]->Shown);
+                QCOMPARE(board.Pieces[r][c]->Number, r * 4 + c + 1);
+            }
     }
 
     void setGameKindKeepsNumbers()
