@@ -286,6 +286,9 @@ void TestFrameGame::solvedLetterGameEntersBestTimes()
     QCOMPARE(g.Prompts.Records.at(0).kind, QString("text"));
     QCOMPARE(g.Prompts.Records.at(1).kind, QString("dialog"));
     QVERIFY(QFile::exists(g.Dir.path() + "/Scores/Times.ini"));
+    QFile times(g.Dir.path() + "/Scores/Times.ini");
+    QVERIFY(times.open(QIODevice::ReadOnly));
+    QCOMPARE(times.readAll(), QByteArray("[Alphabet]\r\n0= 3~ 3 (9 pieces)~Ann~75\r\n"));
 }
 
 void TestFrameGame::anotherActiveWindowPausesTheClock()
