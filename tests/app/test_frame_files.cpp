@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "real_frame.h"
+#include "pictures/thumbnail.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -236,6 +238,49 @@ private slots:
         QVERIFY(!g.Frame->Action(CM_BESTTIMES)->isEnabled());
         QVERIFY(!g.Frame->Action(CM_SAVEGAME)->isEnabled());
         QVERIFY(g.Prompts.Messages().isEmpty());
+    }
+
+    // The thumbnail always shows the board's own picture.
+    void thumbnailFollowsPasteAndLoadGame()
+    {
+        Game g;
+        QImage first(120, 90, QImage::Format_RGB32);
+        first.fill(QColor(200, 10, 10));
+        QApplication::clipboard()->setImage(first);
+        g.Frame->Command(CM_PASTE);
+        g.Frame->Command(CM_THUMBNAIL);
+        QVERIFY(g.Frame->Thumbnail());
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(200, 10, 10).rgb());
+
+        QImage second(80, 60, QImage::Format_RGB32);
+        second.fill(QColor(10, 10, 200));
+        QApplication::clipboard()->setImage(second);
+        g.Frame->Command(CM_PASTE);
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().size(), QSize(80, 60));
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(10, 10, 200).rgb());
+
+        // A saved picture game brings its picture back, thumbnail included.
+        QImage green(100, 50, QImage::Format_RGB32);
+        green.fill(QColor(10, 200, 10));
+        const QString picture = g.Dir.path() + "/green.bmp";
+        QVERIFY(green.save(picture, "BMP"));
+        g.Prompts.Dialogs.push_back([picture](QDialog& dialog) {
+            qobject_cast<QFileDialog*>(&dialog)->selectFile(picture);
+            return int(QDialog::Accepted);
+        });
+        g.Frame->Command(CM_OPENIMAGE);
+        QCOMPARE(g.Frame->PictureName(), std::optional<QString>(picture));
+        const QString path = g.Dir.path() + "/green.PKR";
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_SAVEGAME);
+        QApplication::clipboard()->setImage(first);
+        g.Frame->Command(CM_PASTE);
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(200, 10, 10).rgb());
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().size(), QSize(100, 50));
+        QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(10, 200, 10).rgb());
     }
 
     void pastedPictureBecomesTheBoard()
