@@ -73,7 +73,11 @@ void TCustomOpenDialog::ShowPreviewOf(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TEnhancedDib dib;
     if (dib.ReadPictureFile(path)) {
-        QImage picture = DibToImage(dib);
+        // Compressed pictures are refused only when opened on the board;
+        // looking at one here does no harm, and the board's conversion keeps
+        // refusing them.
+        const bool compressed = dib.Header.biCompression == BI_RLE8 || dib.Header.biCompression == BI_RLE4;
+        const QImage picture = compressed ? DecodeRleDib(dib) : DibToImage(dib);
         if (!picture.isNull())
             PreviewBox->SetPicture(picture);
     }

@@ -38,7 +38,8 @@ public:
     PreviewSquare* Preview() const { return PreviewBox; }
     QLabel* PreviewLabel() const { return Label; }
 
-    // Reads the file and, when it is a picture, shows it in the square;
+    // Reads the file and, when it is a picture, shows it in the square
+    // (RLE-compressed BMP files too, which the board itself refuses);
     // anything else (a folder, another file, a damaged picture) leaves the
     // square as it was.
     void ShowPreviewOf(const QString& path);

@@ -1,10 +1,12 @@
 // Conversion of DIB pixel rows into the board's 32-bit bitmap. Each pixel
 // format has its own tight row loop (and lookup tables for palettes and
 // 16-bit masks), since a photo of tens of megapixels passes through here
-// every time a picture is opened.
+// every time a picture is opened. RLE pictures, which the board refuses,
+// are decoded here too, but only for the open dialog's preview.
 #include "pictures/dib_convert.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <system_error>
 #include <thread>
@@ -71,6 +73,22 @@ QRgb BitFieldPixel(const Channel& r, const Channel& g, const Channel& b, std::ui
     return Opaque | (r.Scale(pixel) << 16) | (g.Scale(pixel) << 8) | b.Scale(pixel);
 }
 
+// The colour of every possible palette index; indices past the table read
+// black rather than beyond it.
+std::array<QRgb, 256> IndexColors(const TEnhancedDib& dib)
+{
+    std::array<QRgb, 256> lut;
+    for (std::size_t i = 0; i < lut.size(); ++i) {
+        if (i < dib.Colors.size()) {
+            const RgbQuad& c = dib.Colors[i];
+            lut[i] = Opaque | (QRgb(c.rgbRed) << 16) | (QRgb(c.rgbGreen) << 8) | c.rgbBlue;
+        } else {
+            lut[i] = Opaque;
+        }
+    }
+    return lut;
+}
+
 std::array<std::uint32_t, 3> EffectiveMasks(const TEnhancedDib& dib)
 {
     if (dib.HasMasks && dib.Header.biCompression == BI_BITFIELDS)
@@ -104,16 +122,7 @@ QImage DibToImage(const TEnhancedDib& dib)
     const qsizetype pitch = image.bytesPerLine();
 
     if (bits <= 8) {
-        // Indices past the table read black rather than beyond it.
-        QRgb lut[256];
-        for (std::size_t i = 0; i < 256; ++i) {
-            if (i < dib.Colors.size()) {
-                const RgbQuad& c = dib.Colors[i];
-                lut[i] = Opaque | (QRgb(c.rgbRed) << 16) | (QRgb(c.rgbGreen) << 8) | c.rgbBlue;
-            } else {
-                lut[i] = Opaque;
-            }
-        }
+        const auto lut = IndexColors(dib);
         ForRowBlocks(width, height, [&](int first, int last) {
             for (int y = first; y < last; ++y) {
                 const std::uint8_t* in = dib.ScanLine(y);
@@ -185,6 +194,106 @@ QImage DibToImage(const TEnhancedDib& dib)
             }
         }
     });
+    return image;
+}
+
+QImage DecodeRleDib(const TEnhancedDib& dib)
+{
+    const BitmapInfoHeader& h = dib.Header;
+    const bool rle4 = h.biCompression == BI_RLE4 && h.biBitCount == 4;
+    if (!rle4 && !(h.biCompression == BI_RLE8 && h.biBitCount == 8))
+        return {};
+    const int width = dib.Width();
+    const int height = dib.Height();
+    // A header that gives no compressed bytes at all is a broken file, not a
+    // picture of one colour.
+    if (!PictureSizeAllowed(width, height) || !dib.Bits() || dib.BitsSize() == 0)
+        return {};
+    // A few compressed bytes may claim any size the reader allows, and the
+    // header cannot be checked against the file as for plain pixels; a
+    // preview is worth no more than a photograph's memory.
+    if (std::int64_t(width) * height > MaxRlePreviewPixels)
+        return {};
+
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto lut = IndexColors(dib);
+    // Pixels the stream never reaches (skipped by a delta, left by an early
+    // end of line or end of bitmap, or cut off with the data) show the first
+    // colour of the table, as if decoded into an index buffer of zeroes: the
+    // preview has no see-through, and this is a colour of the picture's own
+    // rather than one we make up.
+    image.fill(lut[0]);
+
+    uchar* const base = image.bits();
+    const qsizetype pitch = image.bytesPerLine();
+    const std::uint8_t* const in = dib.Bits();
+    const std::size_t size = dib.BitsSize();
+    std::size_t pos = 0;
+    // The position in stored rows, so bottom row first unless the height is
+    // negative: Windows refuses top-down RLE, but our reader takes it and
+    // drawing it the way its header says costs nothing. x stops at the width,
+    // since pixels past the row end are dropped rather than wrapped, which
+    // also keeps it from growing on a hostile stream of runs.
+    int x = 0;
+    int line = 0;
+    auto row = [&] {
+        const int y = dib.TopDown() ? line : height - 1 - line;
+        return reinterpret_cast<QRgb*>(base + qsizetype(y) * pitch);
+    };
+
+    // Every step consumes at least two bytes, and nothing is written once
+    // the position leaves the last row, so the loop ends on any input.
+    while (line < height && size - pos >= 2) {
+        const int count = in[pos];
+        const int code = in[pos + 1];
+        pos += 2;
+        if (count > 0) {
+            // A run of one byte: its value in RLE8, its two nibbles in turn
+            // (high first) in RLE4.
+            const int n = std::min(count, width - x);
+            QRgb* out = row() + x;
+            if (rle4) {
+                const QRgb high = lut[std::size_t(code >> 4)], low = lut[std::size_t(code & 0x0F)];
+                for (int i = 0; i < n; ++i)
+                    out[i] = (i & 1) ? low : high;
+            } else {
+                std::fill_n(out, n, lut[std::size_t(code)]);
+            }
+            x += n;
+        } else if (code == 0) {  // end of line
+            x = 0;
+            ++line;
+        } else if (code == 1) {  // end of bitmap
+            break;
+        } else if (code == 2) {  // delta: move right and up (down when top-down)
+            if (size - pos < 2)
+                break;
+            x = std::min(width, x + in[pos]);
+            line += in[pos + 1];
+            pos += 2;
+        } else {
+            // An absolute run of code pixels given one by one, its bytes
+            // padded to a 16-bit boundary. A cut stream still gives the
+            // pixels it holds.
+            const std::size_t bytes = rle4 ? (std::size_t(code) + 1) / 2 : std::size_t(code);
+            const std::size_t present = std::min(bytes, size - pos);
+            const int pixels = rle4 ? std::min(code, int(present) * 2) : int(present);
+            const int n = std::min(pixels, width - x);
+            const std::uint8_t* literal = in + pos;
+            QRgb* out = row() + x;
+            if (rle4) {
+                for (int i = 0; i < n; ++i)
+                    out[i] = lut[std::size_t((i & 1) ? (literal[i >> 1] & 0x0F) : (literal[i >> 1] >> 4))];
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out[i] = lut[literal[i]];
+            }
+            x += n;
+            pos += std::min((bytes + 1) & ~std::size_t(1), size - pos);
+        }
+    }
     return image;
 }
 

@@ -34,6 +34,20 @@ QRgb RampColor(int i)
     return qRgb(i, 255 - i, i * 7 % 256);
 }
 
+// An RLE8 or RLE4 file of the given stream, with a ramp for its table.
+QByteArray RleFile(std::uint32_t compression, int width, int height, const QByteArray& stream)
+{
+    Bmp b;
+    b.Width = width;
+    b.Height = height;
+    b.Compression = compression;
+    b.Bits = compression == BI_RLE4 ? 4 : 8;
+    b.Colors = Ramp(b.Bits == 4 ? 16 : 256);
+    b.Pixels = stream;
+    b.SizeImage = std::uint32_t(stream.size());
+    return b.Build();
+}
+
 // The 3 x 2 picture most cases show: top row red, green, blue; bottom row
 // black, white, a mid gray.
 const QList<QRgb> Primaries = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
@@ -315,19 +329,118 @@ private slots:
         QVERIFY(!dib.ReadBmp(b.Build()));
     }
 
-    void rleIsReadButNotConverted()
+    void rleIsReadButOnlyDecodedForThePreview()
     {
-        Bmp b;
-        b.Bits = 8;
-        b.Compression = BI_RLE8;
-        b.Colors = Ramp(256);
-        b.Pixels = Bytes({2, 5, 0, 0, 2, 6, 0, 1});
-        b.SizeImage = 8;
         TEnhancedDib dib;
-        QVERIFY(dib.ReadBmp(b.Build()));
+        QVERIFY(dib.ReadBmp(RleFile(BI_RLE8, 2, 2, Bytes({2, 5, 0, 0, 2, 6, 0, 1}))));
         QCOMPARE(dib.Header.biCompression, BI_RLE8);
         QCOMPARE(dib.BitsSize(), std::size_t(8));
+        // The board's conversion still refuses it; the preview's decoder draws it.
         QVERIFY(DibToImage(dib).isNull());
+        const QImage preview = DecodeRleDib(dib);
+        QCOMPARE(preview.format(), QImage::Format_RGB32);
+        QCOMPARE(preview.size(), QSize(2, 2));
+        QCOMPARE(preview.pixel(0, 0), RampColor(6));
+        QCOMPARE(preview.pixel(1, 1), RampColor(5));
+    }
+
+    // Streams of every RLE code, whole and damaged, decoded pixel by pixel.
+    // The expected pixels are table indices, top row first; whatever the
+    // stream leaves unwritten is index 0.
+    void rleDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("indices");
+
+        auto add = [](const char* name, std::uint32_t compression, int width, int height,
+                      std::initializer_list<int> stream, const QList<int>& indices) {
+            QTest::newRow(name) << RleFile(compression, width, height, Bytes(stream)) << width << indices;
+        };
+
+        add("RLE8 runs and ends of line", BI_RLE8, 4, 3,
+            {4, 5, 0, 0, 2, 6, 2, 7, 0, 0, 3, 8, 1, 9, 0, 0, 0, 1},
+            {8, 8, 8, 9, 6, 6, 7, 7, 5, 5, 5, 5});
+        // The byte that pads the odd run would read as a run of 0x77 pixels.
+        add("RLE8 absolute runs, odd one padded", BI_RLE8, 4, 2,
+            {0, 3, 1, 2, 3, 0x77, 1, 4, 0, 0, 0, 4, 10, 11, 12, 13, 0, 0, 0, 1},
+            {10, 11, 12, 13, 1, 2, 3, 4});
+        add("RLE8 delta, early end of line and of bitmap", BI_RLE8, 4, 3,
+            {1, 5, 0, 2, 2, 1, 1, 6, 0, 0, 2, 7, 0, 1},
+            {7, 7, 0, 0, 0, 0, 0, 6, 5, 0, 0, 0});
+        add("RLE8 top-down", BI_RLE8, 2, -2, {2, 1, 0, 0, 2, 2, 0, 1}, {1, 1, 2, 2});
+        add("RLE4 runs alternate the nibbles", BI_RLE4, 5, 2,
+            {5, 0x12, 0, 0, 3, 0x34, 2, 0x56, 0, 0, 0, 1},
+            {3, 4, 3, 5, 6, 1, 2, 1, 2, 1});
+        // Five pixels take three bytes and a pad; three take two and none.
+        add("RLE4 absolute runs, padded to 16 bits", BI_RLE4, 5, 2,
+            {0, 5, 0x12, 0x34, 0x5F, 0x77, 0, 0, 0, 3, 0x78, 0x9F, 2, 0xAB, 0, 0, 0, 1},
+            {7, 8, 9, 10, 11, 1, 2, 3, 4, 5});
+        add("RLE4 delta", BI_RLE4, 4, 2, {0, 2, 1, 1, 2, 0xCD, 0, 1}, {0, 12, 13, 0, 0, 0, 0, 0});
+
+        add("no end of bitmap, stream ends in a run", BI_RLE8, 4, 2, {4, 5, 0, 0, 2},
+            {0, 0, 0, 0, 5, 5, 5, 5});
+        add("RLE8 absolute run cut short", BI_RLE8, 4, 2, {0, 6, 1, 2, 3}, {0, 0, 0, 0, 1, 2, 3, 0});
+        add("RLE4 absolute run cut short", BI_RLE4, 4, 2, {0, 6, 0x12}, {0, 0, 0, 0, 1, 2, 0, 0});
+        add("delta cut short", BI_RLE8, 2, 1, {1, 3, 0, 2, 1}, {3, 0});
+        // Pixels past the row end are dropped, not wrapped onto the next row.
+        add("runs past the row end", BI_RLE8, 3, 2,
+            {5, 4, 2, 6, 0, 0, 1, 7, 0, 4, 8, 9, 10, 11, 0, 1},
+            {7, 8, 9, 4, 4, 4});
+        add("RLE4 run past the row end", BI_RLE4, 3, 1, {7, 0x12, 0, 1}, {1, 2, 1});
+        add("delta past the right edge and the last row", BI_RLE8, 3, 2,
+            {1, 5, 0, 2, 200, 0, 2, 6, 0, 0, 1, 7, 0, 2, 0, 5, 3, 8},
+            {7, 0, 0, 5, 0, 0});
+        add("ends of line past the last row", BI_RLE8, 2, 1, {2, 3, 0, 0, 2, 4, 0, 0, 0, 0}, {3, 3});
+    }
+
+    void rleDecoded()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, width);
+        QFETCH(QList<int>, indices);
+        TEnhancedDib dib;
+        QVERIFY(dib.ReadBmp(file));
+        QVERIFY(DibToImage(dib).isNull());
+        const QImage image = DecodeRleDib(dib);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(width, int(indices.size()) / width));
+        for (int i = 0; i < indices.size(); ++i)
+            QCOMPARE(QString::number(image.pixel(i % width, i / width), 16),
+                     QString::number(RampColor(indices[i]), 16));
+    }
+
+    void rleNotDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray stream = Bytes({2, 1, 0, 1});
+        QTest::newRow("no compressed bytes") << RleFile(BI_RLE8, 2, 1, {});
+        for (auto [compression, bits] : {std::pair{BI_RLE8, 4}, {BI_RLE4, 8}, {BI_RLE8, 24}, {BI_RLE4, 1}}) {
+            Bmp b;
+            b.Width = 2;
+            b.Height = 1;
+            b.Compression = compression;
+            b.Bits = bits;
+            if (bits <= 8)
+                b.Colors = Ramp(1 << bits);
+            b.SizeImage = std::uint32_t(stream.size());
+            b.Pixels = stream;
+            QTest::newRow(qPrintable(QString("RLE%1 on %2 bits").arg(compression == BI_RLE4 ? 4 : 8).arg(bits)))
+                << b.Build();
+        }
+        Bmp plain;
+        plain.Pixels = QByteArray(16, '\0');
+        QTest::newRow("not compressed") << plain.Build();
+        // Four bytes that would fill 64 MB of preview with one colour.
+        QTest::newRow("a huge picture from a few bytes") << RleFile(BI_RLE8, 4097, 4096, Bytes({0, 0, 0, 1}));
+    }
+
+    void rleNotDecoded()
+    {
+        QFETCH(QByteArray, file);
+        TEnhancedDib dib;
+        QVERIFY(dib.ReadBmp(file));
+        QVERIFY(DecodeRleDib(dib).isNull());
     }
 
     void headerAndPalette()

@@ -1,7 +1,10 @@
 // Runs every file of BMP Suite and libjpeg-turbo's test images (kept in the
 // shared test-data folder beside the repository) through the picture loader
 // and checks the outcome each one must have; the good ones are compared
-// with the suite's own PNG renderings. Skipped when the folder is absent.
+// with the suite's own PNG renderings, and so are the previews of the
+// compressed ones the board refuses. Skipped when the folder is absent.
+#include "pictures/dib_convert.h"
+#include "pictures/enhanced_dib.h"
 #include "pictures/picture_loader.h"
 #include "support/scripted_prompts.h"
 
@@ -56,14 +59,16 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("outcome");
-        QTest::addColumn<QString>("reference");  // PNG under bmpsuite/reference, or empty
+        // PNG under bmpsuite/reference, or empty: of the bitmap when the file
+        // opens, of the preview when it is refused as compressed.
+        QTest::addColumn<QString>("reference");
 
         auto opens = [](const char* file, const char* reference) {
             QTest::newRow(file) << QString("bmpsuite/") + file << int(Outcome::Opens) << QString(reference);
         };
-        auto row = [](const char* file, Outcome outcome) {
+        auto row = [](const char* file, Outcome outcome, const char* reference = "") {
             QTest::newRow(file) << QString(file).prepend(QString(file).startsWith("jpeg/") ? "" : "bmpsuite/")
-                                << int(outcome) << QString();
+                                << int(outcome) << QString(reference);
         };
 
         opens("g/pal1.bmp", "pal1");
@@ -115,9 +120,14 @@ private slots:
                               "q/pal2.bmp", "q/pal2color.bmp", "q/rgba32abf.bmp", "q/rgba64.bmp", "b/badbitcount.bmp",
                               "b/badplanes.bmp", "b/badwidth.bmp", "b/shortfile.bmp", "b/reallybig.bmp"})
             row(f, Outcome::Unable);
-        for (const char* f : {"g/pal4rle.bmp", "g/pal8rle.bmp", "q/pal4rlecut.bmp", "q/pal4rletrns.bmp",
-                              "q/pal8rlecut.bmp", "q/pal8rletrns.bmp"})
-            row(f, Outcome::Compressed);
+        // The pixels that the cut and the skipping files leave unwritten
+        // preview as colour 0 of the table, which the suite's "-0" renderings show.
+        row("g/pal4rle.bmp", Outcome::Compressed, "pal4");
+        row("g/pal8rle.bmp", Outcome::Compressed, "pal8");
+        row("q/pal4rlecut.bmp", Outcome::Compressed, "pal4rlecut-0");
+        row("q/pal4rletrns.bmp", Outcome::Compressed, "pal4rletrns-0");
+        row("q/pal8rlecut.bmp", Outcome::Compressed, "pal8rlecut-0");
+        row("q/pal8rletrns.bmp", Outcome::Compressed, "pal8rletrns-0");
         for (const char* f : {"b/badrle.bmp", "b/badrlebis.bmp", "b/badrleter.bmp", "b/badrle4.bmp",
                               "b/badrle4bis.bmp", "b/badrle4ter.bmp"})
             row(f, Outcome::CompressedOrUnable);
@@ -190,6 +200,22 @@ private slots:
         }
         for (const auto& r : prompts.Records)
             QCOMPARE(r.icon, platform::MsgIcon::Error);
+
+        // What the open dialog previews of a compressed file: its reference
+        // when it has one, and for the damaged ones a picture of the size
+        // the header gives, or none.
+        TEnhancedDib dib;
+        if (!dib.ReadPictureFile(path)
+            || (dib.Header.biCompression != BI_RLE8 && dib.Header.biCompression != BI_RLE4))
+            return;
+        const QImage preview = DecodeRleDib(dib);
+        if (!reference.isEmpty()) {
+            const QImage expected(SharedDir() + "/bmpsuite/reference/" + reference + ".png");
+            QVERIFY(!expected.isNull());
+            QCOMPARE(MaxDifference(preview, expected), 0);
+        } else if (!preview.isNull()) {
+            QCOMPARE(preview.size(), QSize(dib.Width(), dib.Height()));
+        }
     }
 };
 

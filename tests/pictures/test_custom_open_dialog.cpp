@@ -1,6 +1,7 @@
 // The open-picture dialog: its filters, the preview label and square, and
 // how the preview follows the selection.
 #include "pictures/custom_open_dialog.h"
+#include "pictures/picture_fixtures.h"
 #include "support/scripted_prompts.h"
 
 #include <QAbstractItemView>
@@ -40,6 +41,22 @@ QByteArray TwoColourBmp(int width, int height)
         bytes.append(QByteArray(stride - width * 3, '\0'));
     }
     return bytes;
+}
+
+// A 4 x 2 RLE8 BMP: the bottom row a run of green, the top row one red
+// pixel and an absolute run of three blue ones.
+QByteArray RleBmp()
+{
+    fixtures::Bmp b;
+    b.Width = 4;
+    b.Height = 2;
+    b.Bits = 8;
+    b.Compression = pictures::BI_RLE8;
+    b.ClrUsed = 3;
+    b.Colors = {0x00FF00, 0xFF0000, 0x0000FF};
+    b.Pixels = QByteArray::fromHex("0400" "0000" "0101" "000302020200" "0000" "0001");
+    b.SizeImage = std::uint32_t(b.Pixels.size());
+    return b.Build();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -123,6 +140,36 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(prompts.Records.size(), std::size_t(1));
         QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
+    }
+
+    void compressedBmpIsPreviewed()
+    {
+        testing_support::ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        const QString wide = dir.filePath("wide.bmp"), rle = dir.filePath("rle.bmp");
+        WriteFile(wide, TwoColourBmp(300, 100));
+        WriteFile(rle, RleBmp());
+
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        emit dialog.currentChanged(wide);
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+        // The board refuses this file; the preview replaces the one before with it.
+        emit dialog.currentChanged(rle);
+        const QImage& shown = dialog.Preview()->Picture();
+        QCOMPARE(shown.size(), QSize(4, 2));
+        QCOMPARE(QColor(shown.pixel(0, 0)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(3, 0)), QColor(Qt::blue));
+        QCOMPARE(QColor(shown.pixel(2, 1)), QColor(Qt::green));
+        QVERIFY(prompts.Records.empty());
+
+        QImage shot(125, 125, QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        dialog.Preview()->render(&shot);
+        QCOMPARE(QColor(shot.pixel(10, 10)), QColor(Qt::red));
+        QCOMPARE(QColor(shot.pixel(115, 10)), QColor(Qt::blue));
+        QCOMPARE(QColor(shot.pixel(60, 115)), QColor(Qt::green));
     }
 };
 
