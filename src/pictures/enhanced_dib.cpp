@@ -215,19 +215,26 @@ bool TEnhancedDib::ReadPictureFile(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const qint64 size = file.size();
-        if (size <= 0)
-            return false;
-        // Mapped rather than read, so a huge file costs no memory before its
-        // header has been checked.
-        if (const uchar* mapped = file.map(0, size))
-            return ReadBmp(mapped, std::size_t(size));
-        // Not mappable (a pipe or an odd file system): read it, but never
-        // more than the largest picture we would accept could need.
+        // Read, not mapped: a mapped file that shrinks or fails underneath
+        // (a network share, a stick pulled out) kills the program on the
+        // first touch, where a read merely comes back short. Nothing is read
+        // past what the largest picture we accept could need, and a file
+        // that is no BMP costs two bytes.
         constexpr qint64 MaxBmpFile = MaxPicturePixels * 4 + 16 * 1024 * 1024;
-        if (size > MaxBmpFile)
+        const qint64 size = file.size();
+        if (size <= 2 || size > MaxBmpFile || file.peek(2) != "BM")
             return false;
-        return ReadBmp(file.readAll());
+        QByteArray bytes;
+        try {
+            bytes.resize(size);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        const qint64 got = file.read(bytes.data(), size);
+        if (got <= 0)
+            return false;
+        bytes.truncate(got);
+        return ReadBmp(bytes);
     }
     if (extension.compare(QLatin1String(".JPG"), Qt::CaseInsensitive) == 0)
         return ReadJpegFile(path);
