@@ -2,6 +2,9 @@
 #include "app/app_riro.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -52,6 +55,14 @@ void TAppRiro::InitMainWindow()
     seams.Random = Random.get();
     seams.Board = MakeBoard();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
+    // The frame opens maximized; laid out at that size already, the picture
+    // of the last game is fitted to the window it will be seen in rather
+    // than to a default size the player never sees.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        Frame->setGeometry(screen->availableGeometry());
+        if (QLayout* layout = Frame->layout())
+            layout->activate();
+    }
     Frame->SetupWindow();
 }
 
