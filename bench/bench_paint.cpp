@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     const QRegion all(0, 0, screen.width(), screen.height());
     const auto paintBoard = [&] {
         QPainter p(&target);
-        board.PaintBoard(p, all);
+        board.Paint(p, all);
     };
     const auto stretch = [&] {
         QPainter p(&target);

@@ -160,10 +160,10 @@ bool TPuzzle::IsPressed(const TTombol& cell) const
 void TPuzzle::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    PaintBoard(painter, event->region());
+    Paint(painter, event->region());
 }
 
-void TPuzzle::PaintBoard(QPainter& painter, const QRegion& region)
+void TPuzzle::Paint(QPainter& painter, const QRegion& region)
 {
     platform::TDC dc(painter);
     for (const QRect& r : region)
@@ -192,11 +192,11 @@ void TPuzzle::PaintBoard(QPainter& painter, const QRegion& region)
                              cell.CellHeight / 4 + 3);
             if (!reach.intersects(bounds))
                 continue;
-            DrawCell(dc, cell, IsPressed(cell), true);
+            Draw(dc, cell, IsPressed(cell), true);
         }
 }
 
-void TPuzzle::DrawCell(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
+void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
 {
     if (!cell.Shown)
         return;

@@ -102,9 +102,9 @@ public:
     // line and every piece that touches the region (whole: the painter's clip,
     // which a paint event has, keeps them inside). paintEvent draws through
     // this; so can a test or a benchmark into a QImage.
-    void PaintBoard(QPainter& painter, const QRegion& region);
+    void Paint(QPainter& painter, const QRegion& region);
     // One piece: bevel, face, label or picture slice, marks.
-    void DrawCell(platform::TDC& dc, const engine::TTombol& cell, bool pressed, bool erase);
+    void Draw(platform::TDC& dc, const engine::TTombol& cell, bool pressed, bool erase);
     // The pressed look: the cell held under the mouse, or the jigsaw
     // selection (including a pick whose move is still on its way).
     bool IsPressed(const engine::TTombol& cell) const;

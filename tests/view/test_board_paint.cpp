@@ -473,9 +473,9 @@ private slots:
         platform::TDC dc(p);
         engine::TTombol& cell = *board.Pieces[0][0];
         cell.Shown = false;
-        board.DrawCell(dc, cell, false, true);
+        board.Draw(dc, cell, false, true);
         board.GameKind = engine::Alphabet;
-        board.DrawCell(dc, cell, true, true);
+        board.Draw(dc, cell, true, true);
         p.end();
         QCOMPARE(PixelsOf(img, qRgb(255, 0, 255), img.rect()).size(), img.width() * img.height());
     }
@@ -491,8 +491,8 @@ private slots:
         QImage img = fresh;
         QPainter p(&img);
         platform::TDC dc(p);
-        board.DrawCell(dc, cell, true, false);
-        board.DrawCell(dc, cell, false, false);
+        board.Draw(dc, cell, true, false);
+        board.Draw(dc, cell, false, false);
         p.end();
         QCOMPARE(img, fresh);
     }
