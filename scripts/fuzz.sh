@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang-14 as libFuzzer binaries under ASan and
-# UBSan (every library instrumented for coverage) and runs each for the
+# UBSan (our own libraries instrumented for coverage; Qt and libjpeg-turbo
+# come from the system and are not) and runs each for the
 # given number of seconds (default 60), starting from the seed corpus.
-# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: bmp savedgame profile)
+# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: bmp savedgame profile jpeg)
 # Findings land in <build>/fuzz-work/<target>/artifacts; the grown corpus
 # stays there too, the seeds in fuzz/corpus are never touched.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bmp savedgame profile)
+[ ${#targets[@]} -eq 0 ] && targets=(bmp savedgame profile jpeg)
 build=${PIKORA_FUZZ_BUILD_DIR:-build-fuzz}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,0 +1,139 @@
+// Fuzz target of the JPEG reader: any bytes as a .jpg file through
+// ReadJpegFile and, when it decodes, the conversion to the board's bitmap,
+// exactly as the picture loader uses them; the bitmap is then checked
+// against the DIB, so a row the reader left short or a conversion reading
+// past it would show here.
+#include "pictures/dib_convert.h"
+#include "pictures/enhanced_dib.h"
+#include "platform/prompts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace {
+
+// Answers every prompt at once and shows nothing: the reader puts the
+// library's messages in a box.
+class SilentPrompts final : public platform::IPrompts {
+public:
+    platform::MsgAnswer Message(QWidget*, const QString&, const QString&, platform::MsgIcon,
+                                platform::MsgButtons) override { return platform::MsgAnswer::Ok; }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override { return {}; }
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
+                                        const QString&) override { return {}; }
+    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override { return {}; }
+    bool ChooseFont(QWidget*, platform::TLogFont&, std::uint32_t&) override { return false; }
+    int Exec(QDialog&) override { return 0; }
+};
+
+// The reader takes anything up to MaxPicturePixels, and a header of a few
+// bytes may claim that much: libjpeg then makes up the missing data and
+// decodes the whole picture, which under the sanitizers takes many seconds
+// and, with the bitmap, over a gigabyte per input (several for a
+// progressive file of many components, whose coefficients are all kept).
+// Such claims are legitimate, so inputs claiming more than this but no more
+// than the reader's bound are skipped. The budget keeps a run within tens
+// of milliseconds, as the per-pixel loops are slow under the fuzzer's
+// instrumentation, and still takes a row of the widest picture libjpeg
+// decodes. Claims beyond the bound still run, since the reader must refuse
+// them before decoding.
+constexpr std::int64_t FuzzPixelBudget = std::int64_t(1) << 16;
+
+struct PeekErrors {
+    jpeg_error_mgr pub;  // first, so the library's pointer is also ours
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void PeekErrorExit(j_common_ptr cinfo)
+{
+    std::longjmp(reinterpret_cast<PeekErrors*>(cinfo->err)->jump, 1);
+}
+
+void PeekSilence(j_common_ptr) {}
+
+// True when the header, read by the same library as the reader's, claims a
+// picture the reader would decode but that is over the budget above. A
+// header the library rejects is not skipped: the reader must fail on it.
+bool ClaimsTooMuch(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return false;
+    jpeg_decompress_struct cinfo;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    PeekErrors errors;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = PeekErrorExit;
+    errors.pub.output_message = PeekSilence;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    const std::int64_t width = cinfo.image_width, height = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+    return pictures::PictureSizeAllowed(width, height) && width * height > FuzzPixelBudget;
+}
+
+// Once per process, in a folder of its own that goes when the process ends
+// normally; the name ends in .jpg as the loader's files do.
+const QString& InputPath()
+{
+    static const QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();  // every run would fail to open and test nothing
+    static const QString path = dir.filePath(QStringLiteral("input.jpg"));
+    return path;
+}
+
+// The bitmap is the DIB's picture: same size, and every pixel of the top,
+// middle and bottom rows (the reader's first, middle and last lines) the
+// DIB's blue-green-red bytes made opaque.
+void CheckImage(const pictures::TEnhancedDib& dib, const QImage& image)
+{
+    if (dib.Header.biBitCount != 24 || dib.BitsSize() < dib.Stride() * std::size_t(dib.Height()))
+        std::abort();
+    if (image.isNull() || image.width() != dib.Width() || image.height() != dib.Height()
+        || image.format() != QImage::Format_RGB32)
+        std::abort();
+    for (const int y : {0, image.height() / 2, image.height() - 1}) {
+        const std::uint8_t* in = dib.ScanLine(y);
+        const QRgb* out = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x, in += 3)
+            if (out[x] != qRgb(in[2], in[1], in[0]))
+                std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static SilentPrompts prompts;
+    platform::SetPrompts(&prompts);
+    if (ClaimsTooMuch(data, size))
+        return 0;
+    {
+        QFile f(InputPath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        if (f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            return 0;
+    }
+    pictures::TEnhancedDib dib;
+    if (dib.ReadJpegFile(InputPath()))
+        CheckImage(dib, pictures::DibToImage(dib));
+    return 0;
+}
