@@ -25,6 +25,19 @@ struct JpegErrorManager {
     std::jmp_buf jump;
 };
 
+// Every progressive scan walks the whole picture again, and an empty one
+// costs a dozen bytes: a small file could keep the program busy for
+// minutes. Encoders write about ten scans; a file with more than this many
+// is given up.
+constexpr int MaxScans = 500;
+
+void LimitScans(j_common_ptr cinfo)
+{
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > MaxScans)
+        std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
+}
+
 // Serves fatal errors (just before the jump back) and the warnings that the
 // library's own emit_message lets through: the first one of a decode.
 void OutputMessage(j_common_ptr cinfo)
@@ -112,10 +125,16 @@ bool TEnhancedDib::ReadJpegFile(const QString& path)
     }
 
     jpeg_create_decompress(&cinfo);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
+    cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
 
-    bool ok = PictureSizeAllowed(cinfo.image_width, cinfo.image_height);
+    // More than four components are no picture we can show, and the library
+    // would keep all of them, at two bytes a pixel each, for a progressive
+    // file.
+    bool ok = PictureSizeAllowed(cinfo.image_width, cinfo.image_height) && cinfo.num_components <= 4;
     // A colour file is decoded straight into the DIB's rows in its own
     // blue-green-red order, which saves a copy of every line; the pixels are
     // the same as converting the library's default RGB output.

@@ -95,9 +95,11 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 // Writes a JPEG through libjpeg. sample(x, y, c) gives component c of the
-// pixel; space is the input colour space (JCS_RGB, JCS_GRAYSCALE, JCS_CMYK).
+// pixel; space is the input colour space (JCS_RGB, JCS_GRAYSCALE, JCS_CMYK,
+// or JCS_UNKNOWN with the given number of components, stored as they are).
 inline bool WriteJpeg(const QString& path, int width, int height, J_COLOR_SPACE space,
-                      const std::function<int(int, int, int)>& sample, int quality = 95)
+                      const std::function<int(int, int, int)>& sample, int quality = 95,
+                      bool progressive = false, int components = 0)
 {
     std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!f)
@@ -110,9 +112,11 @@ inline bool WriteJpeg(const QString& path, int width, int height, J_COLOR_SPACE 
     c.image_width = JDIMENSION(width);
     c.image_height = JDIMENSION(height);
     c.in_color_space = space;
-    c.input_components = space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
+    c.input_components = space == JCS_UNKNOWN ? components : space == JCS_GRAYSCALE ? 1 : space == JCS_CMYK ? 4 : 3;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     std::vector<JSAMPLE> row(std::size_t(width) * std::size_t(c.input_components));
     while (c.next_scanline < c.image_height) {

@@ -213,6 +213,48 @@ private slots:
         QVERIFY(dib.Bits() == nullptr);
     }
 
+    // An empty refinement scan is a dozen bytes that make the library walk
+    // the whole picture once more: past a few hundred the file is given up.
+    void endlessScansAreGivenUp_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("100 more scans") << 100 << true;
+        QTest::newRow("600 more scans") << 600 << false;
+    }
+    void endlessScansAreGivenUp()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, opens);
+        const QString path = Path("scans.jpg");
+        QVERIFY(fixtures::WriteJpeg(path, 16, 16, JCS_RGB, TopRed, 90, true));
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        in.close();
+        const qsizetype end = bytes.lastIndexOf(QByteArray::fromHex("FFD9"));
+        QVERIFY(end > 0);
+        // Refines bits already there of the first component's AC coefficients.
+        const QByteArray scan = QByteArray::fromHex("FFDA0008010100013F107F");
+        bytes.insert(end, scan.repeated(extra));
+        QVERIFY(fixtures::WriteFile(path, bytes));
+        testing_support::ScriptedPrompts prompts;
+        TEnhancedDib dib;
+        QCOMPARE(dib.ReadJpegFile(path), opens);
+        QCOMPARE(dib.Bits() != nullptr, opens);
+    }
+
+    void moreThanFourComponentsAreRefused()
+    {
+        const QString path = Path("five.jpg");
+        QVERIFY(fixtures::WriteJpeg(path, 16, 16, JCS_UNKNOWN, TopRed, 90, true, 5));
+        testing_support::ScriptedPrompts prompts;
+        TEnhancedDib dib;
+        QVERIFY(!dib.ReadJpegFile(path));
+        QVERIFY(prompts.Records.empty());
+        QVERIFY(dib.Bits() == nullptr);
+    }
+
     void failuresLeaveNothingOpen()
     {
         const QString path = Path("junk.jpg");
