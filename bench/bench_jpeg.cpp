@@ -30,24 +30,6 @@ constexpr int Width = 6000;
 constexpr int Height = 4000;
 constexpr int Runs = 5;
 
-// Messages would mean the benchmark itself is broken: print them.
-class PrintingPrompts final : public platform::IPrompts {
-public:
-    platform::MsgAnswer Message(QWidget*, const QString& text, const QString& caption, platform::MsgIcon,
-                                platform::MsgButtons) override
-    {
-        std::fprintf(stderr, "message [%s]: %s\n", qPrintable(caption), qPrintable(text));
-        return platform::MsgAnswer::Ok;
-    }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override { return {}; }
-    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
-                                        const QString&) override { return {}; }
-    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override { return {}; }
-    bool ChooseFont(QWidget*, platform::TLogFont&, std::uint32_t&) override { return false; }
-    int Exec(QDialog&) override { return 0; }
-};
-
 // A photo-like picture: soft gradients and large blurry shapes, some edges,
 // and sensor-like noise, made one row at a time straight into the encoder.
 bool EncodePhoto(const QString& path)
@@ -156,7 +138,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    PrintingPrompts prompts;
+    platform::SilentPrompts prompts;
+    prompts.Report = [](const QString& caption, const QString& text) {
+        std::fprintf(stderr, "message [%s]: %s\n", qPrintable(caption), qPrintable(text));
+    };
     platform::SetPrompts(&prompts);
 
     QTemporaryDir dir;

@@ -22,21 +22,6 @@
 
 namespace {
 
-// Answers every prompt at once and shows nothing: the reader puts the
-// library's messages in a box.
-class SilentPrompts final : public platform::IPrompts {
-public:
-    platform::MsgAnswer Message(QWidget*, const QString&, const QString&, platform::MsgIcon,
-                                platform::MsgButtons) override { return platform::MsgAnswer::Ok; }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override { return {}; }
-    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
-                                        const QString&) override { return {}; }
-    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override { return {}; }
-    bool ChooseFont(QWidget*, platform::TLogFont&, std::uint32_t&) override { return false; }
-    int Exec(QDialog&) override { return 0; }
-};
-
 // The reader takes anything up to MaxPicturePixels, and a header of a few
 // bytes may claim that much: libjpeg then makes up the missing data and
 // decodes the whole picture, which under the sanitizers takes many seconds
@@ -121,7 +106,7 @@ void CheckImage(const pictures::TEnhancedDib& dib, const QImage& image)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static SilentPrompts prompts;
+    static platform::SilentPrompts prompts;
     platform::SetPrompts(&prompts);
     if (ClaimsTooMuch(data, size))
         return 0;

@@ -16,20 +16,6 @@
 
 namespace {
 
-// Answers every prompt at once and shows nothing.
-class SilentPrompts final : public platform::IPrompts {
-public:
-    platform::MsgAnswer Message(QWidget*, const QString&, const QString&, platform::MsgIcon,
-                                platform::MsgButtons) override { return platform::MsgAnswer::Ok; }
-    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override { return {}; }
-    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
-                                        const QString&) override { return {}; }
-    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, platform::CustomColors&) override { return {}; }
-    bool ChooseFont(QWidget*, platform::TLogFont&, std::uint32_t&) override { return false; }
-    int Exec(QDialog&) override { return 0; }
-};
-
 // The board window's part in loading: no picture files are opened here.
 class Host final : public pictures::ISavedGameHost {
 public:
@@ -58,7 +44,7 @@ const QString& InputPath()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static SilentPrompts prompts;
+    static platform::SilentPrompts prompts;
     platform::SetPrompts(&prompts);
     {
         QFile f(InputPath());

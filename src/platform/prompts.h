@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -61,6 +62,37 @@ public:
     std::optional<std::uint32_t> ChooseColor(QWidget* owner, std::uint32_t initial, CustomColors& custom) override;
     bool ChooseFont(QWidget* owner, TLogFont& font, std::uint32_t& color) override;
     int Exec(QDialog& dialog) override;
+};
+
+// For programs with nobody in front of them (benchmarks, fuzz targets):
+// every question is dismissed at once, every chooser cancelled. Messages go
+// to Report when it is set and are dropped otherwise.
+class SilentPrompts final : public IPrompts {
+public:
+    std::function<void(const QString& caption, const QString& text)> Report;
+
+    MsgAnswer Message(QWidget*, const QString& text, const QString& caption, MsgIcon, MsgButtons) override
+    {
+        if (Report)
+            Report(caption, text);
+        return MsgAnswer::Ok;
+    }
+    std::optional<QString> AskText(QWidget*, const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QStringList&, const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QStringList&, const QString&,
+                                        const QString&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, CustomColors&) override { return std::nullopt; }
+    bool ChooseFont(QWidget*, TLogFont&, std::uint32_t&) override { return false; }
+    int Exec(QDialog&) override { return 0; }
 };
 
 // The program's prompts: QtPrompts unless a test installed another.
