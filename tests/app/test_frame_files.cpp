@@ -82,6 +82,15 @@ struct Game : frame_test::RealFrame {
         return true;
     }
 
+    // A picture of one colour put on the clipboard and pasted.
+    void Paste(int width, int height, const QColor& colour)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        QApplication::clipboard()->setImage(image);
+        Frame->Command(CM_PASTE);
+    }
+
     QStringList Offered;
 };
 
@@ -244,18 +253,12 @@ private slots:
     void thumbnailFollowsPasteAndLoadGame()
     {
         Game g;
-        QImage first(120, 90, QImage::Format_RGB32);
-        first.fill(QColor(200, 10, 10));
-        QApplication::clipboard()->setImage(first);
-        g.Frame->Command(CM_PASTE);
+        g.Paste(120, 90, QColor(200, 10, 10));
         g.Frame->Command(CM_THUMBNAIL);
         QVERIFY(g.Frame->Thumbnail());
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(200, 10, 10).rgb());
 
-        QImage second(80, 60, QImage::Format_RGB32);
-        second.fill(QColor(10, 10, 200));
-        QApplication::clipboard()->setImage(second);
-        g.Frame->Command(CM_PASTE);
+        g.Paste(80, 60, QColor(10, 10, 200));
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().size(), QSize(80, 60));
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(10, 10, 200).rgb());
 
@@ -274,8 +277,7 @@ private slots:
         g.Frame->Command(CM_SCRAMBLE);
         g.Prompts.Files.push_back(path);
         g.Frame->Command(CM_SAVEGAME);
-        QApplication::clipboard()->setImage(first);
-        g.Frame->Command(CM_PASTE);
+        g.Paste(120, 90, QColor(200, 10, 10));
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(200, 10, 10).rgb());
         g.Prompts.Files.push_back(path);
         g.Frame->Command(CM_LOADGAME);
@@ -286,10 +288,7 @@ private slots:
     void pastedPictureBecomesTheBoard()
     {
         Game g;
-        QImage image(120, 90, QImage::Format_RGB32);
-        image.fill(QColor(10, 200, 30));
-        QApplication::clipboard()->setImage(image);
-        g.Frame->Command(CM_PASTE);
+        g.Paste(120, 90, QColor(10, 200, 30));
         QCOMPARE(g.Frame->PictureName(), std::optional<QString>("[clipboard]"));
         QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
         QCOMPARE(g.Board().Bitmap.size(), QSize(120, 90));
