@@ -30,9 +30,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 
 #include <algorithm>
@@ -366,6 +369,7 @@ void TMyWindow::BuildToolBar()
             [this](bool floating) { UpdateBarTitle(ToolBarDock, floating); });
     connect(ToolBarDock, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
         SetBarOrientation(area == Qt::LeftDockWidgetArea ? Qt::Vertical : Qt::Horizontal);
+        UpdateBarTitle(ToolBarDock, ToolBarDock->isFloating());
     });
     ToolBarDock->installEventFilter(this);
     UpdateBarTitle(ToolBarDock, false);
@@ -387,6 +391,8 @@ void TMyWindow::BuildTimerBar()
     TimerDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::LeftDockWidgetArea);
     connect(TimerDock, &QDockWidget::topLevelChanged, this,
             [this](bool floating) { UpdateBarTitle(TimerDock, floating); });
+    connect(TimerDock, &QDockWidget::dockLocationChanged, this,
+            [this](Qt::DockWidgetArea) { UpdateBarTitle(TimerDock, TimerDock->isFloating()); });
     TimerDock->installEventFilter(this);
     UpdateBarTitle(TimerDock, false);
     ClockFace->SetTime(0, 0, 0);
@@ -426,17 +432,54 @@ QAction* TMyWindow::CommandButtonAction(QAction* item)
     return button;
 }
 
-// A docked bar shows no caption; a floating one shows its caption and is
-// at least wide enough for it.
+namespace {
+
+// What a docked bar has instead of a caption: a toolbar handle to take it
+// by, at the start of the bar (its left end at the top, its top at the left
+// edge). The mouse events go on to the dock widget, which does the dragging.
+class BarGrip final : public QWidget {
+public:
+    explicit BarGrip(QDockWidget* bar) : QWidget(bar), Bar(bar)
+    {
+        setObjectName("grip");
+        setCursor(Qt::SizeAllCursor);
+    }
+    QSize sizeHint() const override { return {8, 8}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        if (Bar->features() & QDockWidget::DockWidgetVerticalTitleBar)
+            option.state |= QStyle::State_Horizontal;  // the bar runs across, its handle up and down
+        style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
+    }
+
+private:
+    QDockWidget* Bar;
+};
+
+} // namespace
+
+// A docked bar shows a handle but no caption; a floating one shows its
+// caption and is at least wide enough for it.
 void TMyWindow::UpdateBarTitle(QDockWidget* bar, bool floating)
 {
     QWidget* old = bar->titleBarWidget();
+    const bool across = !floating && dockWidgetArea(bar) != Qt::LeftDockWidgetArea;
+    bar->setFeatures(across ? bar->features() | QDockWidget::DockWidgetVerticalTitleBar
+                            : bar->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
     if (floating) {
         bar->setTitleBarWidget(nullptr);
         const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 48;
         bar->setMinimumWidth(captionWidth);
+        // Dragged off the top, a bar would keep the width of the whole frame.
+        bar->resize(bar->sizeHint());
     } else {
-        bar->setTitleBarWidget(new QWidget(bar));
+        bar->setTitleBarWidget(new BarGrip(bar));
         bar->setMinimumWidth(0);
     }
     delete old;

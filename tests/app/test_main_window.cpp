@@ -460,6 +460,16 @@ void TestMainWindow::barsDockLeftAndFloat()
 {
     Rig rig;
     TMyWindow& f = *rig.Frame;
+    // Docked, each bar is taken by a handle at its start instead of a caption.
+    for (QDockWidget* bar : {f.ToolBar(), f.TimerBar()}) {
+        QVERIFY(bar->titleBarWidget());
+        QCOMPARE(bar->titleBarWidget()->objectName(), QString("grip"));
+        QVERIFY(bar->features() & QDockWidget::DockWidgetVerticalTitleBar);  // at its left end
+    }
+    // Let go by the mouse, the toolbar shrinks to its buttons as well.
+    f.ToolBar()->setFloating(true);
+    QCOMPARE(f.ToolBar()->width(), f.ToolBar()->sizeHint().width());
+    f.DockToolbarTop();
     f.FloatBars();
     QVERIFY(f.ToolBar()->isFloating() && f.TimerBar()->isFloating());
     QVERIFY(f.TimerBar()->y() < f.ToolBar()->y());
@@ -478,6 +488,7 @@ void TestMainWindow::barsDockLeftAndFloat()
     QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::LeftDockWidgetArea);
     QVERIFY(f.TimerBar()->isFloating());
     QCOMPARE(f.TimerBar()->pos(), QPoint(frame.right() + 1 - 96 - 20, 50));
+    QVERIFY(!(f.ToolBar()->features() & QDockWidget::DockWidgetVerticalTitleBar));  // its handle on top
     QTRY_VERIFY(f.ToolBar()->widget()->height() > f.ToolBar()->widget()->width());
 
     f.DockToolbarTop();
