@@ -13,6 +13,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(bmp savedgame profile jpeg)
 build=${PIKORA_FUZZ_BUILD_DIR:-build-fuzz}
+bash scripts/deps.sh clang-14 libclang-rt-14-dev
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPIKORA_FUZZ=ON -DPIKORA_SANITIZE=ON \
