@@ -476,7 +476,8 @@ void TMyWindow::UpdateBarTitle(QDockWidget* bar, bool floating)
         bar->setTitleBarWidget(nullptr);
         const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 48;
         bar->setMinimumWidth(captionWidth);
-        // Dragged off the top, a bar would keep the width of the whole frame.
+        // Let go from the top, a bar would keep the width of the whole frame
+        // and run off the screen; it floats at the size its contents ask for.
         bar->resize(bar->sizeHint());
     } else {
         bar->setTitleBarWidget(new BarGrip(bar));
@@ -516,7 +517,6 @@ void TMyWindow::DockToolbarLeft()
     addDockWidget(Qt::LeftDockWidgetArea, ToolBarDock, Qt::Vertical);
     SetBarOrientation(Qt::Vertical);
     TimerDock->setFloating(true);
-    TimerDock->resize(TimerDock->sizeHint());
     TimerDock->move(r.right() + 1 - w - 20, 50);
 }
 
@@ -527,15 +527,12 @@ void TMyWindow::FloatBars()
     const QRect r = frameGeometry();
     const QPoint clientOrigin = mapToGlobal(QPoint(0, menuBar()->height()));
     const QPoint p = QPoint(r.right() + 1, r.top()) + clientOrigin;
+    // Horizontal before it floats: letting go sizes each bar to its contents.
+    SetBarOrientation(Qt::Horizontal);
     ToolBarDock->setFloating(true);
     TimerDock->setFloating(true);
-    SetBarOrientation(Qt::Horizontal);
-    // A bar let go from the top keeps the width of the whole frame; it
-    // floats at the size its buttons want, or it runs off the screen.
-    const QSize t = ToolBarDock->sizeHint();
-    const QSize c = TimerDock->sizeHint();
-    ToolBarDock->resize(t);
-    TimerDock->resize(c);
+    const QSize t = ToolBarDock->size();
+    const QSize c = TimerDock->size();
     ToolBarDock->move(p.x() - t.width() - 20, p.y() + c.height() + 22);
     TimerDock->move(p.x() - c.width() - 20, p.y());
 }

@@ -30,8 +30,6 @@ void TRecentFiles::AppendEmptyItem(int slot)
     Menu.AppendItem(CM_RECENT1 + slot, QStringLiteral(" "));
 }
 
-void TRecentFiles::Load(const QString& settingsPath) { Load(platform::Profile::Load(settingsPath)); }
-
 void TRecentFiles::Load(const platform::Profile& ini)
 {
     const QString first = ini.String(Section, Key(0), QString(), ReadLength);
@@ -45,15 +43,6 @@ void TRecentFiles::Load(const platform::Profile& ini)
         RecentFiles[slot] = Prefix(slot) + path;
         Menu.AppendItem(CM_RECENT1 + slot, *RecentFiles[slot]);
     }
-}
-
-void TRecentFiles::Save(const QString& settingsPath) const
-{
-    platform::Profile ini = platform::Profile::Load(settingsPath);
-    if (!ini.Usable())
-        return;
-    Store(ini);
-    ini.Save(settingsPath);  // a failed write is not reported: the next start shows the old list
 }
 
 void TRecentFiles::Store(platform::Profile& ini) const

@@ -30,15 +30,12 @@ public:
 
     explicit TRecentFiles(IRecentMenu& menu);
 
-    // Fills the list from the settings file; meant for the empty list at
-    // start-up. Nothing is loaded unless key "1" holds a path.
-    void Load(const QString& settingsPath);
-    // The same from a profile the caller has read already.
+    // Fills the list from the settings file's profile; meant for the empty
+    // list at start-up. Nothing is loaded unless key "1" holds a path.
     void Load(const platform::Profile& ini);
-    // Writes key i + 1 for each filled slot i; empty slots leave their keys
-    // as they are.
-    void Save(const QString& settingsPath) const;
-    // The same into a profile the caller writes back in one piece.
+    // Writes key i + 1 for each filled slot i into the profile, which the
+    // caller writes back in one piece; empty slots leave their keys as they
+    // are.
     void Store(platform::Profile& ini) const;
 
     // Puts the path at the top; a path already listed (in any letter case)

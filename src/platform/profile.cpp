@@ -17,8 +17,6 @@ SaveHook Hook;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-bool HasLineBreak(const QString& text) { return text.contains('\n') || text.contains('\r'); }
-
 QString Fold(const QString& name) { return name.toCaseFolded(); }
 
 // UTF-8 text of a name or value. QString::fromUtf8 drops a byte-order mark
@@ -210,7 +208,7 @@ QStringList Profile::Keys(const QString& section) const
 
 bool Profile::Write(const QString& section, const QString& key, const QString& value)
 {
-    if (HasLineBreak(section) || HasLineBreak(key) || !CanCarry(value) || key.isEmpty() || key.contains('=')
+    if (!CanCarry(section) || !CanCarry(key) || !CanCarry(value) || key.isEmpty() || key.contains('=')
         || key.startsWith('[') || key.trimmed() != key)
         return false;
     auto it = firstSection.constFind(Fold(section));

@@ -48,7 +48,7 @@ public:
     // values that the file form cannot carry (line breaks, "=" or brackets in
     // a key, a "]" ending a section name would be read back differently).
     bool Write(const QString& section, const QString& key, const QString& value);
-    // Whether a value written now reads back as it was: one line only.
+    // Whether a name or value written now reads back as it was: one line only.
     static bool CanCarry(const QString& value) { return !value.contains('\n') && !value.contains('\r'); }
     // ... with no value: removes the key (every copy of it in the section).
     void DeleteKey(const QString& section, const QString& key);

@@ -14,6 +14,14 @@ using namespace app;
 
 namespace {
 
+// The list written into a settings file as the frame does at exit.
+void SaveTo(const TRecentFiles& list, const QString& path)
+{
+    platform::Profile ini = platform::Profile::Load(path);
+    list.Store(ini);
+    QVERIFY(ini.Save(path));
+}
+
 // The end of the "&Game" menu as the list built it: "-" for a separator,
 // "<command> <text>" for an item.
 class RecordedMenu : public IRecentMenu {
@@ -146,7 +154,7 @@ private slots:
             testing_support::Put(path, ini);
         RecordedMenu menu;
         TRecentFiles list(menu);
-        list.Load(path);
+        list.Load(platform::Profile::Load(path));
         QCOMPARE(Texts(list), Numbered(paths));
         QCOMPARE(menu.Shown(), MenuOf(Numbered(paths)));
     }
@@ -159,7 +167,7 @@ private slots:
         testing_support::Put(path, "[MRUL]\n1=/p/a.bmp\n3=/p/c.bmp\n4=/p/d.bmp\n");
         RecordedMenu menu;
         TRecentFiles list(menu);
-        list.Load(path);
+        list.Load(platform::Profile::Load(path));
         list.AddRecentFile("/p/e.bmp");
         QCOMPARE(Texts(list), Numbered({"/p/e.bmp", "/p/a.bmp", "/p/c.bmp", "/p/c.bmp"}));
         QCOMPARE(menu.Shown(), QStringList({"-", "11950 &1 /p/e.bmp", "11952 &3 /p/c.bmp", "11953 &4 /p/c.bmp",
@@ -174,8 +182,8 @@ private slots:
         testing_support::Put(to, "[PIKORA]\nTYPE=3\n");
         RecordedMenu menu;
         TRecentFiles list(menu);
-        list.Load(from);
-        list.Save(to);
+        list.Load(platform::Profile::Load(from));
+        SaveTo(list, to);
 
         const platform::Profile saved = platform::Profile::Load(to);
         QCOMPARE(saved.Keys("MRUL"), QStringList({"1", "3", "4"}));
@@ -184,7 +192,7 @@ private slots:
 
         RecordedMenu again;
         TRecentFiles reloaded(again);
-        reloaded.Load(to);
+        reloaded.Load(platform::Profile::Load(to));
         QCOMPARE(Texts(reloaded), Texts(list));
         QCOMPARE(again.Shown(), menu.Shown());
     }
@@ -196,12 +204,12 @@ private slots:
         RecordedMenu menu;
         TRecentFiles list(menu);
         list.AddRecentFile(path);
-        list.Save(ini);
+        SaveTo(list, ini);
         QCOMPARE(platform::Profile::Load(ini).String("MRUL", "1", "", 1000), path);
 
         RecordedMenu again;
         TRecentFiles reloaded(again);
-        reloaded.Load(ini);
+        reloaded.Load(platform::Profile::Load(ini));
         QCOMPARE(reloaded.Path(0), std::optional<QString>(path.left(253)));
         QCOMPARE(again.Shown(), QStringList({"-", "11950 &1 " + path.left(253)}));
     }
