@@ -1,6 +1,8 @@
 // The application object and the program's folder.
 #include "app/app_riro.h"
 
+#include "app/frame_resources.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
@@ -8,23 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifdef PIKORA_APP_RESOURCES
-#define PIKORA_RESOURCE(name) Q_INIT_RESOURCE(name);
-static void InitAppResources() { PIKORA_APP_RESOURCES }
-#else
-static void InitAppResources() {}
-#endif
-
 namespace app {
-
-void InitFrameResources()
-{
-    static bool done = false;
-    if (!done) {
-        done = true;
-        InitAppResources();
-    }
-}
 
 QString FindProgramDirectory()
 {

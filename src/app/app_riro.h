@@ -16,10 +16,6 @@ namespace app {
 // written (an installed copy).
 QString FindProgramDirectory();
 
-// Names the resources compiled into the frame's library (the linker drops
-// them otherwise); safe to call more than once.
-void InitFrameResources();
-
 class TAppRiro {
 public:
     TAppRiro(int& argc, char** argv);

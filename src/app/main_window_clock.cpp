@@ -1,0 +1,115 @@
+// The game clock, the status bar and the end of a game. The clock runs on
+// the injected tick source, so the arithmetic is unsigned 32-bit and
+// survives the wrap of the counter.
+#include "app/frame_helpers.h"
+#include "app/main_window.h"
+#include "engine/types.h"
+#include "platform/prompts.h"
+#include "platform/tick_source.h"
+
+#include <QLabel>
+
+namespace app {
+
+void TMyWindow::StartClock() { ClockTimer.start(); }
+void TMyWindow::StopClock() { ClockTimer.stop(); }
+
+void TMyWindow::SetClockFromSeconds(std::uint32_t s)
+{
+    ClockFace->SetTime(int(s / 3600), int((s % 3600) / 60), int(s % 60));
+}
+
+void TMyWindow::ResetClock()
+{
+    SetClockFromSeconds(0);
+    // Without this a new game could start at a second equal to the last
+    // shown one of the game before and skip its first repaint.
+    ShownSecond = 0;
+    ClockFace->Invalidate();
+}
+
+void TMyWindow::ClockTick()
+{
+    const std::uint32_t elapsed = std::uint32_t(Ticks->Ticks() - ClockStart) / 1000u;
+    if (std::int32_t(elapsed) == ShownSecond)
+        return;
+    SetClockFromSeconds(elapsed);
+    ClockFace->Invalidate();
+    ShownSecond = std::int32_t(elapsed);
+}
+
+void TMyWindow::FocusLost()
+{
+    if (BoardLink->NotPlaying() || ClockPaused)
+        return;
+    FocusLostTick = Ticks->Ticks();
+    ClockPaused = true;
+    StopClock();
+}
+
+void TMyWindow::FocusGained()
+{
+    if (BoardLink->NotPlaying())
+        return;
+    if (ClockPaused) {
+        ClockStart += Ticks->Ticks() - FocusLostTick;
+        ClockPaused = false;
+    }
+    StartClock();
+}
+
+void TMyWindow::RefreshStatus()
+{
+    MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
+    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(BoardLink->PiecesY()).arg(BoardLink->PiecesX()));
+    IncorrectText->setText(QString("Incorrect pieces: %1").arg(BoardLink->CountMisplaced()));
+}
+
+void TMyWindow::PieceMoved() { RefreshStatus(); }
+
+QString TMyWindow::CongratulationsText(int h, int m, int s)
+{
+    QString text = "Congratulations. You solved the puzzle in ";
+    if (h != 0)
+        text += QString::asprintf(h == 1 ? "%2d hour " : "%2d hours ", h);
+    if (m != 0)
+        text += QString::asprintf(m == 1 ? "%2d minute " : "%2d minutes ", m);
+    if (s != 0)
+        text += QString::asprintf(s == 1 ? "%2d second." : "%2d seconds.", s);
+    return text;
+}
+
+void TMyWindow::PuzzleSolved()
+{
+    if (BoardLink->SoundOn())
+        Sound->PlayNamed("SystemStart");
+    StopClock();
+    ClockPaused = false;
+    EnableCommands();  // a game is no longer in progress: nothing to save
+    const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
+    const int kind = BoardLink->GameKind();
+    const int type = BoardLink->PuzzleType();
+    QString list;
+    if (kind == engine::Alphabet)
+        list = "Alphabet";
+    else if (kind == engine::Numeric)
+        list = "Numeric";
+    else if (PictureNameValue)
+        list = *PictureNameValue;
+    const bool consulted =
+        !(kind == engine::Picture && (!PictureNameValue || *PictureNameValue == ClipboardName));
+    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    if (consulted && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
+        auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
+                                                NameBuffer, 28);
+        if (name) {
+            NameBuffer = name->left(28);
+            BestTimes->AddBestTime(list, type, columns, rows, h, m, s, NameBuffer);
+            BestTimes->ShowDialog(this, list, type);
+        }
+        return;
+    }
+    platform::Prompts().Message(this, CongratulationsText(h, m, s), "Pikora", platform::MsgIcon::Information);
+}
+
+} // namespace app

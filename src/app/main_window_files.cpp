@@ -1,0 +1,178 @@
+// Saved games, the clipboard picture, the recent files of the Game menu
+// and the Best Times command.
+#include "app/frame_helpers.h"
+#include "app/main_window.h"
+#include "engine/types.h"
+#include "platform/prompts.h"
+#include "platform/tick_source.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
+
+} // namespace
+
+void TMyWindow::CmPaste()
+{
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    PictureNameValue.reset();
+    GameFileNameValue.reset();
+    bool ok;
+    {
+        WaitCursor wait;
+        QClipboard* clipboard = QApplication::clipboard();
+        ok = BoardLink->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
+        // The picture is taken away from the clipboard, not copied.
+        if (clipboard)
+            clipboard->clear();
+    }
+    RefreshThumbnail();
+    ResetClock();
+    if (ok) {
+        PictureNameValue = ClipboardName;
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+        RefreshStatus();
+        RefreshTypeChecks();
+    }
+}
+
+void TMyWindow::CmLoadGame()
+{
+    QString folder;
+    if (PictureNameValue && !IsClipboardPicture())
+        folder = FolderOf(*PictureNameValue);
+    const std::optional<QString> path = platform::Prompts().OpenFileName(this, "Load Game", SavedGameFilters, folder);
+    if (path)
+        LoadGameFile(*path);
+}
+
+// The game goes on from the time it was saved at.
+void TMyWindow::LoadGameFile(const QString& path)
+{
+    WaitCursor wait;
+    StopClock();
+    ClockPaused = false;
+    int seconds = 0;
+    PictureNameValue = BoardLink->LoadGame(path, seconds);
+    GameFileNameValue = path;
+    RecentFiles.AddRecentFile(path);
+    BoardLink->Zoom(0);
+    BoardLink->SizeBoard();
+    // A game that could not be read leaves a reset board: a clock running
+    // on it, or showing a time it never played, would only mislead.
+    if (BoardLink->NotPlaying()) {
+        ResetClock();
+    } else {
+        // A game in progress always has a running clock; a time below zero
+        // is damage and starts it from nothing.
+        seconds = std::max(seconds, 0);
+        SetClockFromSeconds(std::uint32_t(seconds));
+        ShownSecond = seconds;
+        ClockStart = Ticks->Ticks() - std::uint32_t(seconds) * 1000u;
+        StartClock();
+    }
+    RefreshSizeChecks();
+    RefreshTypeChecks();
+    RefreshThumbnail();
+    ClockFace->Invalidate();
+    RefreshStatus();
+}
+
+QString TMyWindow::ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
+                                    int gameKind)
+{
+    if (gameFile)
+        return *gameFile;
+    if (picture) {
+        const int dot = picture->lastIndexOf('.');
+        return (dot < 0 ? *picture : picture->left(dot)) + ".PKR";
+    }
+    if (gameKind == engine::Alphabet)
+        return QStringLiteral("Alphabet.PKR");
+    if (gameKind == engine::Numeric)
+        return QStringLiteral("Numeric.PKR");
+    return QString();
+}
+
+void TMyWindow::CmSaveGame()
+{
+    QString folder;
+    if (PictureNameValue && !IsClipboardPicture())
+        folder = FolderOf(*PictureNameValue);
+    else if (GameFileNameValue)
+        folder = FolderOf(*GameFileNameValue);
+    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, BoardLink->GameKind());
+    if (!folder.isEmpty() && !initial.isEmpty() && !QDir::isAbsolutePath(initial))
+        initial = folder + "/" + initial;
+    else if (initial.isEmpty())
+        initial = folder;
+    const std::optional<QString> path =
+        platform::Prompts().SaveFileName(this, "Save Game", SavedGameFilters, initial, "PKR");
+    if (!path)
+        return;
+    const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
+    const std::optional<QString> picture = PictureNameValue;
+    BoardLink->SaveGame(*path, picture ? &*picture : nullptr, seconds);
+    RecentFiles.AddRecentFile(*path);  // a failed write has been reported; the name stays all the same
+    GameFileNameValue = *path;
+}
+
+// ---- Recent files --------------------------------------------------------
+
+void TMyWindow::AppendSeparator() { GameMenuPtr->addSeparator(); }
+
+void TMyWindow::AppendItem(int command, const QString& text)
+{
+    QAction* action = Action(command);
+    if (!action)
+        action = MakeAction(command, QString(), QString());
+    SetItemText(command, text);
+    GameMenuPtr->addAction(action);
+    action->setEnabled(true);
+}
+
+// "&1 " and the path; an "&" inside the path is shown, not taken as a key.
+void TMyWindow::SetItemText(int command, const QString& text)
+{
+    if (QAction* action = Action(command))
+        action->setText(text.left(3) + QString(text.mid(3)).replace('&', "&&"));
+}
+
+void TMyWindow::CmRecent(int slot)
+{
+    const std::optional<QString> path = RecentFiles.Path(slot);
+    if (!path)
+        return;
+    if (!TRecentFiles::IsPicturePath(*path)) {
+        LoadGameFile(*path);
+        return;
+    }
+    PictureNameValue = *path;
+    GameFileNameValue.reset();
+    if (OpenPictureFile(&*path)) {  // which moves the entry to the top
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+    }
+}
+
+void TMyWindow::CmBestTimes()
+{
+    const std::optional<QString> list = BestTimesList();
+    if (list)
+        BestTimes->ShowDialog(this, *list, BoardLink->PuzzleType());
+}
+
+} // namespace app

@@ -1,0 +1,232 @@
+// The game commands: scramble, open a picture, tiles, sizes and puzzle
+// types, and the board set-up dialogs, with the shared steps that keep
+// the frame, the board and the clock in line.
+#include "app/commands.h"
+#include "app/frame_helpers.h"
+#include "app/main_window.h"
+#include "dialogs/empty_dialog.h"
+#include "engine/puzzle.h"
+#include "engine/types.h"
+#include "platform/prompts.h"
+#include "platform/tick_source.h"
+
+#include <QAction>
+
+namespace app {
+
+QString TMyWindow::FolderOf(const QString& name)
+{
+    const int slash = name.lastIndexOf('/');
+    return slash < 0 ? QString() : name.left(slash);
+}
+
+bool TMyWindow::OpenPictureFile(const QString* name)
+{
+    const std::optional<QString> path = name ? std::optional<QString>(*name) : std::nullopt;
+    bool ok;
+    {
+        WaitCursor wait;
+        StopClock();
+        ok = BoardLink->OpenPicture(path ? &*path : nullptr, true);
+        RefreshThumbnail();
+    }
+    if (ok) {
+        ResetClock();
+        RefreshStatus();
+        if (path && *path != ClipboardName)
+            RecentFiles.AddRecentFile(*path);
+    } else {
+        StartTileGame(engine::Alphabet);  // the board has told the user why
+    }
+    RefreshTypeChecks();
+    return ok;
+}
+
+void TMyWindow::StartTileGame(int kind)
+{
+    WaitCursor wait;
+    ResetClock();
+    StopClock();
+    ClockPaused = false;
+    PictureNameValue.reset();
+    GameFileNameValue.reset();
+    if (ThumbnailWindow)
+        ToggleThumbnail();  // tiles have no picture to show
+    const int oldKind = BoardLink->GameKind();
+    BoardLink->SetGameKind(kind);
+    BoardLink->SetPuzzleType(engine::Sliding);
+    BoardLink->OpenPicture(nullptr, true);
+    if (oldKind == engine::Picture) {
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+    }
+    StopClock();
+    ResetClock();
+    RefreshStatus();
+    RefreshTypeChecks();
+}
+
+void TMyWindow::RestartPicture()
+{
+    const std::optional<QString> name = PictureNameValue;
+    OpenPictureFile(name ? &*name : nullptr);
+    StopClock();
+    ClockPaused = false;
+}
+
+void TMyWindow::RefreshSizeChecks()
+{
+    for (int id = CM_SIZE3; id <= CM_SIZE15; ++id)
+        Action(id)->setChecked(false);
+    Action(CM_CUSTOMPIECES)->setChecked(false);
+    const int x = BoardLink->PiecesX(), y = BoardLink->PiecesY();
+    if (x == y && x <= 15 && x >= 3)
+        Action(CommandOfSize(x))->setChecked(true);
+    else
+        Action(CM_CUSTOMPIECES)->setChecked(true);
+}
+
+void TMyWindow::RefreshTypeChecks()
+{
+    for (int id : {CM_ALPHABET, CM_NUMERIC, CM_JIGSAW, CM_SLIDING})
+        Action(id)->setChecked(false);
+    if (BoardLink->PuzzleType() == engine::Sliding)
+        Action(CM_SLIDING)->setChecked(true);
+    else
+        Action(CM_JIGSAW)->setChecked(true);
+    if (BoardLink->GameKind() == engine::Alphabet)
+        Action(CM_ALPHABET)->setChecked(true);
+    else if (BoardLink->GameKind() == engine::Numeric)
+        Action(CM_NUMERIC)->setChecked(true);
+}
+
+void TMyWindow::CmScramble()
+{
+    BoardLink->Scramble();
+    BoardLink->RedrawPieces();
+    ClockStart = Ticks->Ticks();
+    StartClock();
+    ResetClock();
+    RefreshStatus();
+    ClockStart = Ticks->Ticks();
+    ClockPaused = false;
+    StartClock();
+}
+
+std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
+{
+    if (OpenDialog)
+        return OpenDialog(this, "Open Image", folder);
+    return RunOpenPictureDialog(this, "Open Image", folder);
+}
+
+void TMyWindow::CmOpenImage()
+{
+    QString folder;
+    if (PictureNameValue && *PictureNameValue != ClipboardName)
+        folder = FolderOf(*PictureNameValue);
+    const std::optional<QString> path = RunOpenPicture(folder);
+    if (!path)
+        return;
+    PictureNameValue.reset();
+    GameFileNameValue.reset();
+    if (OpenPictureFile(&*path)) {
+        PictureNameValue = *path;
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+        RefreshStatus();
+    }
+    RefreshTypeChecks();
+}
+
+void TMyWindow::CmSize(int n)
+{
+    WaitCursor wait;
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    BoardLink->SetPieces(n, n);
+    BoardLink->Zoom(0);
+    BoardLink->SizeBoard();
+    RefreshSizeChecks();
+    RefreshStatus();
+}
+
+void TMyWindow::CmSliding()
+{
+    Action(CM_SLIDING)->setChecked(true);
+    Action(CM_JIGSAW)->setChecked(false);
+    {
+        WaitCursor wait;
+        BoardLink->SetPuzzleType(engine::Sliding);
+        BoardLink->OpenPicture(nullptr, true);
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+    }
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    RefreshStatus();
+    RefreshTypeChecks();
+}
+
+void TMyWindow::CmJigsaw()
+{
+    if (BoardLink->GameKind() != engine::Picture) {
+        const std::optional<QString> path = RunOpenPicture(QString());
+        if (!path) {
+            RefreshTypeChecks();
+            return;
+        }
+        PictureNameValue.reset();
+        GameFileNameValue.reset();
+        if (!OpenPictureFile(&*path))
+            return;
+        PictureNameValue = *path;
+        BoardLink->Zoom(0);
+        BoardLink->SizeBoard();
+    }
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    {
+        WaitCursor wait;
+        BoardLink->SetPuzzleType(engine::Jigsaw);
+    }
+    BoardLink->Repaint(false);
+    RefreshStatus();
+    RefreshTypeChecks();
+}
+
+void TMyWindow::CmCustomPieces()
+{
+    dialogs::TEmptyDialog dialog(this, BoardLink->PiecesX(), BoardLink->PiecesY(), engine::MaxPieces,
+                                 engine::MaxPieces, BoardLink->Bitmap(), dialogs::TEmptyDialog::SetPieceCount);
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted) {
+        RefreshSizeChecks();  // the menu item has flipped its own check mark
+        return;
+    }
+    WaitCursor wait;
+    StopClock();
+    ResetClock();
+    ClockPaused = false;
+    BoardLink->SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
+    BoardLink->Zoom(0);
+    BoardLink->SizeBoard();
+    RefreshStatus();
+    RefreshSizeChecks();
+}
+
+void TMyWindow::CmSetEmpty()
+{
+    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    dialogs::TEmptyDialog dialog(this, BoardLink->EmptyX(), BoardLink->EmptyY(), columns, rows, BoardLink->Bitmap(),
+                                 dialogs::TEmptyDialog::SetEmptySpace);
+    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+        return;
+    const auto within = [](int index, int count) { return index < 0 || index >= count ? count - 1 : index; };
+    BoardLink->SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
+    RestartPicture();
+}
+
+} // namespace app
