@@ -1,49 +1,51 @@
-// The application object and the program's folder.
+// The application object and the folder of the player's files.
 #include "app/app_riro.h"
 
+#include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/frame_resources.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace app {
 
 QString FindProgramDirectory()
 {
-    const QString own = QCoreApplication::applicationDirPath() + "/";
-    if (QFileInfo(own).isWritable())
-        return own;
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
-        return own;
-    QDir().mkpath(data);
-    return data + "/";
+    TFolderChoice choice;
+    choice.ProgramFolder = QCoreApplication::applicationDirPath() + "/";
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!data.isEmpty())
+        choice.DataFolder = data + "/";
+    return ChooseDataFolder(choice);
 }
 
 TAppRiro::TAppRiro(int& argc, char** argv) : Application(argc, argv)
 {
     QCoreApplication::setApplicationName("pikora");
-    ProgramDirectory = FindProgramDirectory();
+    QCoreApplication::setApplicationVersion(ProgramVersion());
+    // Ties the windows to the desktop entry (its icon, its name in the task bar).
+    QGuiApplication::setDesktopFileName(ApplicationId());
 }
 
 TAppRiro::~TAppRiro() = default;
 
-void TAppRiro::InitMainWindow()
+void TAppRiro::InitMainWindow(std::optional<QString> file)
 {
     InitFrameResources();
+    ProgramDirectory = FindProgramDirectory();
     Random = std::make_unique<engine::ClockSeededRandom>();
     TFrameSeams seams;
     seams.ProgramDirectory = ProgramDirectory;
     seams.Random = Random.get();
     seams.Board = MakeBoard();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
-    // The frame opens maximized; laid out at that size already, the picture
-    // of the last game is fitted to the window it will be seen in rather
-    // than to a default size the player never sees.
+    // The window comes first; the picture or game follows once it is seen.
+    Frame->StartWindowFirst(std::move(file));
+    // Laid out at the maximized size already, the frame shows without a
+    // second layout; the picture is fitted to the size it really gets.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         Frame->setGeometry(screen->availableGeometry());
         if (QLayout* layout = Frame->layout())
@@ -52,10 +54,11 @@ void TAppRiro::InitMainWindow()
     Frame->SetupWindow();
 }
 
-int TAppRiro::Run()
+int TAppRiro::Run(std::optional<QString> file)
 {
-    InitMainWindow();
+    InitMainWindow(std::move(file));
     Frame->showMaximized();
+    Frame->FinishStartupWhenShown();
     const int code = Application.exec();
     Frame.reset();  // before the random source the board draws from
     return code;

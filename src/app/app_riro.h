@@ -1,5 +1,6 @@
-// TAppRiro: the application object. It finds the program's folder, builds
-// the board and the main frame, shows the frame maximized and runs the loop.
+// TAppRiro: the application object. It finds the folder of the player's
+// files, builds the board and the main frame, shows the frame maximized,
+// brings the last game back once the window is up and runs the loop.
 #pragma once
 
 #include "app/main_window.h"
@@ -8,12 +9,13 @@
 #include <QApplication>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace app {
 
-// The folder of the program's own files with its trailing "/": the
-// executable's folder, or the per-user data folder when that cannot be
-// written (an installed copy).
+// The folder of the player's own files (pikora.ini, Scores) with its
+// trailing "/": the per-user data folder, or the executable's folder for a
+// portable copy (see data_folder.h).
 QString FindProgramDirectory();
 
 class TAppRiro {
@@ -21,8 +23,9 @@ public:
     TAppRiro(int& argc, char** argv);
     ~TAppRiro();
 
-    int Run();
-    void InitMainWindow();
+    // file: named on the command line, in place of what the settings restore.
+    int Run(std::optional<QString> file = std::nullopt);
+    void InitMainWindow(std::optional<QString> file = std::nullopt);
     TMyWindow* MainWindow() const { return Frame.get(); }
 
 private:

@@ -1,7 +1,10 @@
-// Pikora's entry point: without a display it says so and stops; otherwise
-// it runs the application object.
+// Pikora's entry point: answers --help and --version on the console (with or
+// without a display), says so and stops without a display, and otherwise
+// runs the application object with the file the command line names.
 #include "app/app_riro.h"
+#include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdio>
 
@@ -9,9 +12,21 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        {
+            QCoreApplication console(argc, argv);
+            QCoreApplication::setApplicationName("pikora");
+            QCoreApplication::setApplicationVersion(app::ProgramVersion());
+            if (const auto status = app::AnswerOnConsole(app::ParseCommandLine(QCoreApplication::arguments())))
+                return *status;
+        }
         std::fprintf(stderr, "pikora: no display found (set DISPLAY or WAYLAND_DISPLAY to play)\n");
         return 1;
     }
+    // The application object first: it takes Qt's own options (-platform,
+    // -display ...) off the command line before ours is read.
     app::TAppRiro application(argc, argv);
-    return application.Run();
+    const app::TCommandLine line = app::ParseCommandLine(QCoreApplication::arguments());
+    if (const auto status = app::AnswerOnConsole(line))
+        return *status;
+    return application.Run(line.File);
 }

@@ -191,6 +191,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ClockTimer.stop();
+    KeepGameInProgress();
     // The thumbnail and the manual go with the frame, so the run ends here.
     if (ThumbnailWindow)
         ToggleThumbnail();

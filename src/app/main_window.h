@@ -21,6 +21,9 @@
 
 class QAction;
 class QBoxLayout;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QDockWidget;
 class QFileDialog;
 class QLabel;
@@ -37,6 +40,7 @@ class TOrgWindow;
 }
 namespace platform {
 class ITickSource;
+class Profile;
 }
 
 namespace app {
@@ -69,6 +73,25 @@ public:
     // Restores the previous state; runs once, before the frame is shown.
     void SetupWindow();
 
+    // Start-up with the window first (main_window_startup.cpp). Called
+    // before SetupWindow, it leaves the picture or game to come back (the
+    // file named on the command line, the game kept at the last exit, the
+    // settings' picture) to FinishStartup, which FinishStartupWhenShown
+    // runs once the frame has been painted. Without it SetupWindow loads
+    // them itself.
+    void StartWindowFirst(std::optional<QString> file);
+    void FinishStartupWhenShown();
+    void FinishStartup();
+    bool StartupFinished() const { return !GameDeferred; }
+    // What the command line and a drop do with a file: a picture opens as
+    // Open image opens it, a saved game loads as Load game loads it, and
+    // anything else gets Open image's message. True when the file was opened.
+    bool OpenGivenFile(const QString& path);
+    // The game in progress at exit comes back from here at the next start.
+    QString KeptGamePath() const { return ProgramDir + "resume.pkr"; }
+    // Run once the exit question has been answered Yes.
+    void KeepGameInProgress();
+
     // Shared steps of the commands.
     bool OpenPictureFile(const QString* name);
     void StartTileGame(int kind);
@@ -99,7 +122,8 @@ public:
     // The thumbnail window while it is shown, else null.
     pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
     dialogs::THelpViewer* HelpViewer() const { return Help; }
-    // The product page the Web site command opens.
+    // The product page the Web site command opens; empty when the settings
+    // name none, and the command shows the manual instead.
     const QString& WebSite() const { return WebSiteAddress; }
     // For the commands that bring a picture of their own (paste, load game).
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
@@ -128,6 +152,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // One picture or saved game dropped from a file manager (main_window_drop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -145,7 +173,15 @@ private:
     // The settings file: read once by SetupWindow, written once as the
     // frame goes (main_window_settings.cpp).
     void RestoreSettings();
+    void RestoreBoard(const platform::Profile& ini);
     void SaveSettings() const;
+    // What comes back after the settings (main_window_startup.cpp).
+    void PrepareStart();
+    void RestoreGame();
+    // True when the kept game came back, or when nothing else can.
+    bool ResumeKeptGame(const QString& path);
+    void OpenRestoredPicture();
+    void FitAfterResize();
     void SetActive(bool active);
     bool IsBar(const QWidget* widget) const;
 
@@ -166,7 +202,9 @@ private:
     void CmCustomPieces();
     void CmSetEmpty();
     void CmRecent(int slot);
-    void LoadGameFile(const QString& path);
+    // remember: the file becomes GameFileName and a recent file (not so
+    // for the game kept at exit, which is no file of the player's).
+    void LoadGameFile(const QString& path, bool remember = true);
     void AppendSeparator() override;
     void AppendItem(int command, const QString& text) override;
     void SetItemText(int command, const QString& text) override;
@@ -236,6 +274,13 @@ private:
     QLabel* PiecesText = nullptr;
     QLabel* IncorrectText = nullptr;
     bool SetUp = false;
+
+    // Start-up (main_window_startup.cpp).
+    std::optional<QString> StartFile;        // named on the command line
+    std::optional<QString> RestoredPicture;  // the settings' FILE of a picture game
+    bool WindowFirst = false;
+    bool GameDeferred = false;   // the picture or game still to come back
+    bool FitPending = false;     // refit a start's picture to the window until the player zooms
 };
 
 } // namespace app

@@ -60,15 +60,17 @@ void TMyWindow::CmLoadGame()
 }
 
 // The game goes on from the time it was saved at.
-void TMyWindow::LoadGameFile(const QString& path)
+void TMyWindow::LoadGameFile(const QString& path, bool remember)
 {
     WaitCursor wait;
     StopClock();
     ClockPaused = false;
     int seconds = 0;
     PictureNameValue = BoardLink->LoadGame(path, seconds);
-    GameFileNameValue = path;
-    RecentFiles.AddRecentFile(path);
+    if (remember) {
+        GameFileNameValue = path;
+        RecentFiles.AddRecentFile(path);
+    }
     BoardLink->Zoom(0);
     BoardLink->SizeBoard();
     // A game that could not be read leaves a reset board: a clock running

@@ -1,7 +1,6 @@
 // The settings file "pikora.ini": the picture, the board and the options of
 // the last run come back at start-up and are written when the frame goes.
-// Nothing of a game in progress is kept: the next start shows the board
-// solved.
+// A game in progress is kept apart, as a saved game (main_window_startup.cpp).
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/types.h"
@@ -16,10 +15,6 @@ namespace {
 
 const QString Section = QStringLiteral("PIKORA");
 constexpr int ReadLength = 254;  // longer values are cut, as every read of this file
-
-// Placeholder until the product has a page of its own; a settings file may
-// name another with the key WEBSITE.
-const QString DefaultWebSite = QStringLiteral("https://www.example.org/pikora/");
 
 enum FontStyle { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 
@@ -54,12 +49,21 @@ void TMyWindow::RestoreSettings()
     const platform::Profile ini = platform::Profile::Load(SettingsPath());
     RecentFiles.Load(ini);
     // Only a web page: the address is handed to the desktop, which would
-    // open a local file or program as readily.
-    WebSiteAddress = ini.String(Section, "WEBSITE", DefaultWebSite, ReadLength);
+    // open a local file or program as readily. Without one the Web site
+    // command shows the manual (the product has no page of its own yet).
+    WebSiteAddress = ini.String(Section, "WEBSITE", QString(), ReadLength);
     const QUrl page(WebSiteAddress, QUrl::StrictMode);
     if (!page.isValid() || (page.scheme() != "https" && page.scheme() != "http") || page.host().isEmpty())
-        WebSiteAddress = DefaultWebSite;
+        WebSiteAddress.clear();
+    RestoreBoard(ini);
+    PrepareStart();
+}
 
+// The board and the options; the picture itself is opened by RestoreGame,
+// after them, which ends in the same state as opening it first. Run again
+// when a start's file or kept game could not be opened.
+void TMyWindow::RestoreBoard(const platform::Profile& ini)
+{
     // Kinds and types the program never writes give the first-start board
     // rather than a board no command could have made: tiles always slide.
     int kind = ini.Int(Section, "TYPE", engine::Alphabet);
@@ -72,12 +76,11 @@ void TMyWindow::RestoreSettings()
         type = engine::Sliding;
     BoardLink->SetGameKind(kind);
     BoardLink->SetPuzzleType(type);
+    RestoredPicture.reset();
     if (BoardLink->GameKind() == engine::Picture) {
         const QString file = ini.String(Section, "FILE", QString(), ReadLength);
-        if (!file.isEmpty()) {
-            PictureNameValue = file;
-            OpenPictureFile(&file);  // a picture that cannot be read gives letters
-        }
+        if (!file.isEmpty())
+            RestoredPicture = file;
     }
 
     // The home is kept for the board it was saved with, so it comes back as

@@ -43,6 +43,7 @@ void TMyWindow::CmNormal()
 // A zoom step always leaves fitting: the player asked for a size of his own.
 void TMyWindow::CmZoom(int direction)
 {
+    FitPending = false;
     if (BoardLink->FitIn())
         BoardLink->SetFitIn(false);
     BoardLink->Zoom(direction);
@@ -146,6 +147,11 @@ void TMyWindow::CmHelp()
 
 void TMyWindow::CmWebSite()
 {
+    // Until the product has a page of its own, the manual stands in for it.
+    if (WebSiteAddress.isEmpty()) {
+        CmHelp();
+        return;
+    }
     // Out of the browser's way; losing the focus pauses a running clock.
     const Qt::WindowStates before = windowState();
     showMinimized();

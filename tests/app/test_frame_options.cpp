@@ -1,13 +1,15 @@
 // The View, Options and Help commands on a scripted board: what each one is
 // enabled for, the check marks and toggle buttons that mirror the board's
 // flags, zoom against fitting, the bars, the thumbnail, the colour and font
-// choosers, the manual, the web page and the About box.
+// choosers, the manual, the web page (or the manual in its place) and the
+// About box.
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_viewer.h"
 #include "fake_frame.h"
 #include "pictures/thumbnail.h"
+#include "support/files.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -39,6 +41,7 @@ private slots:
     void helpOpensTheManualAtItsContents();
     void webSiteMinimizesAndOpensThePage();
     void webSiteThatCannotBeOpenedIsReported();
+    void webSiteWithoutAnAddressShowsTheManual();
     void aboutRunsTheAboutBox();
 };
 
@@ -326,24 +329,55 @@ void TestFrameOptions::helpOpensTheManualAtItsContents()
     QVERIFY(!alive);
 }
 
+namespace {
+
+// A frame whose settings name the product's web page.
+void StartWithWebSite(Rig& rig)
+{
+    testing_support::Put(rig.Dir.path() + "/pikora.ini", "[PIKORA]\nWEBSITE=https://example.com/pikora\n");
+    rig.Start();
+}
+
+} // namespace
+
 void TestFrameOptions::webSiteMinimizesAndOpensThePage()
 {
-    Rig rig;
+    Rig rig(Rig::Later);
+    StartWithWebSite(rig);
     rig.Frame->Command(CM_WEBSITE);
-    QCOMPARE(rig.Opened.size(), 1);
-    QCOMPARE(rig.Opened.first(), QUrl(rig.Frame->WebSite()));
-    QVERIFY(rig.Opened.first().isValid());
+    QCOMPARE(rig.Opened, QList<QUrl>{QUrl("https://example.com/pikora")});
     QVERIFY(rig.Frame->isMinimized());
+    QVERIFY(!rig.Frame->HelpViewer());
 }
 
 void TestFrameOptions::webSiteThatCannotBeOpenedIsReported()
 {
-    Rig rig;
+    Rig rig(Rig::Later);
+    StartWithWebSite(rig);
     rig.UrlOpens = false;
     rig.Frame->Command(CM_WEBSITE);
     QCOMPARE(rig.Opened.size(), 1);
     QVERIFY(!rig.Frame->isMinimized());
-    QCOMPARE(rig.Prompts.Messages(), QStringList{"Unable to open " + rig.Frame->WebSite() + "."});
+    QCOMPARE(rig.Prompts.Messages(), QStringList{"Unable to open https://example.com/pikora."});
+}
+
+// Until the product has a page of its own: the manual's start page, and the
+// frame stays where it is.
+void TestFrameOptions::webSiteWithoutAnAddressShowsTheManual()
+{
+    Rig rig;
+    QVERIFY(rig.Frame->WebSite().isEmpty());
+    rig.Frame->Command(CM_WEBSITE);
+    QVERIFY(rig.Opened.isEmpty());
+    QVERIFY(!rig.Frame->isMinimized());
+    QVERIFY(rig.Prompts.Messages().isEmpty());
+    dialogs::THelpViewer* help = rig.Frame->HelpViewer();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(!help->Browser()->toPlainText().isEmpty());
+    const QUrl shown = help->Browser()->source();
+    help->Browser()->setSource(QUrl("qrc:/help/menus.html"));
+    rig.Frame->Command(CM_HELP);  // Help contents: the same page
+    QCOMPARE(help->Browser()->source(), shown);
 }
 
 void TestFrameOptions::aboutRunsTheAboutBox()

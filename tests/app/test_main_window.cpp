@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,7 +51,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void programDirectoryIsTheExecutablesFolder();
+    void programDirectoryIsTheDataFolder();
     void firstStartShowsSlidingAlphabetBoard();
     void menusHoldEveryCommandInOrder();
     void menuItemTextsAndHints_data();
@@ -97,9 +98,21 @@ private slots:
     void setEmptyIsOnlyForSlidingPuzzles();
 };
 
-void TestMainWindow::programDirectoryIsTheExecutablesFolder()
+// Without a pikora.ini beside the executable: the per-user data folder,
+// made on first use (test_data_folder.cpp has the other cases).
+void TestMainWindow::programDirectoryIsTheDataFolder()
 {
-    QCOMPARE(FindProgramDirectory(), QCoreApplication::applicationDirPath() + "/");
+    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/pikora.ini"));
+    QTemporaryDir home;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString folder = FindProgramDirectory();
+    if (saved.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(folder, home.path() + "/" + QCoreApplication::applicationName() + "/");
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 void TestMainWindow::firstStartShowsSlidingAlphabetBoard()

@@ -292,13 +292,11 @@ void TestSettings::webSiteIsAWebPage()
     Rig rig(Rig::Later);
     testing_support::Put(Ini(rig), "[PIKORA]\nWEBSITE=" + value + "\n");
     rig.Start();
-    if (kept)
-        QCOMPARE(rig.Frame->WebSite(), QString::fromUtf8(value));
-    else
-        QVERIFY(rig.Frame->WebSite().startsWith("https://"));
+    // Anything but a web page is no site at all: the command shows the manual.
+    QCOMPARE(rig.Frame->WebSite(), kept ? QString::fromUtf8(value) : QString());
     rig.Frame->Command(CM_WEBSITE);
-    QCOMPARE(rig.Opened.size(), 1);
-    QCOMPARE(rig.Opened.first().scheme().startsWith("http"), true);
+    QCOMPARE(rig.Opened, kept ? QList<QUrl>{QUrl(QString::fromUtf8(value))} : QList<QUrl>{});
+    QCOMPARE(rig.Frame->HelpViewer() != nullptr, !kept);
 }
 
 void TestSettings::boardSizeAndEmptyHomeComeBack_data()
