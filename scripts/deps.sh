@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Pikora needs to build, test and run, but
-# only those that are missing. Extra package names may be passed as arguments.
+# Installs the Debian 12 packages Pikora needs to build and run, but only
+# those that are missing. --tests adds what the test suite's packaging
+# checks run (the desktop's validators, dpkg's tools, man). Extra package
+# names may be passed as arguments.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6 "$@")
+packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6)
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev man-db)
+fi
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Installs Pikora with `cmake --install` into a prefix under DESTDIR and
+# checks what a Linux desktop needs of it: every file in place and nothing
+# outside DESTDIR, the desktop entry and the AppStream metadata passing
+# their validators, the MIME package giving saved games their type (by name
+# and by content), each icon at the size its folder says, the manual page,
+# and the installed binary answering --version and --help.
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID VERSION MIME_TYPE_TOOL "ICON SIZES"
+set -euo pipefail
+cmake=$1 build=$2 id=$3 version=$4 mime_type=$5 sizes=${6//;/ }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in desktop-file-validate appstreamcli xmllint update-mime-database od; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/deps.sh --tests installs it)"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=/opt/pikora-check  # any prefix, not only /usr or /usr/local
+DESTDIR=$work/root "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || {
+  cat "$work/install.log" >&2; fail "cmake --install"; }
+root=$work/root$prefix
+share=$root/share
+
+# The files, and nothing written outside DESTDIR's prefix.
+expected=(bin/pikora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+  "share/mime/packages/$id.xml" share/man/man6/pikora.6 "share/icons/hicolor/scalable/apps/$id.svg")
+for size in $sizes; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for f in "${expected[@]}"; do [ -f "$root/$f" ] || fail "not installed: $f"; done
+[ -x "$root/bin/pikora" ] || fail "bin/pikora is not executable"
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installed files differ: $(diff <(echo "$wanted") <(echo "$installed") | tr '\n' ' ')"
+stray=$(cd "$work/root" && find . -type f ! -path ".$prefix/*")
+[ -z "$stray" ] || fail "written outside the prefix: $stray"
+echo "installed: ${#expected[@]} files under $prefix"
+
+# Desktop entry: valid, launching the binary with one file, named by the id.
+entry=$share/applications/$id.desktop
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+if grep -qiE 'error|warning' <<<"$out"; then fail "desktop-file-validate: $out"; fi
+grep -qx 'Exec=pikora %f' "$entry" || fail "Exec line"
+grep -qx "Icon=$id" "$entry" || fail "Icon line"
+grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "Categories line"
+grep -q '^MimeType=.*application/x-pikora-game;' "$entry" || fail "MimeType line"
+echo "desktop entry: valid"
+
+# AppStream: no error and no warning.
+meta=$share/metainfo/$id.metainfo.xml
+out=$(appstreamcli validate --no-net "$meta" 2>&1) || fail "appstreamcli validate: $out"
+if grep -qE '^[EW]:' <<<"$out"; then fail "appstreamcli validate: $out"; fi
+grep -q "<id>$id</id>" "$meta" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "metainfo launchable"
+grep -q "<release version=\"$version\"" "$meta" || fail "metainfo release $version"
+echo "metainfo: valid ($(tail -n1 <<<"$out" | sed 's/^[^A-Za-z]*//'))"
+
+# The MIME package: well formed, and in a database of its own it names a
+# .pkr file and a saved game renamed without an extension.
+package=$share/mime/packages/$id.xml
+xmllint --noout "$package" || fail "xmllint $package"
+mkdir -p "$work/xdg/mime/packages" "$work/home"
+cp "$package" "$work/xdg/mime/packages/"
+update-mime-database "$work/xdg/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
+grep -q '^application/x-pikora-game:\*\.pkr$' "$work/xdg/mime/globs" || fail "no *.pkr glob in the database"
+printf 'PKR20\0' >"$work/game.pkr"
+head -c 400 /dev/zero >>"$work/game.pkr"
+cp "$work/game.pkr" "$work/renamed-game"
+: >"$work/empty.pkr"
+printf 'PKR1 is not it\n' >"$work/other"
+types=$(XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$work/xdg "$mime_type" \
+  "$work/game.pkr" "$work/renamed-game" "$work/empty.pkr" "$work/other")
+grep -qx "$work/game.pkr: application/x-pikora-game" <<<"$types" || fail "saved game: $types"
+grep -qx "$work/renamed-game: application/x-pikora-game" <<<"$types" || fail "renamed saved game: $types"
+grep -qx "$work/empty.pkr: application/x-pikora-game" <<<"$types" || fail "by name alone: $types"
+if grep -qx "$work/other: application/x-pikora-game" <<<"$types"; then fail "another file: $types"; fi
+echo "MIME package: .pkr by name and by content"
+
+# Icons: each PNG as large as its folder says, the SVG an SVG.
+for size in $sizes; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}"
+done
+xmllint --noout "$share/icons/hicolor/scalable/apps/$id.svg" || fail "SVG icon"
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "SVG icon"
+echo "icons: $sizes and scalable"
+
+# The manual page renders without a complaint.
+if command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man6/pikora.6" 2>&1 >/dev/null || true)
+  [ -z "$warnings" ] || fail "man page: $warnings"
+  echo "manual page: renders"
+fi
+
+# The installed binary answers on the console, offscreen or without any display.
+out=$(QT_QPA_PLATFORM=offscreen "$root/bin/pikora" --version) || fail "--version exited $?"
+[ "$out" = "pikora $version" ] || fail "--version printed: $out"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/pikora" --help) || fail "--help exited $?"
+grep -q '\[FILE\]' <<<"$out" || fail "--help printed: $out"
+echo "binary: $out" | head -n1
+echo "binary: --version prints '$version'"
