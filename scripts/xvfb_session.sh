@@ -1,24 +1,29 @@
 # Sourced by the scripts that run Pikora under a virtual X server: builds the
-# game, copies it into a scratch folder (so its settings and best times land
-# there, not in the build) and starts Xvfb on a free display.
+# game, copies it into a scratch folder as a portable copy (an empty
+# pikora.ini beside it, so its settings and best times land there, not in
+# the user's data folder) and starts Xvfb on a free display.
 #   pikora_xvfb_start [WxH]   sets DISPLAY, PIKORA_RUN_DIR, PIKORA_EXE
-#   pikora_xvfb_stop          ends Xvfb and removes the scratch folder
+#   pikora_wm_start           starts openbox on that display (PIKORA_WM_PID)
+#   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIKORA_BUILD_DIR:-$root/build}
 
 pikora_build() {
   bash "$root/scripts/deps.sh" xvfb xdotool imagemagick
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target pikora -j "$(nproc)" >/dev/null
+  cmake --build "$build" --target pikora -j "${PIKORA_JOBS:-$(nproc)}" >/dev/null
 }
 
 pikora_xvfb_start() {
   local size=${1:-1280x800}
   PIKORA_RUN_DIR=$(mktemp -d)
   cp "$build/src/app/pikora" "$PIKORA_RUN_DIR/"
+  : >"$PIKORA_RUN_DIR/pikora.ini"
   PIKORA_EXE=$PIKORA_RUN_DIR/pikora
   mkdir -m 700 -p "$PIKORA_RUN_DIR/xdg"
   export XDG_RUNTIME_DIR=$PIKORA_RUN_DIR/xdg
+  # Whatever would still reach the data folder stays in the scratch folder.
+  export XDG_DATA_HOME=$PIKORA_RUN_DIR/data
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   local fdfile=$PIKORA_RUN_DIR/display
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
@@ -29,6 +34,18 @@ pikora_xvfb_start() {
   done
   export DISPLAY=":$(head -n1 "$fdfile")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# A window manager that places the frame and gives it a title bar, as a
+# desktop does.
+pikora_wm_start() {
+  bash "$root/scripts/deps.sh" openbox x11-utils
+  openbox >/dev/null 2>&1 &
+  PIKORA_WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
 }
 
 # Waits until the main window is mapped; prints its window id.
@@ -43,6 +60,7 @@ pikora_wait_window() {
 }
 
 pikora_xvfb_stop() {
+  [ -n "${PIKORA_WM_PID:-}" ] && kill "$PIKORA_WM_PID" 2>/dev/null || true
   [ -n "${PIKORA_XVFB_PID:-}" ] && kill "$PIKORA_XVFB_PID" 2>/dev/null || true
   wait "${PIKORA_XVFB_PID:-}" 2>/dev/null || true
   [ -n "${PIKORA_RUN_DIR:-}" ] && rm -rf "$PIKORA_RUN_DIR"
