@@ -111,6 +111,7 @@ public:
     QLabel* MessageLabel() const { return MessageText; }
     QLabel* PiecesLabel() const { return PiecesText; }
     QLabel* IncorrectLabel() const { return IncorrectText; }
+    QLabel* MovesLabel() const { return MovesText; }
     bool ClockRunning() const { return ClockTimer.isActive(); }
     const QString& LastPlayerName() const { return NameBuffer; }
 
@@ -119,6 +120,19 @@ public:
     void ClockTick();
     void FocusGained();
     void FocusLost();
+
+    // Solve at play (main_window_assist.cpp): the timer's frame, callable
+    // directly by tests, and whether a solution is being played.
+    void SolveTick();
+    bool Solving() const { return SolveOn; }
+    // How Solve plays a solution of n moves: a frame every IntervalMs, with
+    // MovesPerFrame moves each; slow enough to follow on a small board,
+    // never much more than ten seconds in all.
+    struct TSolvePace {
+        int IntervalMs;
+        int MovesPerFrame;
+    };
+    static TSolvePace SolvePace(int moves);
 
     // The congratulations text for a final time.
     static QString CongratulationsText(int h, int m, int s);
@@ -183,6 +197,15 @@ private:
     void CmHelp();
     void CmWebSite();
     void CmAbout();
+    void CmHint();
+    void CmSolve();
+    void CmUndo();
+    void CmRedo();
+    void StopSolving();
+    void RefreshAssistCommands();
+    // Keys and clicks as help sees them: any of them stops Solve; Space and
+    // Enter go to the board's jigsaw cursor. True when the event is used up.
+    bool AssistEvent(QObject* watched, QEvent* event);
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
     bool IsEnabled(int id) const;
@@ -235,7 +258,13 @@ private:
     QLabel* MessageText = nullptr;
     QLabel* PiecesText = nullptr;
     QLabel* IncorrectText = nullptr;
+    QLabel* MovesText = nullptr;
     bool SetUp = false;
+
+    QTimer SolveTimer;
+    bool SolveOn = false;
+    int SolveMovesPerFrame = 1;
+    int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
 };
 
 } // namespace app
