@@ -76,6 +76,16 @@ public:
         Board->EmptyY = row;
     }
     bool HandleKey(int qtKey) override { return Board->HandleKey(qtKey); }
+    bool ShowHint() override { return Board->Assist.ShowHint(); }
+    int StartSolve() override { return Board->Assist.StartSolve(); }
+    int PlaySolve(int moves) override { return Board->Assist.PlaySolve(moves); }
+    void StopSolve() override { Board->Assist.StopSolve(); }
+    bool HelpUsed() const override { return Board->History.HelpUsed; }
+    bool CanUndo() const override { return Board->CanUndo(); }
+    bool CanRedo() const override { return Board->CanRedo(); }
+    bool Undo() override { return Board->Undo(); }
+    bool Redo() override { return Board->Redo(); }
+    int MoveCount() const override { return Board->History.Moves(); }
     void SetRandomSource(engine::IRandomSource* random) override { Board->SetRandomSource(random); }
     void SetSoundOn(bool on) override { Board->SoundOn = on; }
     void SetShowGrid(bool on) override { Board->ShowGrid = on; }

@@ -64,8 +64,28 @@ public:
     virtual int EmptyX() const = 0;
     virtual int EmptyY() const = 0;
     virtual void SetEmptyHome(int column, int row) = 0;
-    // The arrow keys of a sliding game in progress; false when not used.
+    // The arrow keys of a sliding game in progress, the cursor keys (arrows,
+    // Space, Enter) of a jigsaw game in progress; false when not used.
     virtual bool HandleKey(int qtKey) = 0;
+
+    // Help for the player in a game in progress. ShowHint marks the next
+    // move of the solution for a moment (false: the position has none).
+    // StartSolve plans the solution and answers its number of moves (-1:
+    // none; 0: the board was solved and its game is over); PlaySolve makes
+    // up to `moves` of them and answers how many are left; StopSolve drops
+    // the rest. HelpUsed: either was used in this game.
+    virtual bool ShowHint() = 0;
+    virtual int StartSolve() = 0;
+    virtual int PlaySolve(int moves) = 0;
+    virtual void StopSolve() = 0;
+    virtual bool HelpUsed() const = 0;
+    // Undo and redo of the game in progress, and its moves so far (undo and
+    // redo counted, from 0 at Scramble, Load game and every rebuild).
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
+    virtual bool Undo() = 0;
+    virtual bool Redo() = 0;
+    virtual int MoveCount() const = 0;
     virtual void SetRandomSource(engine::IRandomSource* random) = 0;
 
     virtual void SetSoundOn(bool on) = 0;

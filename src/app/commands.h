@@ -39,6 +39,10 @@ enum Command : int {
     CM_TOOLBARTOP = 11895,
     CM_TOOLBARFLOAT = 11896,
     CM_TOOLBARLEFT = 11897,
+    CM_HINT = 11900,  // 11900 .. 11903: help for the player
+    CM_SOLVE = 11901,
+    CM_UNDO = 11902,
+    CM_REDO = 11903,
     CM_RECENT1 = 11950,  // 11950 .. 11953, slot = command - 11950
     CM_RECENT4 = 11953,
     CM_EXIT = 24310,

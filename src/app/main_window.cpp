@@ -78,6 +78,10 @@ bool IsHandled(int id)
     case CM_HELP:
     case CM_WEBSITE:
     case CM_ABOUT:
+    case CM_HINT:
+    case CM_SOLVE:
+    case CM_UNDO:
+    case CM_REDO:
         return true;
     default:
         return id >= CM_SIZE3 && id <= CM_SIZE15;
@@ -226,6 +230,8 @@ bool TMyWindow::event(QEvent* e)
 
 bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    if (AssistEvent(watched, e))
+        return true;
     if (e->type() == QEvent::StatusTip && (watched == ToolBarDock || watched == TimerDock)) {
         // A floating bar is a window of its own, so its hints do not reach the
         // frame by themselves.
@@ -290,6 +296,14 @@ bool TMyWindow::IsEnabled(int id) const
     case CM_SETFONT:
     case CM_PIECESCOLOR:
         return BoardLink->GameKind() != engine::Picture;
+    // Help is for a game in progress.
+    case CM_HINT:
+    case CM_SOLVE:
+        return !BoardLink->NotPlaying();
+    case CM_UNDO:
+        return BoardLink->CanUndo();
+    case CM_REDO:
+        return BoardLink->CanRedo();
     default:
         return IsHandled(id);
     }
@@ -324,6 +338,7 @@ std::optional<QString> TMyWindow::BestTimesList() const
 
 void TMyWindow::Command(int id)
 {
+    StopSolving();  // every command stops a solution at play
     switch (id) {
     case CM_SCRAMBLE: CmScramble(); break;
     case CM_UNSCRAMBLE: RestartPicture(); break;
@@ -358,6 +373,10 @@ void TMyWindow::Command(int id)
     case CM_HELP: CmHelp(); break;
     case CM_WEBSITE: CmWebSite(); break;
     case CM_ABOUT: CmAbout(); break;
+    case CM_HINT: CmHint(); break;
+    case CM_SOLVE: CmSolve(); break;
+    case CM_UNDO: CmUndo(); break;
+    case CM_REDO: CmRedo(); break;
     default:
         if (id >= CM_SIZE3 && id <= CM_SIZE15)
             CmSize(SizeOfCommand(id));

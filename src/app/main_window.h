@@ -135,6 +135,7 @@ public:
     QLabel* MessageLabel() const { return MessageText; }
     QLabel* PiecesLabel() const { return PiecesText; }
     QLabel* IncorrectLabel() const { return IncorrectText; }
+    QLabel* MovesLabel() const { return MovesText; }
     bool ClockRunning() const { return ClockTimer.isActive(); }
     const QString& LastPlayerName() const { return NameBuffer; }
 
@@ -143,6 +144,19 @@ public:
     void ClockTick();
     void FocusGained();
     void FocusLost();
+
+    // Solve at play (main_window_assist.cpp): the timer's frame, callable
+    // directly by tests, and whether a solution is being played.
+    void SolveTick();
+    bool Solving() const { return SolveOn; }
+    // How Solve plays a solution of n moves: a frame every IntervalMs, with
+    // MovesPerFrame moves each; slow enough to follow on a small board,
+    // never much more than ten seconds in all.
+    struct TSolvePace {
+        int IntervalMs;
+        int MovesPerFrame;
+    };
+    static TSolvePace SolvePace(int moves);
 
     // The congratulations text for a final time.
     static QString CongratulationsText(int h, int m, int s);
@@ -221,6 +235,15 @@ private:
     void CmHelp();
     void CmWebSite();
     void CmAbout();
+    void CmHint();
+    void CmSolve();
+    void CmUndo();
+    void CmRedo();
+    void StopSolving();
+    void RefreshAssistCommands();
+    // Keys and clicks as help sees them: any of them stops Solve; Space and
+    // Enter go to the board's jigsaw cursor. True when the event is used up.
+    bool AssistEvent(QObject* watched, QEvent* event);
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
     bool IsEnabled(int id) const;
@@ -273,6 +296,7 @@ private:
     QLabel* MessageText = nullptr;
     QLabel* PiecesText = nullptr;
     QLabel* IncorrectText = nullptr;
+    QLabel* MovesText = nullptr;
     bool SetUp = false;
 
     // Start-up (main_window_startup.cpp).
@@ -281,6 +305,12 @@ private:
     bool WindowFirst = false;
     bool GameDeferred = false;   // the picture or game still to come back
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
+
+    // Solve playing the solution (main_window_assist.cpp).
+    QTimer SolveTimer;
+    bool SolveOn = false;
+    int SolveMovesPerFrame = 1;
+    int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
 };
 
 } // namespace app

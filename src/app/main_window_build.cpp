@@ -47,7 +47,8 @@ void TMyWindow::BuildActions()
     MakeAction(CM_UNSCRAMBLE, "&Unscramble", "Unscramble the puzzle");
     MakeAction(CM_OPENIMAGE, "&Open image...\tCtrl+O", "Open a BMP or JPEG file from a disk")
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    MakeAction(CM_PASTE, "&Paste from clipboard", "Paste an image from clipboard");
+    MakeAction(CM_PASTE, "&Paste from clipboard\tCtrl+V", "Paste an image from clipboard")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     MakeAction(CM_LOADGAME, "&Load game...\tCtrl+L", "Load a saved game from hard disk")
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     MakeAction(CM_SAVEGAME, "S&ave game...\tCtrl+S", "Save the current game")
@@ -55,6 +56,13 @@ void TMyWindow::BuildActions()
     MakeAction(CM_BESTTIMES, "&Best times...", "Display Best Times dialog box");
     MakeAction(CM_EXIT, "&Exit\tAlt+F4", "Exit from this program")
         ->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Help for the player; their access keys clash with no other item of the Game menu.
+    MakeAction(CM_UNDO, "Un&do\tCtrl+Z", "Take back the last move")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MakeAction(CM_REDO, "&Redo\tCtrl+Y", "Make the move taken back again")
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    MakeAction(CM_HINT, "&Hint\tCtrl+H", "Show which piece to move next")
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    MakeAction(CM_SOLVE, "Sol&ve", "Let Pikora solve the puzzle; any key or click stops it");
 
     static const char* const sizeTexts[] = {
         "&3 x 3 (9 pieces)",        "&4 x 4 (16 pieces)",       "&5 x 5 (25 pieces)",
@@ -121,8 +129,8 @@ void TMyWindow::BuildMenus()
     };
     QMenuBar* bar = menuBar();
     GameMenuPtr = bar->addMenu("&Game");
-    add(GameMenuPtr, {CM_SCRAMBLE, CM_UNSCRAMBLE, 0, CM_OPENIMAGE, CM_PASTE, 0, CM_LOADGAME, CM_SAVEGAME, 0,
-                      CM_BESTTIMES, 0, CM_EXIT});
+    add(GameMenuPtr, {CM_SCRAMBLE, CM_UNSCRAMBLE, 0, CM_UNDO, CM_REDO, CM_HINT, CM_SOLVE, 0, CM_OPENIMAGE, CM_PASTE, 0,
+                      CM_LOADGAME, CM_SAVEGAME, 0, CM_BESTTIMES, 0, CM_EXIT});
     // The recent files are appended here, behind a separator of their own.
 
     PiecesMenu = bar->addMenu("&Pieces");
@@ -242,7 +250,8 @@ void TMyWindow::BuildStatusBar()
     bar->addWidget(MessageText, 1);
     PiecesText = new QLabel(bar);
     IncorrectText = new QLabel(bar);
-    for (QLabel* label : {PiecesText, IncorrectText}) {
+    MovesText = new QLabel(bar);
+    for (QLabel* label : {PiecesText, IncorrectText, MovesText}) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 10);
         bar->addPermanentWidget(label);

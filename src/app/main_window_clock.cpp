@@ -63,9 +63,14 @@ void TMyWindow::RefreshStatus()
     MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
     PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(BoardLink->PiecesY()).arg(BoardLink->PiecesX()));
     IncorrectText->setText(QString("Incorrect pieces: %1").arg(BoardLink->CountMisplaced()));
+    MovesText->setText(QString("Moves: %1").arg(BoardLink->MoveCount()));
 }
 
-void TMyWindow::PieceMoved() { RefreshStatus(); }
+void TMyWindow::PieceMoved()
+{
+    RefreshStatus();
+    RefreshAssistCommands();
+}
 
 QString TMyWindow::CongratulationsText(int h, int m, int s)
 {
@@ -99,7 +104,9 @@ void TMyWindow::PuzzleSolved()
     const bool consulted =
         !(kind == engine::Picture && (!PictureNameValue || *PictureNameValue == ClipboardName));
     const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
-    if (consulted && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
+    // A game solved with a hint or by Solve keeps no best time.
+    const bool helped = BoardLink->HelpUsed();
+    if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
         auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
                                                 NameBuffer, 28);
         if (name) {

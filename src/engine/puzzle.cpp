@@ -108,7 +108,7 @@ bool TPuzzle::MoveEmptyDown(bool redraw) { return MoveEmpty(0, +1, redraw); }
 
 void TPuzzle::PlaySoundIfOn(int resource)
 {
-    if (SoundOn)
+    if (SoundOn && !QuietMoves)
         EventsSink->PlaySound(resource);
 }
 
@@ -116,6 +116,7 @@ int TPuzzle::MovePiece(TTombol* cell)
 {
     if (!cell)
         return -1;
+    const TMoveMark before = History.Mark(*this);
     const int a = cell->PosX;
     const int b = cell->PosY;
 
@@ -138,6 +139,7 @@ int TPuzzle::MovePiece(TTombol* cell)
         } else {
             return -1;
         }
+        History.Commit(*this, before);
         CheckSolved();
         if (!NotPlaying)
             PlaySoundIfOn(SoundClick);
@@ -171,6 +173,7 @@ int TPuzzle::MovePiece(TTombol* cell)
     cell->HomeX = keptHomeX;
     cell->HomeY = keptHomeY;
     cell->SetNumber(keptNumber, true);
+    History.Commit(*this, before);
     CheckSolved();
     if (!NotPlaying)
         PlaySoundIfOn(SoundSwap);
@@ -181,6 +184,7 @@ bool TPuzzle::KeyMove(int virtualKey)
 {
     if (NotPlaying || PuzzleType != Sliding || PiecesX == 0 || PiecesY == 0)
         return false;
+    const TMoveMark before = History.Mark(*this);
     bool moved;
     switch (virtualKey) {
     case VK_LEFT: moved = MoveEmptyRight(true); break;
@@ -190,6 +194,7 @@ bool TPuzzle::KeyMove(int virtualKey)
     default: return false;
     }
     if (moved) {
+        History.Commit(*this, before);
         CheckSolved();
         if (!NotPlaying)
             PlaySoundIfOn(SoundClick);
@@ -238,6 +243,7 @@ int TPuzzle::CountMisplaced() const
 
 void TPuzzle::Scramble()
 {
+    History.Clear();
     NotPlaying = false;
     if (PuzzleType == Sliding) {
         // Moves refused at the edge still count as one of the steps.
@@ -279,6 +285,7 @@ void TPuzzle::SwapContent(TTombol& a, TTombol& b, bool redraw)
 
 void TPuzzle::Unscramble()
 {
+    History.Clear();
     NotPlaying = true;
     if (PuzzleType == Sliding) {
         CurEmptyX = EmptyX;
@@ -315,6 +322,7 @@ bool TPuzzle::SetPieces(int columns, int rows)
         rows = MinPieces;
     const TColor keptColor = Pieces[0][0]->Color;
     NotPlaying = true;
+    History.Clear();
     if (EmptyX == PiecesX - 1 && EmptyY == PiecesY - 1) {
         EmptyX = columns - 1;
         EmptyY = rows - 1;

@@ -5,6 +5,7 @@
 // tests fake.
 #pragma once
 
+#include "engine/history.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
 
@@ -13,6 +14,7 @@
 namespace engine {
 
 class TPuzzle;
+struct TStep;
 
 constexpr int MaxPieces = 20;
 constexpr int MinPieces = 3;
@@ -120,6 +122,18 @@ public:
     void CheckSolved();
     int CountMisplaced() const;
 
+    // Moves that come from elsewhere than a click (puzzle_moves.cpp), each
+    // played as the player's own, with its count, history and solved test:
+    // a step of the solver (sound false: without the move's sound), a
+    // jigsaw drag from one piece onto another, and undo and redo. False
+    // when there is no game in progress or the move does not fit the board.
+    bool PlayStep(const TStep& step, bool sound = true);
+    bool SwapPieces(TTombol* from, TTombol* to);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !NotPlaying && History.CanUndo(); }
+    bool CanRedo() const { return !NotPlaying && History.CanRedo(); }
+
     void Scramble();
     void Unscramble();
     void RedrawPieces();
@@ -162,11 +176,16 @@ public:
     int ZoomStep = 1;
     TColor FontColor = 0xFF0000;
     TRect BoardRect;
+    // Every move and swap of the game in progress.
+    TMoveHistory History;
 
 private:
     bool MoveEmpty(int dx, int dy, bool redraw);
     void PlaySoundIfOn(int resource);
     void SwapContent(TTombol& a, TTombol& b, bool redraw);
+    void AfterHistoryMove();
+
+    bool QuietMoves = false;  // a solver step that plays no sound of its own
 
     IPuzzleEvents* EventsSink;
     IRandomSource* Random;

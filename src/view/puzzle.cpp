@@ -136,7 +136,11 @@ void TPuzzle::PictureReleased()
     Palette.clear();
 }
 
-void TPuzzle::PieceMoved() { emit pieceMoved(); }
+void TPuzzle::PieceMoved()
+{
+    Assist.PieceMoved();
+    emit pieceMoved();
+}
 
 void TPuzzle::PuzzleSolved() { emit puzzleSolved(); }
 
@@ -194,6 +198,7 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
                 continue;
             Draw(dc, cell, IsPressed(cell), true);
         }
+    Assist.Paint(painter);
 }
 
 void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
@@ -351,6 +356,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
     // press until the button goes up, so the release comes back here wherever
     // the mouse has gone.
     PressedPiece = CellAt(p.x(), p.y());
+    Assist.Press(p);
     if (PressedPiece)
         RepaintRect(CellQRect(*PressedPiece));
 }
@@ -361,6 +367,8 @@ void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
+    if (Assist.Release(event->position().toPoint()))
+        return;
     // A sliding piece looks raised again before it moves; a jigsaw pick stays
     // pressed as the selection.
     if (!NotPlaying && IsSliding() && PressedPiece)
@@ -382,6 +390,8 @@ void TPuzzle::RunMove(TTombol* cell)
 
 bool TPuzzle::HandleKey(int qtKey)
 {
+    if (Assist.Key(qtKey))
+        return true;
     int vk;
     switch (qtKey) {
     case Qt::Key_Left: vk = engine::VK_LEFT; break;

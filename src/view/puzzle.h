@@ -13,6 +13,7 @@
 #include "engine/puzzle.h"
 #include "pictures/saved_game.h"
 #include "platform/logfont.h"
+#include "view/puzzle_assist.h"
 
 #include <QFont>
 #include <QImage>
@@ -94,7 +95,8 @@ public:
     // frame asks for a new layout.
     void LayOut();
 
-    // Arrow keys of a sliding game in progress; false when the key is not
+    // Arrow keys of a sliding game in progress, and the cursor keys (arrows,
+    // Space, Enter) of a jigsaw game in progress; false when the key is not
     // the board's (the caller then gives it to default handling).
     bool HandleKey(int qtKey);
 
@@ -122,6 +124,9 @@ public:
 
     QSize sizeHint() const override { return QSize(302, 200); }
 
+    // Hint, solution playback, jigsaw drag and keyboard cursor (puzzle_assist.cpp).
+    TBoardAssist Assist{*this};
+
 signals:
     void pieceMoved();
     void puzzleSolved();
@@ -133,12 +138,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
     // Every repaint request goes through these two.
     virtual void RepaintRect(const QRect& rect);
     virtual void RepaintAll();
 
 private:
+    friend class TBoardAssist;
     void RunMove(engine::TTombol* cell);
     void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);

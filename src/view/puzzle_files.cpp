@@ -34,7 +34,12 @@ bool TPuzzle::OpenPicture(const QString* name, bool layOut)
 
 void TPuzzle::ReportUnableToOpen(const QString& name) { pictures::ReportUnableToOpen(this, name); }
 
-pictures::LoadedGame TPuzzle::LoadGame(const QString& path) { return pictures::LoadGame(*this, this, path, *this); }
+pictures::LoadedGame TPuzzle::LoadGame(const QString& path)
+{
+    pictures::LoadedGame game = pictures::LoadGame(*this, this, path, *this);
+    History.Clear();  // a loaded game has no past and counts from 0
+    return game;
+}
 
 bool TPuzzle::SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds)
 {

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 namespace testing_support {
@@ -43,6 +44,7 @@ public:
         Log << "Scramble";
         Playing = true;
         Misplaced = X * Y - 1;
+        NewGame();
     }
     void RedrawPieces() override { Log << "RedrawPieces"; }
     void SetPieces(int columns, int rows) override
@@ -109,6 +111,7 @@ public:
         NoteCursor();
         seconds = SavedSeconds;
         Playing = LoadWorks;
+        NewGame();
         return LoadWorks ? SavedPicture : std::nullopt;
     }
     bool SaveGame(const QString& path, const QString* pictureName, int seconds) override
@@ -129,9 +132,75 @@ public:
         if (!Playing || Type != engine::Sliding)
             return false;
         Keys << qtKey;
+        ++Moves;
+        ++Undoable;
+        Redoable = 0;
         if (OnPieceMoved)
             OnPieceMoved();
         return true;
+    }
+    // Help: a hint that shows (or finds no solution), a solution of
+    // SolveLength moves played on request, and undo and redo that count.
+    bool ShowHint() override
+    {
+        Log << "ShowHint";
+        Helped = Helped || HintWorks;
+        return HintWorks;
+    }
+    int StartSolve() override
+    {
+        Log << "StartSolve";
+        Helped = Helped || SolveLength >= 0;
+        SolveLeft = std::max(SolveLength, 0);
+        return SolveLength;
+    }
+    int PlaySolve(int moves) override
+    {
+        Log << QString("PlaySolve %1").arg(moves);
+        const int played = std::min(moves, SolveLeft);
+        SolveLeft -= played;
+        Moves += played;
+        if (played > 0 && OnPieceMoved)
+            OnPieceMoved();
+        if (played > 0 && SolveLeft == 0)
+            Solve();
+        return SolveLeft;
+    }
+    void StopSolve() override
+    {
+        Log << "StopSolve";
+        SolveLeft = 0;
+    }
+    bool HelpUsed() const override { return Helped; }
+    bool CanUndo() const override { return Playing && Undoable > 0; }
+    bool CanRedo() const override { return Playing && Redoable > 0; }
+    bool Undo() override
+    {
+        if (!CanUndo())
+            return false;
+        --Undoable;
+        ++Redoable;
+        ++Moves;
+        if (OnPieceMoved)
+            OnPieceMoved();
+        return true;
+    }
+    bool Redo() override
+    {
+        if (!CanRedo())
+            return false;
+        --Redoable;
+        ++Undoable;
+        ++Moves;
+        if (OnPieceMoved)
+            OnPieceMoved();
+        return true;
+    }
+    int MoveCount() const override { return Moves; }
+    void NewGame()
+    {
+        Moves = Undoable = Redoable = SolveLeft = 0;
+        Helped = false;
     }
     void SetRandomSource(engine::IRandomSource* random) override { Random = random; }
     void SetSoundOn(bool on) override { Sound = on; }
@@ -188,6 +257,11 @@ public:
     QStringList Log;
     QList<int> Keys;
     engine::IRandomSource* Random = nullptr;
+    bool HintWorks = true;
+    int SolveLength = 40;
+    int SolveLeft = 0;
+    int Moves = 0, Undoable = 0, Redoable = 0;
+    bool Helped = false;
 };
 
 class CountingClock final : public app::IClockFace {

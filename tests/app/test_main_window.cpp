@@ -170,7 +170,8 @@ void TestMainWindow::menusHoldEveryCommandInOrder()
         items << ids;
     }
     QCOMPARE(titles, (QStringList{"&Game", "&Pieces", "&Type", "&View", "&Options", "&Help"}));
-    QCOMPARE(items[0], (QList<int>{11840, 11841, 0, 11842, 11843, 0, 11869, 11877, 0, 11844, 0, 24310}));
+    QCOMPARE(items[0], (QList<int>{11840, 11841, 0, 11902, 11903, 11900, 11901, 0, 11842, 11843, 0, 11869, 11877, 0,
+                                   11844, 0, 24310}));
     QCOMPARE(items[1], (QList<int>{11850, 11851, 11852, 11853, 11854, 11855, 11856, 11857, 11858, 11859, 11860,
                                    11861, 11862, 11890, 0, 11889}));
     QCOMPARE(items[2], (QList<int>{11847, 11848, 0, 11873, 11874}));
@@ -211,6 +212,15 @@ void TestMainWindow::menuItemTextsAndHints_data()
     QTest::newRow("help") << 11870 << "&Help contents\tF1" << "Display the contents of the help file"
                           << QKeySequence(Qt::Key_F1);
     QTest::newRow("jigsaw") << 11848 << "&Jigsaw puzzle" << "Play with jigsaw puzzle" << QKeySequence();
+    QTest::newRow("paste") << 11843 << "&Paste from clipboard\tCtrl+V" << "Paste an image from clipboard"
+                           << QKeySequence(Qt::CTRL | Qt::Key_V);
+    QTest::newRow("undo") << 11902 << "Un&do\tCtrl+Z" << "Take back the last move" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << 11903 << "&Redo\tCtrl+Y" << "Make the move taken back again"
+                          << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("hint") << 11900 << "&Hint\tCtrl+H" << "Show which piece to move next"
+                          << QKeySequence(Qt::CTRL | Qt::Key_H);
+    QTest::newRow("solve") << 11901 << "Sol&ve" << "Let Pikora solve the puzzle; any key or click stops it"
+                           << QKeySequence();
 }
 
 void TestMainWindow::menuItemTextsAndHints()
@@ -234,8 +244,9 @@ void TestMainWindow::firstStartEnablesWhatLettersAllow()
     for (int id : {11840, 11841, 11842, 11847, 11848, 11873, 11874, 11850, 11856, 11862, 24310, 11869, 11844, 11890,
                    11889, 11865, 11849, 11866, 11871, 11870})
         QVERIFY2(rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
-    // Nothing to paste, no game to save, and no picture to zoom, fit or show.
-    for (int id : {11843, 11877, 11863, 11876, 11846, 11864})
+    // Nothing to paste, no game to save or help with, and no picture to zoom,
+    // fit or show.
+    for (int id : {11843, 11877, 11863, 11876, 11846, 11864, 11900, 11901, 11902, 11903})
         QVERIFY2(!rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     // The toolbar button and the menu item are the same command.
     auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>("button11877");

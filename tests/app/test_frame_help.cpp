@@ -1,0 +1,388 @@
+// Help for the player with the real board: Solve to the end of a game
+// without a best time, an undone game finished by hand that keeps its best
+// time, the move counter through moves, undo, redo, Scramble and Load game,
+// the hint's marks, the jigsaw by drag and by keyboard, and a drag in a
+// sliding game that does what it always did.
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "engine/solver.h"
+#include "real_frame.h"
+#include "view/puzzle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTest>
+
+using namespace app;
+
+namespace {
+
+struct Game : frame_test::RealFrame {
+    Game() : RealFrame(2024) {}
+    QString Moves() const { return Frame->MovesLabel()->text(); }
+    QPoint Empty() const
+    {
+        for (int r = 0; r < Board().PiecesY; ++r)
+            for (int c = 0; c < Board().PiecesX; ++c)
+                if (Board().Pieces[r][c]->Number == 0)
+                    return {c, r};
+        return {-1, -1};
+    }
+    engine::TTombol* Cell(int x, int y) const { return Board().Pieces[y][x]; }
+    static QPoint Centre(const engine::TTombol& c) { return {c.CellX + c.CellWidth / 2, c.CellY + c.CellHeight / 2}; }
+    // A jigsaw picture game in progress on 4 x 4 pieces.
+    void StartJigsaw()
+    {
+        QImage image(480, 300, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 255 / 480, y * 255 / 300, 60));
+        const QString path = Dir.path() + "/jigsaw.bmp";
+        image.save(path, "BMP");
+        Frame->Command(CommandOfSize(4));
+        // The open dialog is the real one: answer it with the path.
+        Prompts.Dialogs.push_back([path](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                files->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        Frame->Command(CM_JIGSAW);
+        Frame->Command(CM_SCRAMBLE);
+    }
+    // The contents of every cell, to tell what a move changed.
+    QList<int> Numbers() const
+    {
+        QList<int> list;
+        for (int r = 0; r < Board().PiecesY; ++r)
+            for (int c = 0; c < Board().PiecesX; ++c)
+                list << Cell(c, r)->Number;
+        return list;
+    }
+    QImage Shot() const { return Board().grab().toImage(); }
+};
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+} // namespace
+
+class TestFrameHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void solveEndsTheGameWithoutAskingForTheBestTime()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(4));
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Ticks.Advance(12000);
+        g.Frame->ClockTick();
+        QVERIFY(g.Frame->Action(CM_SOLVE)->isEnabled());
+        g.Frame->Action(CM_SOLVE)->trigger();
+        QVERIFY(g.Frame->Solving());
+        int frames = 0;
+        while (g.Frame->Solving() && frames < 400) {
+            g.Frame->SolveTick();
+            ++frames;
+        }
+        QVERIFY(!g.Frame->Solving());
+        QVERIFY(g.Board().NotPlaying);
+        QCOMPARE(g.Board().CountMisplaced(), 0);
+        QVERIFY(!g.Frame->ClockRunning());
+        QCOMPARE(g.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in 12 seconds."});
+        QCOMPARE(g.Prompts.Records.size(), std::size_t(1));  // no name asked, no list shown
+        QVERIFY(QDir(g.Dir.path() + "/Scores").entryList(QDir::Files).isEmpty());
+        QCOMPARE(g.Moves(), QString("Moves: %1").arg(g.Board().History.Moves()));
+        QVERIFY(g.Board().History.Moves() > 0);
+    }
+
+    void solveStoppedByAClickLeavesTheBoardWhereItGotTo()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(5));
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Frame->Command(CM_SOLVE);
+        g.Frame->SolveTick();
+        g.Frame->SolveTick();
+        const QList<int> reached = g.Numbers();
+        const int moves = g.Board().History.Moves();
+        QVERIFY(moves >= 2);
+        QTest::mouseClick(&g.Board(), Qt::LeftButton, {}, Game::Centre(*g.Cell(0, 0)));
+        QCoreApplication::processEvents();
+        QVERIFY(!g.Frame->Solving());
+        g.Frame->SolveTick();
+        QCOMPARE(g.Numbers(), reached);
+        QCOMPARE(g.Board().History.Moves(), moves);
+        QVERIFY(!g.Board().NotPlaying);
+        QVERIFY(g.Frame->ClockRunning());
+        // The solver's moves are moves of the game: they can be undone.
+        g.Frame->Command(CM_UNDO);
+        QCOMPARE(g.Board().History.Moves(), moves + 1);
+        QVERIFY(g.Numbers() != reached);
+    }
+
+    void anUndoneGameFinishedByHandKeepsItsBestTime()
+    {
+        Game g;
+        g.Frame->Command(CM_SCRAMBLE);
+        g.Ticks.Advance(33000);
+        g.Frame->ClockTick();
+        g.Prompts.Texts.push_back(QString("Ann"));
+        g.Prompts.Dialogs.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        // One move from home, then away and back by undo, then home by hand.
+        view::TPuzzle& b = g.Board();
+        b.Unscramble();
+        b.NotPlaying = false;
+        QVERIFY(b.KeyMove(engine::VK_RIGHT));
+        QTest::keyClick(g.Frame.get(), Qt::Key_Right);  // away again
+        QTest::keyClick(g.Frame.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.Moves(), QString("Moves: 3"));
+        QVERIFY(!b.NotPlaying);
+        QTest::keyClick(g.Frame.get(), Qt::Key_Left);
+        QVERIFY(b.NotPlaying);
+        QCOMPARE(g.Prompts.Records.at(0).kind, QString("text"));
+        QFile times(g.Dir.path() + "/Scores/Times.ini");
+        QVERIFY(times.open(QIODevice::ReadOnly));
+        QCOMPARE(times.readAll(), QByteArray("[Alphabet]\r\n0= 3~ 3 (9 pieces)~Ann~33\r\n"));
+    }
+
+    void moveCounterFollowsTheGame()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(4));
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+        g.Frame->Command(CM_SCRAMBLE);
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+        // A click that slides two pieces is one move; a refused key none.
+        const QPoint e = g.Empty();
+        const engine::TTombol& twoAway = *g.Cell(e.x() >= 2 ? e.x() - 2 : e.x() + 2, e.y());
+        QTest::mouseClick(&g.Board(), Qt::LeftButton, {}, Game::Centre(twoAway));
+        QCoreApplication::processEvents();
+        QCOMPARE(g.Moves(), QString("Moves: 1"));
+        const QList<int> afterClick = g.Numbers();
+        QTest::keyClick(g.Frame.get(), g.Empty().y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g.Moves(), QString("Moves: 2"));
+        g.Frame->Command(CM_UNDO);
+        QCOMPARE(g.Numbers(), afterClick);
+        QCOMPARE(g.Moves(), QString("Moves: 3"));
+        g.Frame->Command(CM_REDO);
+        QCOMPARE(g.Moves(), QString("Moves: 4"));
+
+        // Saved and loaded: the game goes on, counting from 0, with no past.
+        const QString path = g.Dir.path() + "/counted.PKR";
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_SAVEGAME);
+        g.Frame->Command(CM_UNDO);
+        QVERIFY(g.Frame->Action(CM_REDO)->isEnabled());
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QVERIFY(!g.Board().NotPlaying);
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+        QVERIFY(!g.Frame->Action(CM_UNDO)->isEnabled());
+        QVERIFY(!g.Frame->Action(CM_REDO)->isEnabled());
+        QTest::keyClick(g.Frame.get(), g.Empty().y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(g.Moves(), QString("Moves: 1"));
+
+        g.Frame->Command(CM_SCRAMBLE);
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+        QVERIFY(!g.Frame->Action(CM_UNDO)->isEnabled());
+        g.Frame->Command(CM_UNSCRAMBLE);
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+    }
+
+    void hintMarksTheNextPieceForASecond()
+    {
+        Game g;
+        g.Frame->Command(CommandOfSize(4));
+        g.Frame->Command(CM_SCRAMBLE);
+        view::TPuzzle& b = g.Board();
+        const auto solution = engine::Solve(engine::ReadPosition(b));
+        QVERIFY(solution && !solution->empty());
+        const engine::TTombol& next = *g.Cell(solution->front().X, solution->front().Y);
+        const QImage before = g.Shot();
+        const QList<int> numbers = g.Numbers();
+        g.Frame->Command(CM_HINT);
+        QVERIFY(b.Assist.HintShown());
+        QCOMPARE(b.Assist.HintCells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
+        QCOMPARE(g.Numbers(), numbers);  // nothing moved
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+        // A dark ring around a light one, on the edge of that piece only.
+        const QImage marked = g.Shot();
+        const int midY = next.CellY + next.CellHeight / 2;
+        QCOMPARE(At(marked, next.CellX, midY), QRgb(0x000000));
+        QCOMPARE(At(marked, next.CellX + view::RingWidth, midY), QRgb(0xFFFF00));
+        QCOMPARE(At(marked, next.CellX + next.CellWidth - 1, midY), QRgb(0x000000));
+        QCOMPARE(At(marked, next.CellX + next.CellWidth / 2, next.CellY + 2), QRgb(0xFFFF00));
+        QVERIFY(At(before, next.CellX + view::RingWidth, midY) != QRgb(0xFFFF00));
+        int changed = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != before.pixel(x, y)) {
+                    ++changed;
+                    QVERIFY(QRect(next.CellX, next.CellY, next.CellWidth, next.CellHeight).contains(x, y));
+                }
+        QVERIFY(changed > 0);
+        // For about a second.
+        QVERIFY(b.Assist.HintClock().isActive());
+        QVERIFY(b.Assist.HintClock().isSingleShot());
+        QCOMPARE(b.Assist.HintClock().interval(), 1000);
+        b.Assist.HideHint();  // what the timer does
+        QCOMPARE(g.Shot(), before);
+        // A move takes a hint away at once.
+        g.Frame->Command(CM_HINT);
+        QVERIFY(b.PlayStep(solution->front()));
+        QVERIFY(!b.Assist.HintShown());
+        QVERIFY(b.Assist.HintCells().empty());
+    }
+
+    void jigsawHintMarksAPieceAndItsHome()
+    {
+        Game g;
+        g.StartJigsaw();
+        view::TPuzzle& b = g.Board();
+        QVERIFY(!b.NotPlaying);
+        g.Frame->Command(CM_HINT);
+        QCOMPARE(b.Assist.HintCells().size(), std::size_t(2));
+        const QPoint piece = b.Assist.HintCells()[0], home = b.Assist.HintCells()[1];
+        const engine::TTombol& p = *g.Cell(piece.x(), piece.y());
+        QCOMPARE(p.HomeX, home.x());
+        QCOMPARE(p.HomeY, home.y());
+        QVERIFY(piece != home);
+        QVERIFY(b.History.HelpUsed);
+    }
+
+    void jigsawDragSwapsTwoPieces()
+    {
+        Game g;
+        g.StartJigsaw();
+        view::TPuzzle& b = g.Board();
+        engine::TTombol* from = g.Cell(0, 0);
+        engine::TTombol* onto = g.Cell(2, 1);
+        const engine::TRect fromRect = from->SrcRect, ontoRect = onto->SrcRect;
+        const int fromNumber = from->Number, ontoNumber = onto->Number;
+        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*from));
+        // Less than the drag distance is still a click.
+        QTest::mouseMove(&b, Game::Centre(*from) + QPoint(1, 0));
+        QVERIFY(!b.Assist.Dragging());
+        QTest::mouseMove(&b, Game::Centre(*onto));
+        QVERIFY(b.Assist.Dragging());
+        QCOMPARE(b.Assist.DragTarget(), onto);
+        const QImage dragging = g.Shot();
+        QCOMPARE(At(dragging, onto->CellX, onto->CellY + onto->CellHeight / 2), QRgb(0xFFFFFF));
+        QCOMPARE(At(dragging, onto->CellX + view::RingWidth, onto->CellY + onto->CellHeight / 2), QRgb(0x000000));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, Game::Centre(*onto));
+        QCoreApplication::processEvents();
+        QCOMPARE(from->Number, ontoNumber);
+        QCOMPARE(onto->Number, fromNumber);
+        QCOMPARE(from->SrcRect, ontoRect);
+        QCOMPARE(onto->SrcRect, fromRect);
+        QCOMPARE(b.CurEmptyX, -1);  // nothing left picked
+        QVERIFY(!b.Assist.Dragging());
+        QCOMPARE(g.Moves(), QString("Moves: 1"));
+        QVERIFY(g.Frame->Action(CM_UNDO)->isEnabled());
+    }
+
+    void jigsawDragOffTheBoardOrOntoItselfIsAClick_data()
+    {
+        QTest::addColumn<bool>("offBoard");
+        QTest::newRow("released off the board") << true;
+        QTest::newRow("back onto itself") << false;
+    }
+    void jigsawDragOffTheBoardOrOntoItselfIsAClick()
+    {
+        QFETCH(bool, offBoard);
+        Game g;
+        g.StartJigsaw();
+        view::TPuzzle& b = g.Board();
+        const QList<int> numbers = g.Numbers();
+        engine::TTombol* from = g.Cell(1, 1);
+        const QPoint end = offBoard ? QPoint(b.BoardRect.right + 5, b.BoardRect.bottom + 5) : Game::Centre(*from);
+        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*from));
+        QTest::mouseMove(&b, Game::Centre(*g.Cell(3, 2)));
+        QTest::mouseMove(&b, end);
+        QCOMPARE(b.Assist.DragTarget(), nullptr);
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, end);
+        QCoreApplication::processEvents();
+        // As today's click: the piece is picked, nothing swapped.
+        QCOMPARE(g.Numbers(), numbers);
+        QCOMPARE(b.CurEmptyX, 1);
+        QCOMPARE(b.CurEmptyY, 1);
+        QCOMPARE(g.Moves(), QString("Moves: 0"));
+    }
+
+    void slidingDragMovesThePressedPieceAsBefore()
+    {
+        Game g;
+        g.Frame->Command(CM_SCRAMBLE);
+        view::TPuzzle& b = g.Board();
+        const QPoint e = g.Empty();
+        engine::TTombol* pressed = g.Cell(e.x() > 0 ? e.x() - 1 : e.x() + 1, e.y());
+        const int number = pressed->Number;
+        engine::TTombol* far = g.Cell(e.x() > 0 ? 0 : 2, e.y() > 0 ? 0 : 2);
+        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*pressed));
+        QTest::mouseMove(&b, Game::Centre(*far));
+        QVERIFY(!b.Assist.Dragging());
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, Game::Centre(*far));
+        QCoreApplication::processEvents();
+        QCOMPARE(g.Cell(e.x(), e.y())->Number, number);
+        QCOMPARE(pressed->Number, 0);
+        QCOMPARE(g.Moves(), QString("Moves: 1"));
+    }
+
+    void jigsawByKeyboard()
+    {
+        Game g;
+        g.StartJigsaw();
+        view::TPuzzle& b = g.Board();
+        const QImage plain = g.Shot();
+        // The first arrow only shows the cursor, at the top left.
+        QTest::keyClick(g.Frame.get(), Qt::Key_Right);
+        QVERIFY(b.Assist.CursorShown());
+        QCOMPARE(b.Assist.Cursor(), QPoint(0, 0));
+        const engine::TTombol& first = *g.Cell(0, 0);
+        const QImage cursor = g.Shot();
+        QCOMPARE(At(cursor, first.CellX, first.CellY + first.CellHeight / 2), QRgb(0xFFFFFF));
+        QCOMPARE(At(cursor, first.CellX + view::RingWidth, first.CellY + first.CellHeight / 2), QRgb(0x000000));
+        // Space picks the piece under it, the arrows walk, Enter swaps.
+        const int a = g.Cell(0, 0)->Number, c = g.Cell(1, 3)->Number;
+        QTest::keyClick(g.Frame.get(), Qt::Key_Space);
+        QCOMPARE(b.CurEmptyX, 0);
+        QVERIFY(b.IsPressed(*g.Cell(0, 0)));
+        QTest::keyClick(g.Frame->ToolBar()->widget(), Qt::Key_Right);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(g.Frame.get(), Qt::Key_Down);  // the last one stops at the edge
+        QCOMPARE(b.Assist.Cursor(), QPoint(1, 3));
+        QTest::keyClick(g.Frame->MessageLabel(), Qt::Key_Return);
+        QCOMPARE(g.Cell(0, 0)->Number, c);
+        QCOMPARE(g.Cell(1, 3)->Number, a);
+        QCOMPARE(b.CurEmptyX, -1);
+        QCOMPARE(g.Moves(), QString("Moves: 1"));
+        // A click hides the cursor: the board looks as it always did.
+        QTest::mouseClick(&b, Qt::LeftButton, {}, Game::Centre(*g.Cell(3, 0)));
+        QCoreApplication::processEvents();
+        QVERIFY(!b.Assist.CursorShown());
+        QTest::mouseClick(&b, Qt::LeftButton, {}, Game::Centre(*g.Cell(3, 0)));  // let go of the pick
+        QCoreApplication::processEvents();
+        g.Frame->Command(CM_UNDO);
+        QCOMPARE(g.Shot(), plain);
+    }
+
+    void slidingKeysKeepTheirMeaning()
+    {
+        Game g;
+        g.Frame->Command(CM_SCRAMBLE);
+        view::TPuzzle& b = g.Board();
+        const QPoint e = g.Empty();
+        QTest::keyClick(g.Frame.get(), e.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(g.Empty() != e);
+        QVERIFY(!b.Assist.CursorShown());
+        const QList<int> numbers = g.Numbers();
+        QTest::keyClick(g.Frame.get(), Qt::Key_Space);
+        QCOMPARE(g.Numbers(), numbers);
+    }
+};
+
+QTEST_MAIN(TestFrameHelp)
+#include "test_frame_help.moc"
