@@ -63,7 +63,9 @@ void TMyWindow::RefreshStatus()
     MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
     PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(BoardLink->PiecesY()).arg(BoardLink->PiecesX()));
     IncorrectText->setText(QString("Incorrect pieces: %1").arg(BoardLink->CountMisplaced()));
-    MovesText->setText(QString("Moves: %1").arg(BoardLink->MoveCount()));
+    // Counted while a game is in progress; the winning move still shows the
+    // game's count, since the board ends the game only after this refresh.
+    MovesText->setText(QString("Moves: %1").arg(BoardLink->NotPlaying() ? 0 : BoardLink->MoveCount()));
 }
 
 void TMyWindow::PieceMoved()

@@ -230,12 +230,14 @@ public:
     bool AlwaysWaitCursor = true;
 
     // The last move put every piece home.
+    // As the real board ends a game: the move is told while the game is
+    // still in progress, and only then does it end.
     void Solve()
     {
-        Playing = false;
         Misplaced = 0;
         if (OnPieceMoved)
             OnPieceMoved();
+        Playing = false;
         if (OnPuzzleSolved)
             OnPuzzleSolved();
     }
