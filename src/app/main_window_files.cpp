@@ -3,6 +3,7 @@
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
 #include "engine/types.h"
+#include "pictures/saved_game.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
 
@@ -66,7 +67,16 @@ void TMyWindow::LoadGameFile(const QString& path)
     StopClock();
     ClockPaused = false;
     int seconds = 0;
-    PictureNameValue = BoardLink->LoadGame(path, seconds);
+    {
+        // A picture that has moved since the save: the player may point at it.
+        pictures::ScopedPictureFinder finder([this](const QString&, const QString& gameFolder) {
+            QApplication::restoreOverrideCursor();
+            std::optional<QString> chosen = RunOpenPicture(gameFolder);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return chosen;
+        });
+        PictureNameValue = BoardLink->LoadGame(path, seconds);
+    }
     GameFileNameValue = path;
     RecentFiles.AddRecentFile(path);
     BoardLink->Zoom(0);
