@@ -143,9 +143,12 @@ private:
     QAction* CommandButtonAction(QAction* item);
     void UpdateBarTitle(QDockWidget* bar, bool floating);
     // The settings file: read once by SetupWindow, written once as the
-    // frame goes (main_window_settings.cpp).
+    // frame goes (main_window_settings.cpp): when the close is accepted, or
+    // in the destructor for a frame that was never closed. A write that
+    // fails is told to the player, in a box owned by owner.
     void RestoreSettings();
-    void SaveSettings() const;
+    bool SaveSettings() const;
+    void WriteSettingsAtExit(QWidget* owner);
     void SetActive(bool active);
     bool IsBar(const QWidget* widget) const;
 
@@ -236,6 +239,7 @@ private:
     QLabel* PiecesText = nullptr;
     QLabel* IncorrectText = nullptr;
     bool SetUp = false;
+    bool SettingsWritten = false;
 };
 
 } // namespace app
