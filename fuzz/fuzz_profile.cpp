@@ -24,6 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList sections = profile.Sections();
     for (qsizetype i = 0; i < sections.size() && i < 16; ++i) {
         const QString& list = sections[i];
+        // Every key the section lists is found by a lookup (no value holds a
+        // line break, so that default is never a value).
+        const QStringList keys = profile.Keys(list);
+        for (qsizetype k = 0; k < keys.size() && k < 64; ++k)
+            if (keys[k].trimmed() == keys[k] && profile.String(list, keys[k], "\n", 99) == "\n")
+                std::abort();
         const QStringList rows = scores::ReadList(profile, list);
         for (const QString& row : rows) {
             if (row.size() > scores::RowBufferSize - 1)

@@ -11,6 +11,7 @@
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
+#include "platform/profile.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
 
@@ -159,8 +160,7 @@ TMyWindow::~TMyWindow()
 {
     qApp->removeEventFilter(this);
     ClockTimer.stop();
-    if (SetUp)
-        SaveSettings();
+    WriteSettingsAtExit(nullptr);
     // The board widget belongs to the window tree; only the link goes here.
     BoardLink->OnPieceMoved = nullptr;
     BoardLink->OnPuzzleSolved = nullptr;
@@ -176,6 +176,7 @@ void TMyWindow::SetupWindow()
     SetUp = true;
     // A folder that cannot be made is no error: best-times writes then fail quietly.
     QDir().mkpath(ProgramDir.isEmpty() ? QStringLiteral("Scores") : ProgramDir + "Scores");
+    platform::RemoveLeftoverSaveFiles(SettingsPath());  // what a crash during the last rewrite left
     BestTimes->Migrate(this, SettingsPath());
     RestoreSettings();
     EnableCommands();
@@ -183,7 +184,7 @@ void TMyWindow::SetupWindow()
 
 bool TMyWindow::CanClose()
 {
-    return platform::Prompts().Message(this, "Do you really want to to exit Pikora?", "Pikora",
+    return platform::Prompts().Message(this, "Do you really want to exit Pikora?", "Pikora",
                                        platform::MsgIcon::Question, platform::MsgButtons::YesNo)
            == platform::MsgAnswer::Yes;
 }
@@ -196,6 +197,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     }
     ClockTimer.stop();
     KeepGameInProgress();
+    WriteSettingsAtExit(this);  // while the frame can still carry a message
     // The thumbnail and the manual go with the frame, so the run ends here.
     if (ThumbnailWindow)
         ToggleThumbnail();

@@ -185,10 +185,13 @@ private:
     QAction* CommandButtonAction(QAction* item);
     void UpdateBarTitle(QDockWidget* bar, bool floating);
     // The settings file: read once by SetupWindow, written once as the
-    // frame goes (main_window_settings.cpp).
+    // frame goes (main_window_settings.cpp): when the close is accepted, or
+    // in the destructor for a frame that was never closed. A write that
+    // fails is told to the player, in a box owned by owner.
     void RestoreSettings();
     void RestoreBoard(const platform::Profile& ini);
-    void SaveSettings() const;
+    bool SaveSettings() const;
+    void WriteSettingsAtExit(QWidget* owner);
     // What comes back after the settings (main_window_startup.cpp).
     void PrepareStart();
     void RestoreGame();
@@ -216,8 +219,9 @@ private:
     void CmCustomPieces();
     void CmSetEmpty();
     void CmRecent(int slot);
-    // remember: the file becomes GameFileName and a recent file (not so
-    // for the game kept at exit, which is no file of the player's).
+    // remember: the file becomes GameFileName and a recent file, and a
+    // picture that has moved is asked for (not so for the game kept at
+    // exit, which is no file of the player's).
     void LoadGameFile(const QString& path, bool remember = true);
     void AppendSeparator() override;
     void AppendItem(int command, const QString& text) override;
@@ -311,6 +315,8 @@ private:
     bool SolveOn = false;
     int SolveMovesPerFrame = 1;
     int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
+
+    bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
 };
 
 } // namespace app

@@ -113,7 +113,9 @@ void TMyWindow::PuzzleSolved()
                                                 NameBuffer, 28);
         if (name) {
             NameBuffer = name->left(28);
-            BestTimes->AddBestTime(list, type, columns, rows, h, m, s, NameBuffer);
+            // Not kept on disk, the row still shows in the list for this run.
+            if (!BestTimes->AddBestTime(list, type, columns, rows, h, m, s, NameBuffer))
+                platform::Prompts().Message(this, "Unable to save the best time.", "Pikora", platform::MsgIcon::Error);
             BestTimes->ShowDialog(this, list, type);
         }
         return;

@@ -3,6 +3,7 @@
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
 #include "engine/types.h"
+#include "pictures/saved_game.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
 
@@ -66,7 +67,21 @@ void TMyWindow::LoadGameFile(const QString& path, bool remember)
     StopClock();
     ClockPaused = false;
     int seconds = 0;
-    PictureNameValue = BoardLink->LoadGame(path, seconds);
+    {
+        // A picture that has moved since the save: the player may point at
+        // it. Not for the game kept at exit, which a start drops instead of
+        // asking about a picture before the player has done anything.
+        pictures::PictureFinder ask;
+        if (remember)
+            ask = [this](const QString&, const QString& gameFolder) {
+                QApplication::restoreOverrideCursor();
+                std::optional<QString> chosen = RunOpenPicture(gameFolder);
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                return chosen;
+            };
+        pictures::ScopedPictureFinder finder(std::move(ask));
+        PictureNameValue = BoardLink->LoadGame(path, seconds);
+    }
     if (remember) {
         GameFileNameValue = path;
         RecentFiles.AddRecentFile(path);

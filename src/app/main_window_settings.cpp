@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "engine/types.h"
 #include "platform/profile.h"
+#include "platform/prompts.h"
 
 #include <QAction>
 #include <QUrl>
@@ -129,11 +130,11 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     RefreshStatus();
 }
 
-void TMyWindow::SaveSettings() const
+bool TMyWindow::SaveSettings() const
 {
     platform::Profile ini = platform::Profile::Load(SettingsPath());
     if (!ini.Usable())
-        return;  // a file we could not read is not written over
+        return false;  // a file we could not read is not written over
     // A pasted picture cannot come back, nor one whose path the file cannot
     // carry (a line break in a name): the next start shows letters.
     const bool lost = IsClipboardPicture() || (PictureNameValue && !platform::Profile::CanCarry(*PictureNameValue));
@@ -162,8 +163,19 @@ void TMyWindow::SaveSettings() const
     else
         ini.Write(Section, "FILE", lost ? QString() : *PictureNameValue);
     RecentFiles.Store(ini);
-    // Failures are not reported: the next start reads the old file.
-    ini.Save(SettingsPath());
+    return ini.Save(SettingsPath());
+}
+
+// The next start would come back with the old options and recent files
+// without a word, so a write that fails is told. In the destructor the
+// frame is going: the box then has no owner.
+void TMyWindow::WriteSettingsAtExit(QWidget* owner)
+{
+    if (!SetUp || SettingsWritten)
+        return;
+    SettingsWritten = true;
+    if (!SaveSettings())
+        platform::Prompts().Message(owner, "Unable to save the settings.", "Pikora", platform::MsgIcon::Error);
 }
 
 } // namespace app

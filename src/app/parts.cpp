@@ -13,31 +13,38 @@
 
 #include <QWidget>
 
+#include <map>
+
 namespace app {
 
 namespace {
 
 // Each question makes a TBestDialog of its own, so every one reads the list
-// file afresh, as the store wants.
+// file afresh, as the store wants; except a file that refused a write, whose
+// copy as this run knows it goes from one dialog to the next until a write
+// succeeds.
 class BestTimesStore final : public IBestTimes {
 public:
     explicit BestTimesStore(QString programDirectory) : Directory(std::move(programDirectory)) {}
 
     bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) override
     {
-        scores::TBestDialog store(nullptr, list, std::uint8_t(type), Directory);
-        return store.IsNewBest(columns, rows, h, m, s);
+        auto store = Open(nullptr, list, type);
+        return store->IsNewBest(columns, rows, h, m, s);
     }
-    void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+    bool AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
                      const QString& name) override
     {
-        scores::TBestDialog store(nullptr, list, std::uint8_t(type), Directory);
-        store.AddBestTime(columns, rows, h, m, s, name);
+        auto store = Open(nullptr, list, type);
+        const bool stored = store->AddBestTime(columns, rows, h, m, s, name);
+        Keep(*store);
+        return stored;
     }
     void ShowDialog(QWidget* parent, const QString& list, int type) override
     {
-        scores::TBestDialog dialog(parent, list, std::uint8_t(type), Directory);
-        dialog.Execute();
+        auto dialog = Open(parent, list, type);
+        dialog->Execute();
+        Keep(*dialog);
     }
     void Migrate(QWidget* owner, const QString& settingsPath) override
     {
@@ -46,7 +53,23 @@ public:
     }
 
 private:
+    std::unique_ptr<scores::TBestDialog> Open(QWidget* parent, const QString& list, int type) const
+    {
+        auto dialog = std::make_unique<scores::TBestDialog>(parent, list, std::uint8_t(type), Directory);
+        if (const auto held = Held.find(dialog->ScoresPath()); held != Held.end())
+            dialog->Hold(held->second);
+        return dialog;
+    }
+    void Keep(const scores::TBestDialog& dialog)
+    {
+        if (dialog.Held())
+            Held.insert_or_assign(dialog.ScoresPath(), *dialog.Held());
+        else
+            Held.erase(dialog.ScoresPath());
+    }
+
     QString Directory;
+    std::map<QString, platform::Profile> Held;  // by scores file
 };
 
 class SevenSegmentClock final : public IClockFace {

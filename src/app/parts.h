@@ -17,7 +17,10 @@ public:
     // The list is named by the picture path, "Alphabet" or "Numeric"; type
     // is the board's PuzzleType.
     virtual bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) = 0;
-    virtual void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+    // Enters a new best time; false when it could not be written (a full
+    // disk, a file that cannot be rewritten). The store then keeps the row
+    // for the rest of the run, so the dialog still shows it.
+    virtual bool AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
                              const QString& name) = 0;
     // The Best Times dialog of that list, modal.
     virtual void ShowDialog(QWidget* parent, const QString& list, int type) = 0;

@@ -72,7 +72,7 @@ void TRecentFiles::AddRecentFile(const QString& path)
         return;
     int found = -1;
     for (int slot = 0; slot < Slots && found < 0; ++slot)
-        if (const auto listed = Path(slot); listed && listed->compare(path, Qt::CaseInsensitive) == 0)
+        if (const auto listed = Path(slot); listed && *listed == path)
             found = slot;
     if (found == 0)
         return;

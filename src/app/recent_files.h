@@ -38,8 +38,8 @@ public:
     // are.
     void Store(platform::Profile& ini) const;
 
-    // Puts the path at the top; a path already listed (in any letter case)
-    // moves up with the spelling the list has.
+    // Puts the path at the top; a path already listed moves up. Paths match
+    // exactly: on this system "p1.jpg" and "P1.jpg" are two files.
     void AddRecentFile(const QString& path);
     // Stores text, renumbered for the slot, in the slot and in its item. A
     // null text changes nothing.

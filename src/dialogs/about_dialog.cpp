@@ -8,8 +8,25 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 
 namespace dialogs {
+
+QString BuildPlatform()
+{
+#if defined(Q_OS_LINUX)
+    const QString system = QStringLiteral("Linux");
+#elif defined(Q_OS_WIN)
+    const QString system = QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    const QString system = QStringLiteral("macOS");
+#elif defined(Q_OS_FREEBSD)
+    const QString system = QStringLiteral("FreeBSD");
+#else
+    const QString system = QSysInfo::kernelType();
+#endif
+    return system + QStringLiteral(" (%1 bit)").arg(QT_POINTER_SIZE * 8);
+}
 
 TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
 {
@@ -35,7 +52,7 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
     if (QFile::exists(":/icons/pikora.svg"))
         icon->setPixmap(QIcon(":/icons/pikora.svg").pixmap(32, 32));
 
-    auto text = [this](const char* name, const char* line, Qt::Alignment alignment, int x, int y, int width,
+    auto text = [this](const char* name, const QString& line, Qt::Alignment alignment, int x, int y, int width,
                        int height) {
         auto* label = new QLabel(line, this);
         label->setObjectName(name);
@@ -43,7 +60,7 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         label->setWordWrap(true);  // static texts break between words
         PlaceInDialogUnits(label, x, y, width, height);
     };
-    text("product", "Pikora for Windows (32 bit)", Qt::AlignLeft, 38, 11, 140, 8);
+    text("product", "Pikora for " + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
     text("version", "Version 2.0", Qt::AlignLeft, 38, 23, 76, 8);
     PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
     text("jpeg", "This software is based in part on the work of the Independent JPEG Group.", Qt::AlignHCenter, 11,

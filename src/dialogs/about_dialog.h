@@ -4,8 +4,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 namespace dialogs {
+
+// "Linux (64 bit)": the system and the word size this program was built
+// for, as the compiler saw them.
+QString BuildPlatform();
 
 class TAboutDialog : public QDialog {
     Q_OBJECT

@@ -1,31 +1,14 @@
-// The small dialogs keep a fixed arrangement, which is
-// measured in dialog units of "MS Sans Serif" 8 point. Their units are fixed
-// to that font's base units at 96 dpi, 6 x 13 pixels, and rounded as
-// MapDialogRect rounds them, rather than derived from whatever font the
-// desktop offers: the preview's pixel margins and the texts' room are sized
-// for those pixels. The dialogs set a font of that size to go with them.
+// The fixed dialog units under the names this folder uses; they live in
+// platform/ so that the Best Times dialog uses the very same ones.
 #pragma once
 
-#include <QFont>
-#include <QWidget>
+#include "platform/dialog_units.h"
 
 namespace dialogs {
 
-constexpr int DialogX(int units) { return (units * 6 + 2) / 4; }
-constexpr int DialogY(int units) { return (units * 13 + 4) / 8; }
-
-inline void PlaceInDialogUnits(QWidget* widget, int x, int y, int width, int height)
-{
-    widget->setGeometry(DialogX(x), DialogY(y), DialogX(width), DialogY(height));
-}
-
-// An 8 point face at 96 dpi is 11 pixels high; its cell of about 13 pixels
-// is what the vertical unit is made of.
-inline QFont DialogFont(const QFont& base)
-{
-    QFont font = base;
-    font.setPixelSize(11);
-    return font;
-}
+using platform::DialogFont;
+using platform::DialogX;
+using platform::DialogY;
+using platform::PlaceInDialogUnits;
 
 } // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
+#include "platform/regular_file.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -69,6 +70,8 @@ TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, cons
 void TCustomOpenDialog::ShowPreviewOf(const QString& path)
 {
     if (path.isEmpty() || QFileInfo(path).isDir())
+        return;
+    if (!platform::IsRegularFile(path))  // a named pipe would hang the dialog
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TEnhancedDib dib;

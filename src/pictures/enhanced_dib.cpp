@@ -3,6 +3,7 @@
 // masks and colour table, and the pixel rows. Every size is checked against
 // the bytes actually present before anything is allocated.
 #include "pictures/enhanced_dib.h"
+#include "platform/regular_file.h"
 
 #include <QFile>
 
@@ -207,6 +208,8 @@ bool TEnhancedDib::ParseDib(const std::uint8_t* data, std::size_t size, std::siz
 bool TEnhancedDib::ReadPictureFile(const QString& path)
 {
     Clear();
+    if (!platform::IsRegularFile(path))  // a named pipe or a device would block the read
+        return false;
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return false;

@@ -7,10 +7,15 @@
 
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
+#include "platform/regular_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -63,26 +68,87 @@ void ShowError(QWidget* owner, const QString& text)
 }
 
 // True when the records form a board the rules can play on: each record sits
-// in its own slot, and the numbers are exactly those of the puzzle type
-// (every number 1..N once for a jigsaw; for a sliding puzzle one 0 instead
-// of the number of the empty cell's home).
+// in its own slot with its home on the board, the numbers are exactly those
+// of the puzzle type (every number 1..N once for a jigsaw; for a sliding
+// puzzle one 0 instead of the number of the empty cell's home), each piece's
+// home is the one its number names (moves carry both together), and a
+// sliding position can be reached from the solved board: the parity of the
+// permutation of homes equals the parity of the empty cell's distance from
+// its home, as every slide changes both.
 bool RecordsFormBoard(const char* records, int columns, int rows, bool sliding, int emptyX, int emptyY)
 {
     const int count = columns * rows;
     const int missing = sliding ? emptyY * columns + emptyX + 1 : 0;
     std::vector<bool> seen(std::size_t(count) + 1, false);
+    std::vector<int> homeOf(std::size_t(count), 0);  // slot -> index of the home of the piece in it
+    int emptyColumn = emptyX, emptyRow = emptyY;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const char* r = records + (row * columns + column) * SavedPieceRecordSize;
+            const int slot = row * columns + column;
+            const char* r = records + slot * SavedPieceRecordSize;
             const int number = Get16(r + 8);
+            const int homeX = Get16(r + 10), homeY = Get16(r + 12);
             if (Get16(r + 14) != column || Get16(r + 16) != row)
+                return false;
+            if (homeX < 0 || homeX >= columns || homeY < 0 || homeY >= rows)
                 return false;
             if (number < (sliding ? 0 : 1) || number > count || number == missing || seen[std::size_t(number)])
                 return false;
+            if (number != 0 && homeY * columns + homeX + 1 != number)
+                return false;
             seen[std::size_t(number)] = true;
+            homeOf[std::size_t(slot)] = number == 0 ? missing - 1 : number - 1;
+            if (number == 0) {
+                emptyColumn = column;
+                emptyRow = row;
+            }
         }
     }
-    return true;
+    if (!sliding)
+        return true;
+    int cycles = 0;
+    std::vector<bool> visited(std::size_t(count), false);
+    for (int start = 0; start < count; ++start) {
+        if (visited[std::size_t(start)])
+            continue;
+        ++cycles;
+        for (int at = start; !visited[std::size_t(at)]; at = homeOf[std::size_t(at)])
+            visited[std::size_t(at)] = true;
+    }
+    const int distance = std::abs(emptyColumn - emptyX) + std::abs(emptyRow - emptyY);
+    return (count - cycles) % 2 == distance % 2;
+}
+
+PictureFinder ActiveFinder;
+
+// The last part of a stored picture name; the earlier version wrote
+// Windows paths, whose separator is the backslash.
+QString FileNamePart(const QString& name)
+{
+    return name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
+// The game's picture by its stored name; when it has moved, the picture of
+// that file name in the saved game's own folder, then whatever the player
+// points at. The name the picture was found under, or nothing when the game
+// goes on without one.
+std::optional<QString> ReloadPicture(const QString& name, const QString& gamePath, ISavedGameHost& host)
+{
+    if (host.OpenPicture(&name, false))
+        return name;
+    if (name.isEmpty() || name == QLatin1String("[clipboard]"))
+        return std::nullopt;
+    const QString folder = QFileInfo(gamePath).absolutePath();
+    const QString besideGame = QDir(folder).filePath(FileNamePart(name));
+    if (!FileNamePart(name).isEmpty() && QFileInfo(besideGame).absoluteFilePath() != QFileInfo(name).absoluteFilePath()
+        && platform::IsRegularFile(besideGame) && host.OpenPicture(&besideGame, false))
+        return besideGame;
+    if (!ActiveFinder)
+        return std::nullopt;
+    while (const std::optional<QString> chosen = ActiveFinder(name, folder))
+        if (host.OpenPicture(&*chosen, false))
+            return *chosen;
+    return std::nullopt;
 }
 
 } // namespace
@@ -159,7 +225,7 @@ LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path,
     const auto resetBoard = [&host] { host.OpenPicture(nullptr, true); };
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!platform::OpenRegularFile(file)) {
         ReportUnableToOpen(owner, path);
         resetBoard();
         return result;
@@ -199,21 +265,29 @@ LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path,
     board.PiecesY = rows;
     board.PuzzleType = type;
 
-    const QString name = QFile::decodeName(QByteArray(h + NameOffset, int(qstrnlen(h + NameOffset, SavedNameFieldSize))));
-    if (kind == engine::Picture)
-        host.OpenPicture(&name, false);
-    else
+    // The records are judged before the picture is looked for: a damaged
+    // game must not send the player looking for its picture first.
+    const qint64 recordsSize = qint64(SavedPieceRecordSize) * columns * rows;
+    const QByteArray records = file.read(recordsSize);
+    const bool sliding = board.IsSliding();
+    const bool playable =
+        records.size() >= recordsSize && RecordsFormBoard(records.constData(), columns, rows, sliding, emptyX, emptyY);
+
+    QString name = QFile::decodeName(QByteArray(h + NameOffset, int(qstrnlen(h + NameOffset, SavedNameFieldSize))));
+    if (kind != engine::Picture) {
         host.OpenPicture(nullptr, false);
+    } else if (!playable) {
+        host.OpenPicture(&name, false);
+    } else if (std::optional<QString> found = ReloadPicture(name, path, host)) {
+        name = *found;
+    }
 
     board.EmptyX = emptyX;
     board.EmptyY = emptyY;
     board.CurEmptyX = -1;
     board.CurEmptyY = -1;
 
-    const qint64 recordsSize = qint64(SavedPieceRecordSize) * columns * rows;
-    const QByteArray records = file.read(recordsSize);
-    const bool sliding = board.IsSliding();
-    if (records.size() < recordsSize || !RecordsFormBoard(records.constData(), columns, rows, sliding, emptyX, emptyY)) {
+    if (!playable) {
         ShowError(owner, QStringLiteral("This file may be corrupted."));
         resetBoard();
         return result;
@@ -247,5 +321,12 @@ LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path,
         result.PictureName = name;
     return result;
 }
+
+ScopedPictureFinder::ScopedPictureFinder(PictureFinder finder) : Previous(std::move(ActiveFinder))
+{
+    ActiveFinder = std::move(finder);
+}
+
+ScopedPictureFinder::~ScopedPictureFinder() { ActiveFinder = std::move(Previous); }
 
 } // namespace pictures

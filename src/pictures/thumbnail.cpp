@@ -1,3 +1,5 @@
+// The thumbnail window: its size from the picture and the screen, its
+// place, and the stretched picture it paints.
 #include "pictures/thumbnail.h"
 
 #include <QCloseEvent>
@@ -18,8 +20,8 @@ constexpr int InitialTop = 100;
 } // namespace
 
 TOrgWindow::TOrgWindow(QWidget* parent, const QString& caption, const QImage& bitmap)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowSystemMenuHint),
       ShownBitmap(bitmap)
 {
     setObjectName("TOrgWindow");
@@ -28,21 +30,38 @@ TOrgWindow::TOrgWindow(QWidget* parent, const QString& caption, const QImage& bi
     // WA_StaticContents a resize repaints the whole window, which the
     // stretched picture needs.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(ClientSizeFor(ShownBitmap));
 
     QScreen* screen = parent ? parent->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    resize(ClientSizeFor(ShownBitmap, work.size()));
     move(work.x() + work.width() - frameGeometry().width() - RightGap, InitialTop);
 }
 
-QSize TOrgWindow::ClientSizeFor(const QImage& bitmap)
+QSize TOrgWindow::ClientSizeFor(const QImage& bitmap, const QSize& screenRoom)
 {
     if (bitmap.isNull())
         return {EmptySide, EmptySide};
     // A picture one pixel wide or high still needs a window to show it in.
-    return {std::max(1, bitmap.width() / 2), std::max(1, bitmap.height() / 2)};
+    const QSize half(std::max(1, bitmap.width() / 2), std::max(1, bitmap.height() / 2));
+    if (screenRoom.isEmpty())
+        return half;
+    const int maxW = std::max(1, screenRoom.width() / 2), maxH = std::max(1, screenRoom.height() / 2);
+    if (half.width() <= maxW && half.height() <= maxH)
+        return half;
+    // Scaled by the tighter of the two limits, in whole pixels.
+    if (qint64(half.width()) * maxH >= qint64(half.height()) * maxW)
+        return {maxW, std::max(1, int(qint64(half.height()) * maxW / half.width()))};
+    return {std::max(1, int(qint64(half.width()) * maxH / half.height())), maxH};
+}
+
+QSize TOrgWindow::ScreenRoom() const
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
 }
 
 void TOrgWindow::SetBitmap(const QImage& bitmap)
@@ -51,7 +70,7 @@ void TOrgWindow::SetBitmap(const QImage& bitmap)
     // resize() keeps the window's place, moves by the user included, and
     // neither raises nor activates it.
     if (!ShownBitmap.isNull())
-        resize(ClientSizeFor(ShownBitmap));
+        resize(ClientSizeFor(ShownBitmap, ScreenRoom()));
     update();
 }
 

@@ -1,6 +1,6 @@
-// The thumbnail: a small window of its own, owned by the main frame, that
-// shows the whole picture at half size as a model while the player works
-// on the scrambled board.
+// The thumbnail: a small tool window of the main frame that shows the whole
+// picture at half size as a model while the player works on the scrambled
+// board; a picture too large for that is shown at half the screen.
 #pragma once
 
 #include <QImage>
@@ -12,9 +12,10 @@ namespace pictures {
 class TOrgWindow : public QWidget {
     Q_OBJECT
 public:
-    // A top-level window with a caption and a close box, owned by parent
-    // (it stays above it and dies with it), placed near the top right of
-    // the parent's screen. The creator shows it.
+    // A tool window of parent with a caption and a close box: it stays
+    // above its frame (a click on the board does not bury it) but not above
+    // other programs, and dies with it. Placed near the top right of the
+    // parent's screen. The creator shows it.
     TOrgWindow(QWidget* parent, const QString& caption, const QImage& bitmap);
 
     // Takes the new picture; a real one resizes the window to fit it where
@@ -24,7 +25,10 @@ public:
     const QImage& Bitmap() const { return ShownBitmap; }
 
     // The client size that shows bitmap at half size; 100 x 100 without one.
-    static QSize ClientSizeFor(const QImage& bitmap);
+    // With the room of a screen (its available size), never more than half
+    // its width and half its height: a larger picture keeps its aspect
+    // ratio at the largest size within those.
+    static QSize ClientSizeFor(const QImage& bitmap, const QSize& screenRoom = QSize());
 
 signals:
     // The close box was pressed. The window stays; the frame decides (its
@@ -36,6 +40,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The available size of the screen the window is on.
+    QSize ScreenRoom() const;
+
     // Held by value: QImage shares its pixels implicitly, so when the board
     // drops or replaces its picture this copy keeps the old pixels alive
     // until the frame hands over the new one. The thumbnail can never draw

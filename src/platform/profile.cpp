@@ -1,11 +1,17 @@
-// Profile files: parsing into an ordered list of sections and lines, the
-// lookups with their defaults and cuts, the changes, and the atomic rewrite.
+// Profile files: parsing into slices of the file's bytes with sorted hash
+// indexes of the sections and keys, the lookups with their defaults and cuts,
+// the changes, and the atomic rewrite.
 #include "platform/profile.h"
 
+#include "platform/regular_file.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -15,6 +21,12 @@ namespace {
 
 SaveHook Hook;
 
+// An index entry is a 40-bit hash above a 24-bit line number: a file within
+// MaxFileSize has at most MaxFileSize / 2 lines that carry something.
+constexpr int LineBits = 24;
+constexpr quint64 LineMask = (quint64(1) << LineBits) - 1;
+static_assert(Profile::MaxFileSize / 2 + 1 <= qint64(LineMask));
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 QString Fold(const QString& name) { return name.toCaseFolded(); }
@@ -22,7 +34,7 @@ QString Fold(const QString& name) { return name.toCaseFolded(); }
 // UTF-8 text of a name or value. QString::fromUtf8 drops a byte-order mark
 // at the start of what it decodes, so "[<mark>x]" would be rewritten as
 // "[x]" and name another section; marks inside a line are kept as they are.
-QString Text(const QByteArray& bytes)
+QString Text(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -40,9 +52,170 @@ QString Cut(const QString& text, int size)
     return text.left(keep);
 }
 
+bool IsAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// FNV-1a over a folded name: its characters as bytes when all are ASCII,
+// else its UTF-16 units; an ASCII name in the file hashes the same way
+// without being decoded.
+constexpr quint64 FnvBasis = 14695981039346656037ULL;
+constexpr quint64 FnvPrime = 1099511628211ULL;
+
+quint64 HashFolded(const QString& folded)
+{
+    quint64 h = FnvBasis;
+    bool ascii = true;
+    for (QChar c : folded)
+        ascii = ascii && c.unicode() < 0x80;
+    for (QChar c : folded) {
+        h = (h ^ (c.unicode() & 0xFF)) * FnvPrime;
+        if (!ascii)
+            h = (h ^ (c.unicode() >> 8)) * FnvPrime;
+    }
+    return h;
+}
+
+quint64 HashName(QByteArrayView raw)
+{
+    if (!IsAscii(raw))
+        return HashFolded(Fold(Text(raw)));
+    quint64 h = FnvBasis;
+    for (char c : raw)
+        h = (h ^ uchar(Lower(c))) * FnvPrime;
+    return h;
+}
+
+quint64 Combine(quint64 section, quint64 key)
+{
+    quint64 h = key ^ (section * 0x9E3779B97F4A7C15ULL);
+    h ^= h >> 29;
+    return h * 0xBF58476D1CE4E5B9ULL;
+}
+
+quint64 Entry(quint64 hash, quint32 line) { return (hash >> LineBits << LineBits) | line; }
+
+// The entries of a sorted index whose hash matches.
+std::pair<const quint64*, const quint64*> Matching(const std::vector<quint64>& index, quint64 hash)
+{
+    const quint64 low = hash >> LineBits << LineBits;
+    const auto begin = std::lower_bound(index.begin(), index.end(), low);
+    const auto end = std::upper_bound(begin, index.end(), low | LineMask);
+    return {index.data() + (begin - index.begin()), index.data() + (end - index.begin())};
+}
+
+// Whether a name from the file folds to folded, without decoding it when it
+// is ASCII.
+bool SameName(QByteArrayView raw, const QString& folded)
+{
+    if (!IsAscii(raw))
+        return Fold(Text(raw)) == folded;
+    if (raw.size() != folded.size())
+        return false;
+    for (qsizetype i = 0; i < raw.size(); ++i)
+        if (QChar(uchar(Lower(raw[i]))) != folded[i])
+            return false;
+    return true;
+}
+
+bool SameNames(QByteArrayView a, QByteArrayView b)
+{
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (Lower(a[i]) != Lower(b[i]))
+                return false;
+        return true;
+    }
+    return Fold(Text(a)) == Fold(Text(b));
+}
+
+QByteArrayView TrimBlanks(QByteArrayView bytes)
+{
+    qsizetype begin = 0, end = bytes.size();
+    const auto space = [](char c) { return IsBlank(c) || c == '\n' || c == '\r'; };
+    while (begin < end && space(bytes[begin]))
+        ++begin;
+    while (end > begin && space(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+// The key of a line "key = value", blanks dropped; nothing for a line
+// without "=".
+std::optional<QByteArrayView> KeyPart(QByteArrayView line)
+{
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    return TrimBlanks(line.first(equals));
+}
+
 bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
 
+// One pass over the lines of the file, as the parser sees them: each
+// non-blank line once, with its header name when it opens a section.
+template <typename Visit>
+void ForEachLine(const QByteArray& bytes, Visit visit)
+{
+    const char* data = bytes.constData();
+    qsizetype start = 0;
+    const qsizetype end = bytes.size();
+    bool first = true;  // no line with content seen yet
+    while (start < end) {
+        qsizetype stop = start;
+        while (stop < end && data[stop] != '\n' && data[stop] != '\r')
+            ++stop;
+        qsizetype from = start;
+        start = stop + 1;
+        // Windows editors like to begin a UTF-8 file with a byte-order mark;
+        // it must not hide the first section header. Every mark before the
+        // first content goes, so a rewrite never begins with one either.
+        if (first)
+            while (stop - from >= 3 && QByteArrayView(data + from, 3) == "\xEF\xBB\xBF")
+                from += 3;
+        qsizetype lead = from;
+        while (lead < stop && IsBlank(data[lead]))
+            ++lead;
+        if (lead == stop)
+            continue;  // blank lines carry nothing; the rewrite puts its own between sections
+        first = false;
+        if (data[lead] == '[') {
+            qsizetype close = stop - 1;
+            while (close > lead && data[close] != ']')
+                --close;
+            if (close > lead) {
+                visit(lead + 1, close - lead - 1, true);
+                continue;
+            }
+        }
+        visit(from, stop - from, false);
+    }
+}
+
 } // namespace
+
+QByteArrayView Profile::Slice(const Line& line) const
+{
+    const QByteArray& store = (line.info & InAdded) ? Added : Bytes;
+    return QByteArrayView(store.constData() + line.at, line.info & LengthMask);
+}
+
+Profile::Line Profile::AddLine(const QByteArray& bytes, quint32 flags)
+{
+    Line line;
+    line.at = quint32(Added.size());
+    line.info = quint32(bytes.size()) | InAdded | flags;
+    Added += bytes;
+    return line;
+}
 
 Profile Profile::Load(const QString& path)
 {
@@ -52,105 +225,194 @@ Profile Profile::Load(const QString& path)
     Profile damaged;
     damaged.usable = false;
     QFile file(path);
-    if (info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
+    if (info.size() > MaxFileSize || !OpenRegularFile(file))
         return damaged;
-    QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError)
+    const qint64 size = file.size();
+    if (size > MaxFileSize)
         return damaged;
+    // Read to the byte: a buffer of the largest size allowed would stay
+    // allocated with the profile.
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), size);
+    char more;
+    if (got != size || file.error() != QFileDevice::NoError || file.read(&more, 1) != 0)
+        return damaged;  // changing while we read it: not ours to write over
     return FromBytes(bytes);
 }
 
 Profile Profile::FromBytes(const QByteArray& bytes)
 {
     Profile profile;
-    profile.sections.push_back(Section{});
-    profile.sections.back().header = false;
-    qsizetype start = 0;
-    const qsizetype end = bytes.size();
-    bool first = true;  // no line with content seen yet
-    while (start < end) {
-        qsizetype stop = start;
-        while (stop < end && bytes[stop] != '\n' && bytes[stop] != '\r')
-            ++stop;
-        QByteArray raw = bytes.mid(start, stop - start);
-        start = stop + 1;
-        // Windows editors like to begin a UTF-8 file with a byte-order mark;
-        // it must not hide the first section header. Every mark before the
-        // first content goes, so a rewrite never begins with one either.
-        while (first && raw.startsWith("\xEF\xBB\xBF"))
-            raw.remove(0, 3);
-        qsizetype lead = 0;
-        while (lead < raw.size() && IsBlank(raw[lead]))
-            ++lead;
-        if (lead == raw.size())
-            continue;  // blank lines carry nothing; the rewrite puts its own between sections
-        first = false;
-        if (raw[lead] == '[') {
-            qsizetype close = raw.lastIndexOf(']');
-            if (close > lead) {
-                Section s;
-                s.rawName = raw.mid(lead + 1, close - lead - 1);
-                s.name = Text(s.rawName);
-                s.folded = Fold(s.name);
-                profile.sections.push_back(std::move(s));
-                continue;
-            }
-        }
-        Line line;
-        qsizetype equals = raw.indexOf('=', lead);
-        if (equals >= 0) {
-            line.key = Fold(Text(raw.mid(lead, equals - lead).trimmed()));
-            line.valueAt = equals + 1;
-        }
-        line.raw = std::move(raw);
-        profile.sections.back().lines.push_back(std::move(line));
+    if (bytes.size() > MaxFileSize) {
+        profile.usable = false;
+        return profile;
     }
-    for (qsizetype i = 0; i < qsizetype(profile.sections.size()); ++i) {
-        Index(profile.sections[i]);
-        if (profile.sections[i].header && !profile.firstSection.contains(profile.sections[i].folded))
-            profile.firstSection.insert(profile.sections[i].folded, i);
-    }
+    profile.Bytes = bytes;
+    qsizetype lines = 0, headers = 0, keyed = 0;
+    ForEachLine(bytes, [&](qsizetype at, qsizetype length, bool header) {
+        ++lines;
+        if (header)
+            ++headers;
+        else if (QByteArrayView(bytes.constData() + at, length).contains('='))
+            ++keyed;
+    });
+    profile.Lines.reserve(std::size_t(lines));
+    profile.Headers.reserve(std::size_t(headers));
+    profile.SectionIndex.reserve(std::size_t(headers));
+    profile.KeyIndex.reserve(std::size_t(keyed));
+    ForEachLine(bytes, [&](qsizetype at, qsizetype length, bool header) {
+        profile.Lines.push_back(Line{quint32(at), quint32(length) | (header ? IsHeader : 0)});
+    });
+    profile.Parsed = quint32(profile.Lines.size());
+    profile.BuildIndexes();
     return profile;
 }
 
-void Profile::Index(Section& s)
+void Profile::BuildIndexes()
 {
-    s.firstKey.clear();
-    for (qsizetype i = 0; i < qsizetype(s.lines.size()); ++i)
-        if (s.lines[i].valueAt >= 0 && !s.firstKey.contains(s.lines[i].key))
-            s.firstKey.insert(s.lines[i].key, i);
+    for (quint32 i = 0; i < Parsed; ++i)
+        if (Lines[i].info & IsHeader) {
+            Headers.push_back(i);
+            SectionIndex.push_back(Entry(HashName(Slice(Lines[i])), i));
+        }
+    std::sort(SectionIndex.begin(), SectionIndex.end());
+    // Only the first section of a name is ever read; the later ones are
+    // marked, and their keys left out of the key index.
+    std::vector<quint32> distinct;
+    for (std::size_t run = 0; run < SectionIndex.size();) {
+        std::size_t end = run;
+        while (end < SectionIndex.size() && SectionIndex[end] >> LineBits == SectionIndex[run] >> LineBits)
+            ++end;
+        distinct.clear();
+        for (std::size_t k = run; k < end; ++k) {
+            const quint32 line = quint32(SectionIndex[k] & LineMask);
+            const bool copy = std::any_of(distinct.begin(), distinct.end(), [&](quint32 earlier) {
+                return SameNames(Slice(Lines[earlier]), Slice(Lines[line]));
+            });
+            if (copy)
+                Lines[line].info |= LaterCopy;
+            else
+                distinct.push_back(line);
+        }
+        run = end;
+    }
+    std::optional<quint64> section;  // hash of the section the lines are in, when it counts
+    for (quint32 i = 0; i < Parsed; ++i) {
+        const Line& line = Lines[i];
+        if (line.info & IsHeader) {
+            section = (line.info & LaterCopy) ? std::nullopt : std::optional(HashName(Slice(line)));
+            continue;
+        }
+        if (!section)
+            continue;
+        if (const auto key = KeyPart(Slice(line)))
+            KeyIndex.push_back(Entry(Combine(*section, HashName(*key)), i));
+    }
+    std::sort(KeyIndex.begin(), KeyIndex.end());
 }
 
 QByteArray Profile::ToBytes() const
 {
+    // The lines written into each section, in the order written.
+    std::vector<std::pair<quint32, std::size_t>> appended;
+    appended.reserve(AppendedLines.size());
+    for (std::size_t i = 0; i < AppendedLines.size(); ++i)
+        appended.emplace_back(AppendedLines[i].header, i);
+    std::stable_sort(appended.begin(), appended.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto next = appended.begin();
+
     QByteArray out;
-    for (const Section& s : sections) {
-        if (s.header) {
+    out.reserve(Bytes.size() + Bytes.size() / 4 + Added.size() + 64);
+    const auto appendTo = [&](std::optional<quint32> header) {
+        for (; next != appended.end() && header && next->first == *header; ++next) {
+            const Line& line = AppendedLines[next->second].line;
+            if (!(line.info & Deleted))
+                out.append(Slice(line)).append("\r\n");
+        }
+    };
+    std::optional<quint32> header;
+    for (quint32 i = 0; i < quint32(Lines.size()); ++i) {
+        const Line& line = Lines[i];
+        if (line.info & IsHeader) {
+            appendTo(header);
+            header = i;
+            if (line.info & Deleted)
+                continue;
             if (!out.isEmpty())
                 out += "\r\n";
             // Not re-encoded: a name in another encoding than UTF-8 (a file
             // from elsewhere) must still name its section after a rewrite.
-            out += '[' + s.rawName + "]\r\n";
+            out.append('[').append(Slice(line)).append("]\r\n");
+        } else if (!(line.info & Deleted)) {
+            out.append(Slice(line)).append("\r\n");
         }
-        for (const Line& line : s.lines)
-            out += line.raw + "\r\n";
     }
+    appendTo(header);
     return out;
 }
 
-const Profile::Section* Profile::FindSection(const QString& section) const
+std::optional<quint32> Profile::FindHeader(const QString& folded) const
 {
-    auto it = firstSection.constFind(Fold(section));
-    return it == firstSection.constEnd() ? nullptr : &sections[*it];
+    const auto [begin, end] = Matching(SectionIndex, HashFolded(folded));
+    for (const quint64* entry = begin; entry != end; ++entry) {
+        const Line& line = Lines[*entry & LineMask];
+        if (!(line.info & Deleted) && SameName(Slice(line), folded))
+            return quint32(*entry & LineMask);
+    }
+    for (quint32 i = Parsed; i < quint32(Lines.size()); ++i)
+        if (!(Lines[i].info & Deleted) && SameName(Slice(Lines[i]), folded))
+            return i;
+    return std::nullopt;
+}
+
+std::vector<quint32> Profile::HeadersNamed(const QString& folded) const
+{
+    std::vector<quint32> found;
+    const auto [begin, end] = Matching(SectionIndex, HashFolded(folded));
+    for (const quint64* entry = begin; entry != end; ++entry)
+        if (SameName(Slice(Lines[*entry & LineMask]), folded))
+            found.push_back(quint32(*entry & LineMask));
+    for (quint32 i = Parsed; i < quint32(Lines.size()); ++i)
+        if (SameName(Slice(Lines[i]), folded))
+            found.push_back(i);
+    return found;
+}
+
+quint32 Profile::HeaderOf(quint32 line) const
+{
+    const auto after = std::upper_bound(Headers.begin(), Headers.end(), line);
+    return after == Headers.begin() ? quint32(-1) : *(after - 1);
 }
 
 const Profile::Line* Profile::FindLine(const QString& section, const QString& key) const
 {
-    const Section* s = FindSection(section);
-    if (!s)
+    const QString foldedSection = Fold(section);
+    const std::optional<quint32> header = FindHeader(foldedSection);
+    if (!header)
         return nullptr;
-    auto it = s->firstKey.constFind(Fold(key.trimmed()));
-    return it == s->firstKey.constEnd() ? nullptr : &s->lines[*it];
+    const QString foldedKey = Fold(key.trimmed());
+    if (*header < Parsed) {
+        const auto [begin, end] = Matching(KeyIndex, Combine(HashFolded(foldedSection), HashFolded(foldedKey)));
+        for (const quint64* entry = begin; entry != end; ++entry) {
+            const quint32 i = quint32(*entry & LineMask);
+            const Line& line = Lines[i];
+            if (!(line.info & Deleted) && HeaderOf(i) == *header && SameName(*KeyPart(Slice(line)), foldedKey))
+                return &line;
+        }
+    }
+    for (const Appended& a : AppendedLines) {
+        if (a.header != *header || (a.line.info & Deleted))
+            continue;
+        if (const auto part = KeyPart(Slice(a.line)); part && SameName(*part, foldedKey))
+            return &a.line;
+    }
+    return nullptr;
+}
+
+Profile::Line* Profile::FindLine(const QString& section, const QString& key)
+{
+    return const_cast<Line*>(std::as_const(*this).FindLine(section, key));
 }
 
 QString Profile::String(const QString& section, const QString& key, const QString& defaultValue, int size) const
@@ -158,7 +420,8 @@ QString Profile::String(const QString& section, const QString& key, const QStrin
     const Line* line = FindLine(section, key);
     if (!line)
         return Cut(defaultValue, size);
-    return Cut(Text(line->raw.mid(line->valueAt).trimmed()), size);
+    const QByteArrayView raw = Slice(*line);
+    return Cut(Text(TrimBlanks(raw.sliced(raw.indexOf('=') + 1))), size);
 }
 
 int Profile::Int(const QString& section, const QString& key, int defaultValue) const
@@ -166,7 +429,8 @@ int Profile::Int(const QString& section, const QString& key, int defaultValue) c
     const Line* line = FindLine(section, key);
     if (!line)
         return defaultValue;
-    const QByteArray value = line->raw.mid(line->valueAt).trimmed();
+    const QByteArrayView raw = Slice(*line);
+    const QByteArrayView value = TrimBlanks(raw.sliced(raw.indexOf('=') + 1));
     if (value.isEmpty())
         return defaultValue;
     qsizetype i = 0;
@@ -185,24 +449,34 @@ int Profile::Int(const QString& section, const QString& key, int defaultValue) c
     return int(qMin(number, (long long)INT_MAX));
 }
 
-bool Profile::HasSection(const QString& section) const { return FindSection(section) != nullptr; }
+bool Profile::HasSection(const QString& section) const { return FindHeader(Fold(section)).has_value(); }
 
 QStringList Profile::Sections() const
 {
     QStringList names;
-    for (const Section& s : sections)
-        if (s.header)
-            names << s.name;
+    for (const Line& line : Lines)
+        if ((line.info & IsHeader) && !(line.info & Deleted))
+            names << Text(Slice(line));
     return names;
 }
 
 QStringList Profile::Keys(const QString& section) const
 {
     QStringList keys;
-    if (const Section* s = FindSection(section))
-        for (const Line& line : s->lines)
-            if (line.valueAt >= 0)
-                keys << Text(line.raw.left(line.valueAt - 1).trimmed());
+    const std::optional<quint32> header = FindHeader(Fold(section));
+    if (!header)
+        return keys;
+    const auto add = [&](const Line& line) {
+        if (line.info & Deleted)
+            return;
+        if (const auto key = KeyPart(Slice(line)))
+            keys << Text(*key);
+    };
+    for (quint32 i = *header + 1; *header < Parsed && i < Parsed && !(Lines[i].info & IsHeader); ++i)
+        add(Lines[i]);
+    for (const Appended& a : AppendedLines)
+        if (a.header == *header)
+            add(a.line);
     return keys;
 }
 
@@ -211,66 +485,61 @@ bool Profile::Write(const QString& section, const QString& key, const QString& v
     if (!CanCarry(section) || !CanCarry(key) || !CanCarry(value) || key.isEmpty() || key.contains('=')
         || key.startsWith('[') || key.trimmed() != key)
         return false;
-    auto it = firstSection.constFind(Fold(section));
-    qsizetype index;
-    if (it == firstSection.constEnd()) {
-        Section s;
-        s.name = section;
-        s.rawName = section.toUtf8();
-        s.folded = Fold(section);
-        sections.push_back(std::move(s));
-        index = qsizetype(sections.size()) - 1;
-        firstSection.insert(sections[index].folded, index);
-    } else {
-        index = *it;
+    const QByteArray text = value.toUtf8();
+    // Offsets are 32-bit; nothing this large could be saved anyway.
+    if (Added.size() + key.size() * 3 + text.size() + section.size() * 3 + 2 > qsizetype(LengthMask))
+        return false;
+    if (Line* line = FindLine(section, key)) {
+        const QByteArrayView raw = Slice(*line);
+        *line = AddLine(raw.first(raw.indexOf('=') + 1).toByteArray() + text, 0);
+        changed = true;
+        return true;
     }
-    Section& s = sections[index];
-    const QString folded = Fold(key);
-    auto line = s.firstKey.constFind(folded);
-    if (line != s.firstKey.constEnd()) {
-        Line& l = s.lines[*line];
-        l.raw = l.raw.left(l.valueAt) + value.toUtf8();
-    } else {
-        Line l;
-        l.raw = key.toUtf8() + '=';
-        l.valueAt = l.raw.size();
-        l.raw += value.toUtf8();
-        l.key = folded;
-        s.lines.push_back(std::move(l));
-        s.firstKey.insert(folded, qsizetype(s.lines.size()) - 1);
+    std::optional<quint32> header = FindHeader(Fold(section));
+    if (!header) {
+        header = quint32(Lines.size());
+        Lines.push_back(AddLine(section.toUtf8(), IsHeader));
     }
+    AppendedLines.push_back(Appended{*header, AddLine(key.toUtf8() + '=' + text, 0)});
     changed = true;
     return true;
 }
 
 void Profile::DeleteKey(const QString& section, const QString& key)
 {
-    const QString folded = Fold(section);
     const QString foldedKey = Fold(key.trimmed());
-    for (Section& s : sections) {
-        if (!s.header || s.folded != folded)
-            continue;
-        const auto before = s.lines.size();
-        std::erase_if(s.lines, [&](const Line& l) { return l.valueAt >= 0 && l.key == foldedKey; });
-        if (s.lines.size() != before) {
-            Index(s);
+    const auto drop = [&](Line& line) {
+        if (line.info & Deleted)
+            return;
+        if (const auto part = KeyPart(Slice(line)); part && SameName(*part, foldedKey)) {
+            line.info |= Deleted;
             changed = true;
         }
+    };
+    for (const quint32 header : HeadersNamed(Fold(section))) {
+        if (Lines[header].info & Deleted)
+            continue;
+        for (quint32 i = header + 1; header < Parsed && i < Parsed && !(Lines[i].info & IsHeader); ++i)
+            drop(Lines[i]);
+        for (Appended& a : AppendedLines)
+            if (a.header == header)
+                drop(a.line);
     }
 }
 
 void Profile::DeleteSection(const QString& section)
 {
-    const QString folded = Fold(section);
-    const auto before = sections.size();
-    std::erase_if(sections, [&](const Section& s) { return s.header && s.folded == folded; });
-    if (sections.size() == before)
-        return;
-    changed = true;
-    firstSection.clear();
-    for (qsizetype i = 0; i < qsizetype(sections.size()); ++i)
-        if (sections[i].header && !firstSection.contains(sections[i].folded))
-            firstSection.insert(sections[i].folded, i);
+    for (const quint32 header : HeadersNamed(Fold(section))) {
+        if (Lines[header].info & Deleted)
+            continue;
+        Lines[header].info |= Deleted;
+        changed = true;
+        for (quint32 i = header + 1; header < Parsed && i < Parsed && !(Lines[i].info & IsHeader); ++i)
+            Lines[i].info |= Deleted;
+        for (Appended& a : AppendedLines)
+            if (a.header == header)
+                a.line.info |= Deleted;
+    }
 }
 
 bool Profile::Save(const QString& path) const
@@ -283,13 +552,15 @@ bool Profile::Save(const QString& path) const
     const QFileInfo info(path);
     if (info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()))
         return false;
+    const QByteArray bytes = ToBytes();
+    if (bytes.size() > MaxFileSize)
+        return false;
     // Unbuffered, so a short write shows in write()'s count: a buffered
     // write cut short at commit time by a file-size limit has been seen to
     // pass unnoticed and commit the truncated file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = ToBytes();
     const qsizetype half = bytes.size() / 2;
     bool ok = SaveStageGoesOn(SaveStage::Opened, path) && file.write(bytes.constData(), half) == half
               && SaveStageGoesOn(SaveStage::HalfWritten, path)
@@ -335,5 +606,24 @@ bool DeleteProfileSection(const QString& path, const QString& section)
 }
 
 void SetProfileSaveHook(SaveHook hook) { Hook = std::move(hook); }
+
+void RemoveLeftoverSaveFiles(const QString& path)
+{
+    const QFileInfo target(path);
+    QDir folder = target.dir();
+    const QString prefix = target.fileName() + '.';
+    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QStringList names = folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString tail = name.mid(prefix.size());
+        const bool generated = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        });
+        const QFileInfo leftover(folder.filePath(name));
+        // Only plain files: a link of that name may point anywhere.
+        if (generated && !leftover.isSymLink() && leftover.isFile() && leftover.lastModified().toUTC() <= settled)
+            QFile::remove(leftover.filePath());
+    }
+}
 
 } // namespace platform

@@ -7,21 +7,25 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 // A profile file held in memory: parsed once, queried and changed many times,
 // written back in one atomic step. Lines this module does not understand
-// (comments, junk, lines without "=") are kept as they were.
+// (comments, junk, lines without "=") are kept as they were. The file's bytes
+// are kept as read, with a few words of index per line, so holding a file
+// costs a small multiple of its size however it is cut into lines.
 class Profile {
 public:
     // Files larger than this are not parsed: reads give defaults, and Save
-    // refuses to overwrite them, so a damaged giant is never cut short.
+    // refuses to overwrite them, so a damaged giant is never cut short. Nor
+    // does Save write a file larger than this: the next start would ignore it.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
     Profile() = default;
@@ -59,29 +63,50 @@ public:
     bool Usable() const { return usable; }
     // Replaces the file atomically (QSaveFile: a temporary file in the same
     // folder, renamed over the file on success). Never creates the folder.
+    // False, with the file left as it was, when the rewrite would be larger
+    // than MaxFileSize.
     bool Save(const QString& path) const;
 
 private:
+    // A line that carries something: a slice of Bytes (the file as read) or
+    // of Added (the lines this profile wrote), with what kind of line it is.
+    // For a section header the slice is the name between its brackets. Lines
+    // never move once parsed, so the indexes below stay valid through every
+    // change: a deletion only marks its lines, and a key added to a section
+    // goes to AppendedLines under the line index of that section's header.
     struct Line {
-        QByteArray raw;      // the line as it stands in the file, without its end
-        QString key;         // case-folded key; empty when the line holds none
-        qsizetype valueAt = -1;  // where the value starts in raw
+        quint32 at = 0;
+        quint32 info = 0;  // length (LengthMask) and the flags below
     };
-    struct Section {
-        QString name;        // as written between the brackets
-        QByteArray rawName;  // the same bytes, written back as they were read
-        QString folded;
-        bool header = true;  // false for the lines before the first section
-        std::vector<Line> lines;
-        QHash<QString, qsizetype> firstKey;  // folded key -> index of its first line
+    static constexpr quint32 IsHeader = 1u << 31;
+    static constexpr quint32 InAdded = 1u << 30;
+    static constexpr quint32 Deleted = 1u << 29;
+    static constexpr quint32 LaterCopy = 1u << 28;  // a header whose name an earlier header has
+    static constexpr quint32 LengthMask = LaterCopy - 1;
+    struct Appended {
+        quint32 header;  // index in Lines of the section's header
+        Line line;
     };
 
-    const Section* FindSection(const QString& section) const;
+    QByteArrayView Slice(const Line& line) const;
+    Line AddLine(const QByteArray& bytes, quint32 flags);
+    std::optional<quint32> FindHeader(const QString& folded) const;
+    Line* FindLine(const QString& section, const QString& key);
     const Line* FindLine(const QString& section, const QString& key) const;
-    static void Index(Section& s);
+    std::vector<quint32> HeadersNamed(const QString& folded) const;
+    quint32 HeaderOf(quint32 line) const;
+    void BuildIndexes();
 
-    std::vector<Section> sections;
-    QHash<QString, qsizetype> firstSection;  // folded name -> index
+    QByteArray Bytes;
+    QByteArray Added;
+    std::vector<Line> Lines;          // file order: the parsed lines, then headers of new sections
+    quint32 Parsed = 0;               // how many of Lines came from the file
+    std::vector<quint32> Headers;     // indices of the parsed headers, ascending
+    // Sorted (hash << 24 | line) entries: every parsed header by its folded
+    // name; every key line of a first-of-its-name section by section and key.
+    std::vector<quint64> SectionIndex;
+    std::vector<quint64> KeyIndex;
+    std::vector<Appended> AppendedLines;  // in the order written
     bool usable = true;
     bool changed = false;
 };
@@ -102,5 +127,11 @@ enum class SaveStage { Opened, HalfWritten, Written };
 // failed write, a full disk or a failed rename. Tests only; null by default.
 using SaveHook = std::function<bool(SaveStage stage, const QString& path)>;
 void SetProfileSaveHook(SaveHook hook);
+
+// Removes what a save of path cut short by a crash may have left beside it
+// where the system offers no unnamed temporary files: "<name>.XXXXXX" files
+// untouched for a minute or more (a younger one may be another instance's
+// save still under way).
+void RemoveLeftoverSaveFiles(const QString& path);
 
 } // namespace platform

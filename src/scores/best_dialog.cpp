@@ -4,6 +4,7 @@
 #include "scores/best_dialog.h"
 
 #include "engine/types.h"
+#include "platform/dialog_units.h"
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "scores/best_times.h"
@@ -74,14 +75,14 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     setWindowTitle("Best Times");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    // Dialog units as Windows derives them from the dialog font.
-    const QFontMetrics metrics(font());
-    const int letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    baseX = qMax(1, (letters / 26 + 1) / 2);
-    baseY = qMax(1, metrics.height());
-    auto place = [this](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(DialogX(x), DialogY(y), DialogX(width), DialogY(height));
+    // The same fixed units and font as the other small dialogs, whatever
+    // font the desktop offers.
+    setFont(platform::DialogFont(font()));
+    const auto place = [](QWidget* w, int x, int y, int width, int height) {
+        platform::PlaceInDialogUnits(w, x, y, width, height);
     };
+    using platform::DialogX;
+    using platform::DialogY;
 
     okButton = new QPushButton("OK", this);
     okButton->setObjectName("ok");
@@ -94,7 +95,9 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     fileName->setTextFormat(Qt::PlainText);  // a path may hold "<" and "&"
     fileName->setObjectName("fileName");
     fileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fileName->setWordWrap(true);  // like a centred static: the first line shows, the rest is clipped
+    // One line, elided in the middle (SetupWindow): the picture's own name
+    // at the end of a long path is what tells the lists apart.
+    fileName->setWordWrap(false);
     place(fileName, 7, 4, 236, 8);
     list = new QListWidget(this);
     list->setObjectName("rows");
@@ -121,12 +124,24 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     connect(resetButton, &QPushButton::clicked, this, &TBestDialog::ResetList);
 }
 
-int TBestDialog::DialogX(int units) const { return (units * baseX + 2) / 4; }
-int TBestDialog::DialogY(int units) const { return (units * baseY + 4) / 8; }
+platform::Profile TBestDialog::File() const { return held ? *held : platform::Profile::Load(scoresPath); }
+
+// Writes the changed file; when that fails, a held copy takes the change so
+// the run still sees it.
+bool TBestDialog::Store(platform::Profile& file)
+{
+    if (file.Save(scoresPath)) {
+        held.reset();
+        return true;
+    }
+    if (held)
+        held = file;
+    return false;
+}
 
 bool TBestDialog::ReadEntry(int index, QString& row, int size) const
 {
-    auto entry = scores::ReadEntry(platform::Profile::Load(scoresPath), listName, index, size);
+    auto entry = scores::ReadEntry(File(), listName, index, size);
     if (!entry)
         return false;
     row = *entry;
@@ -136,15 +151,19 @@ bool TBestDialog::ReadEntry(int index, QString& row, int size) const
 bool TBestDialog::IsNewBest(int columns, int rows, int hours, int minutes, int seconds) const
 {
     const long long t = hours * 3600LL + minutes * 60LL + seconds;
-    return scores::IsNewBest(platform::Profile::Load(scoresPath), listName, columns, rows, t);
+    return scores::IsNewBest(File(), listName, columns, rows, t);
 }
 
-void TBestDialog::AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name)
+bool TBestDialog::AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name)
 {
     const long long t = hours * 3600LL + minutes * 60LL + seconds;
-    platform::Profile file = platform::Profile::Load(scoresPath);
-    if (scores::AddBestTime(file, listName, columns, rows, t, name))
-        file.Save(scoresPath);  // a failed write loses the record; nobody is told
+    platform::Profile file = File();
+    if (!scores::AddBestTime(file, listName, columns, rows, t, name))
+        return true;  // no better than the list: nothing to keep
+    if (Store(file))
+        return true;
+    held = std::move(file);
+    return false;
 }
 
 void TBestDialog::SaveList()
@@ -152,11 +171,11 @@ void TBestDialog::SaveList()
     const QStringList rows = Rows();
     if (rows.isEmpty())
         return;
-    platform::Profile file = platform::Profile::Load(scoresPath);
+    platform::Profile file = File();
     SaveRows(file, listName, rows);
     // The old list goes and the new one comes in one rewrite of the file.
     if (file.Changed())
-        file.Save(scoresPath);
+        Store(file);
 }
 
 void TBestDialog::ResetList()
@@ -166,19 +185,21 @@ void TBestDialog::ResetList()
         != platform::MsgAnswer::Yes)
         return;
     list->clear();
-    platform::Profile file = platform::Profile::Load(scoresPath);
+    platform::Profile file = File();
     file.DeleteSection(listName);
     if (file.Changed())
-        file.Save(scoresPath);
+        Store(file);
 }
 
 void TBestDialog::SetupWindow()
 {
     setUp = true;
     list->clear();
-    for (const QString& row : ReadList(platform::Profile::Load(scoresPath), listName))
+    for (const QString& row : ReadList(File(), listName))
         AddString(row);
-    fileName->setText(QString("File name: " + listName).left(99));
+    const QString text = "File name: " + listName;
+    fileName->setText(fileName->fontMetrics().elidedText(text, Qt::ElideMiddle, fileName->width()));
+    fileName->setToolTip(listName);
     setWindowTitle(puzzleType == engine::Sliding ? "Best Times - Sliding Puzzle" : "Best Times - Jigsaw Puzzle");
 }
 

@@ -3,10 +3,13 @@
 // the Best Times dialog that shows the list, saves it on OK and resets it.
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -26,11 +29,21 @@ public:
     // false at the end of the list.
     bool ReadEntry(int index, QString& row, int size = 99) const;
     bool IsNewBest(int columns, int rows, int hours, int minutes, int seconds) const;
-    void AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name);
+    // Enters the time when it is a new best. False when it is one but the
+    // file could not take it: the row is then kept in Held() instead.
+    bool AddBestTime(int columns, int rows, int hours, int minutes, int seconds, const QString& name);
     // OK: rewrites the list from the rows in their on-screen order.
     void SaveList();
     // "&Reset scores": asks, then empties the rows and deletes the list.
     void ResetList();
+
+    // The scores file as this run knows it when a write to it failed: every
+    // operation then reads and changes this copy, and a later write that
+    // succeeds puts it on disk and lets it go. The store hands it from one
+    // dialog to the next, so a best time that could not be saved still shows
+    // for the rest of the run.
+    void Hold(std::optional<platform::Profile> file) { held = std::move(file); }
+    const std::optional<platform::Profile>& Held() const { return held; }
 
     // Fills the dialog from the file, once: Execute runs it first, and a
     // dialog shown some other way runs it when it first shows.
@@ -50,8 +63,8 @@ protected:
 private:
     // The list box keeps its rows sorted as text, as a sorted list box does.
     void AddString(const QString& row);
-    int DialogX(int units) const;
-    int DialogY(int units) const;
+    platform::Profile File() const;
+    bool Store(platform::Profile& file);
 
     QString listName;
     std::uint8_t puzzleType;
@@ -60,8 +73,7 @@ private:
     QListWidget* list = nullptr;  // control 102
     QPushButton* okButton = nullptr;
     QPushButton* resetButton = nullptr;
-    int baseX = 6;
-    int baseY = 13;
+    std::optional<platform::Profile> held;
     bool setUp = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/types.h"
 #include "platform/prompts.h"
+#include "platform/regular_file.h"
 #include "scores/best_times.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ void WriteConvertedEntry(ConvertedFiles& files, std::uint8_t puzzleType, const Q
 void ConvertOldScoreFile(const QString& oldFilePath, std::uint8_t puzzleType, const QString& programDirectory)
 {
     QFile file(oldFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!platform::OpenRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return;
     const std::vector<ConvertedEntry> entries = ReadOldScoreEntries(file);
     file.close();
@@ -151,7 +152,7 @@ void DropMoveScores(const QString& settingsPath, QWidget* owner, const QString& 
     bool found = false;
     for (const char* name : {SlidingOldFile, JigsawOldFile}) {
         QFile file(OldScoreFilePath(name, oldFilesFolder));
-        if (file.open(QIODevice::ReadOnly))
+        if (platform::OpenRegularFile(file))
             found = true;
     }
     if (!found)

@@ -301,11 +301,12 @@ public:
         Calls << QString("IsNewBest %1 %2 %3x%4 %5:%6:%7").arg(list).arg(type).arg(columns).arg(rows).arg(h).arg(m).arg(s);
         return NewBest;
     }
-    void AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
+    bool AddBestTime(const QString& list, int type, int columns, int rows, int h, int m, int s,
                      const QString& name) override
     {
         Calls << QString("AddBestTime %1 %2 %3x%4 %5:%6:%7 %8")
                      .arg(list).arg(type).arg(columns).arg(rows).arg(h).arg(m).arg(s).arg(name);
+        return Stores;
     }
     void ShowDialog(QWidget*, const QString& list, int type) override
     {
@@ -314,6 +315,7 @@ public:
     void Migrate(QWidget*, const QString& settingsPath) override { Calls << "Migrate " + settingsPath; }
 
     bool NewBest = false;
+    bool Stores = true;  // false: as with a full disk
     QStringList Calls;
 };
 

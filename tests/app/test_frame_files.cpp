@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -283,6 +284,63 @@ private slots:
         g.Frame->Command(CM_LOADGAME);
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().size(), QSize(100, 50));
         QCOMPARE(g.Frame->Thumbnail()->Bitmap().pixel(3, 3), QColor(10, 200, 10).rgb());
+    }
+
+    // The picture of a saved game moved away: after the message the open
+    // dialog is offered in the game's folder; the picture chosen comes back
+    // with the game and is its picture from then on. Cancelled, the game
+    // comes back without it.
+    void movedPictureIsOfferedToTheOpenDialog_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("found by the player") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void movedPictureIsOfferedToTheOpenDialog()
+    {
+        QFETCH(bool, chosen);
+        Game g;
+        QVERIFY(QDir(g.Dir.path()).mkpath("pics") && QDir(g.Dir.path()).mkpath("games")
+                && QDir(g.Dir.path()).mkpath("moved"));
+        QImage blue(120, 80, QImage::Format_RGB32);
+        blue.fill(QColor(20, 40, 220));
+        const QString picture = g.Dir.path() + "/pics/blue.bmp", moved = g.Dir.path() + "/moved/blue.bmp";
+        QVERIFY(blue.save(picture, "BMP"));
+        g.Prompts.Dialogs.push_back([picture](QDialog& dialog) {
+            qobject_cast<QFileDialog*>(&dialog)->selectFile(picture);
+            return int(QDialog::Accepted);
+        });
+        g.Frame->Command(CM_OPENIMAGE);
+        g.Frame->Command(CommandOfSize(4));
+        g.Frame->Command(CM_SCRAMBLE);
+        const QStringList cells = g.Cells();
+        const QString path = g.Dir.path() + "/games/blue.PKR";
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_SAVEGAME);
+        QVERIFY(QFile::rename(picture, moved));
+        g.Frame->Command(CM_NUMERIC);
+
+        g.Prompts.Clear();
+        QString offeredIn;
+        g.Prompts.Dialogs.push_back([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            offeredIn = files->directory().absolutePath();
+            if (!chosen)
+                return int(QDialog::Rejected);
+            files->selectFile(moved);
+            return int(QDialog::Accepted);
+        });
+        g.Prompts.Files.push_back(path);
+        g.Frame->Command(CM_LOADGAME);
+        QCOMPARE(g.Prompts.Messages(), QStringList{"Unable to open " + picture.left(50) + "."});
+        QCOMPARE(offeredIn, g.Dir.path() + "/games");
+        QCOMPARE(g.Cells(), cells);
+        QVERIFY(!g.Board().NotPlaying);
+        QCOMPARE(g.Board().HasBitmap(), chosen);
+        QCOMPARE(g.Frame->PictureName(), std::optional<QString>(chosen ? moved : picture));
+        if (chosen)
+            QCOMPARE(g.Board().Bitmap.pixel(5, 5), QColor(20, 40, 220).rgb());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void pastedPictureBecomesTheBoard()

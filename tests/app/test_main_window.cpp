@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -142,6 +143,17 @@ void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
     QCOMPARE(f.TimerBar()->geometry().top(), f.ToolBar()->geometry().top());
     QVERIFY(f.width() - f.TimerBar()->geometry().right() < 20);
     QCOMPARE(f.ToolBar()->findChildren<QToolButton*>().size(), 14);
+    // The buttons and separators left to right, each button its command's.
+    QStringList order;
+    const QLayout* buttons = f.ToolBar()->widget()->layout();
+    for (int i = 0; i < buttons->count(); ++i)
+        if (const QWidget* w = buttons->itemAt(i)->widget())
+            order << (w->objectName() == "separator" ? QString("|") : w->objectName().mid(6));
+    QCOMPARE(order.join(' '), QString("11840 11842 | 11869 11877 | 11844 | 11890 | 11847 11848 | 11873 11874 | "
+                                      "11846 11864 | 11870 24310"));
+    for (int i = 0; i < buttons->count(); ++i)
+        if (auto* button = qobject_cast<QToolButton*>(buttons->itemAt(i)->widget()))
+            QCOMPARE(button->defaultAction()->data().toInt(), button->objectName().mid(6).toInt());
 
     // No recent files: the Game menu ends with Exit.
     QCOMPARE(f.GameMenu()->actions().last(), f.Action(CM_EXIT));
@@ -273,7 +285,7 @@ void TestMainWindow::exitQuestionNoKeepsTheGame()
         QVERIFY(!rig.Frame->close());
     QCOMPARE(rig.Prompts.Records.size(), size_t(1));
     const auto& r = rig.Prompts.Records.front();
-    QCOMPARE(r.text, QString("Do you really want to to exit Pikora?"));
+    QCOMPARE(r.text, QString("Do you really want to exit Pikora?"));
     QCOMPARE(r.caption, QString("Pikora"));
     QCOMPARE(r.icon, platform::MsgIcon::Question);
     QCOMPARE(r.buttons, platform::MsgButtons::YesNo);

@@ -109,10 +109,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("entry 3 to the top") << "/p/b.bmp" << QStringList{"/p/b.bmp", "/p/d.bmp", "/p/c.bmp", "/p/a.bmp"};
-        QTest::newRow("other case keeps the listed one")
-            << "/P/B.BMP" << QStringList{"/p/b.bmp", "/p/d.bmp", "/p/c.bmp", "/p/a.bmp"};
+        // Letter case makes another file here.
+        QTest::newRow("other case is another file")
+            << "/p/B.bmp" << QStringList{"/p/B.bmp", "/p/d.bmp", "/p/c.bmp", "/p/b.bmp"};
         QTest::newRow("entry 4 to the top") << "/p/a.bmp" << QStringList{"/p/a.bmp", "/p/d.bmp", "/p/c.bmp", "/p/b.bmp"};
-        QTest::newRow("entry 1 stays") << "/p/D.bmp" << QStringList{"/p/d.bmp", "/p/c.bmp", "/p/b.bmp", "/p/a.bmp"};
+        QTest::newRow("entry 1 stays") << "/p/d.bmp" << QStringList{"/p/d.bmp", "/p/c.bmp", "/p/b.bmp", "/p/a.bmp"};
+        QTest::newRow("entry 1 in capitals goes on top of it")
+            << "/p/D.bmp" << QStringList{"/p/D.bmp", "/p/d.bmp", "/p/c.bmp", "/p/b.bmp"};
         QTest::newRow("new one pushes 4 out") << "/p/e.PKR" << QStringList{"/p/e.PKR", "/p/d.bmp", "/p/c.bmp", "/p/b.bmp"};
     }
     void addToFullList()

@@ -49,6 +49,8 @@ private slots:
     void webSiteIsAWebPage();
     void boardSizeAndEmptyHomeComeBack_data();
     void boardSizeAndEmptyHomeComeBack();
+    void boardAndFontSurviveARestart_data();
+    void boardAndFontSurviveARestart();
 };
 
 void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
@@ -332,6 +334,60 @@ void TestSettings::boardSizeAndEmptyHomeComeBack()
     QCOMPARE(b.CountMisplaced(), 0);
     QCOMPARE(game.Frame->PiecesLabel()->text(),
              QString("Puzzle pieces: %1 x %2").arg(board.height()).arg(board.width()));
+}
+
+// What one run leaves, the next brings back: boards that are not square,
+// an empty home off the diagonal, and each style bit of the font on its own.
+void TestSettings::boardAndFontSurviveARestart_data()
+{
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<QPoint>("home");
+    QTest::addColumn<int>("style");  // 1 bold, 2 italic, 4 underline, 8 strike-out
+    QTest::addRow("3 x 20, underlined") << QSize(3, 20) << QPoint(1, 14) << 4;
+    QTest::addRow("20 x 3, struck out") << QSize(20, 3) << QPoint(17, 0) << 8;
+    QTest::addRow("7 x 4, every style") << QSize(7, 4) << QPoint(0, 3) << 15;
+    QTest::addRow("4 x 9, bold italic") << QSize(4, 9) << QPoint(3, 5) << 3;
+}
+
+void TestSettings::boardAndFontSurviveARestart()
+{
+    QFETCH(QSize, board);
+    QFETCH(QPoint, home);
+    QFETCH(int, style);
+    QTemporaryDir dir;
+    platform::TLogFont font;
+    font.lfFaceName = "Liberation Serif";
+    font.lfWeight = (style & 1) ? 700 : 400;
+    font.lfItalic = (style & 2) != 0;
+    font.lfUnderline = (style & 4) != 0;
+    font.lfStrikeOut = (style & 8) != 0;
+    {
+        frame_test::RealFrame first(5, dir.path());
+        view::TPuzzle& b = first.Board();
+        b.SetPieces(board.width(), board.height());
+        first.Frame->Board().SetEmptyHome(home.x(), home.y());
+        b.Unscramble();
+        first.Frame->Board().SetFont(font, 0x00FF00);
+    }
+    const QString ini = dir.path() + "/pikora.ini";
+    QCOMPARE(Value(ini, "PIECESX"), QString::number(board.width()));
+    QCOMPARE(Value(ini, "PIECESY"), QString::number(board.height()));
+    QCOMPARE(Value(ini, "EMPTYX"), QString::number(home.x()));
+    QCOMPARE(Value(ini, "EMPTYY"), QString::number(home.y()));
+    QCOMPARE(Value(ini, "FONTSTYLE"), QString::number(style));
+
+    frame_test::RealFrame next(5, dir.path());
+    const view::TPuzzle& b = next.Board();
+    QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
+    QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
+    QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
+    const platform::TLogFont back = next.Frame->Board().Font();
+    QCOMPARE(back.lfFaceName, font.lfFaceName);
+    QCOMPARE(back.lfWeight, font.lfWeight);
+    QCOMPARE(back.lfItalic, font.lfItalic);
+    QCOMPARE(back.lfUnderline, font.lfUnderline);
+    QCOMPARE(back.lfStrikeOut, font.lfStrikeOut);
+    QCOMPARE(next.Frame->Board().FontColor(), 0x00FF00u);
 }
 
 QTEST_MAIN(TestSettings)

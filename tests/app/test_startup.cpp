@@ -328,6 +328,9 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     StartedFrame game(prompts, dir.path());
     game.Frame->FinishStartup();
     QCOMPARE(prompts.Messages(), QStringList{QString(message).replace("@", picture.left(50))});
+    // Nothing else is asked: a start does not send the player looking for a
+    // picture before he has done anything.
+    QCOMPARE(prompts.Records.size(), std::size_t(1));
     QVERIFY(game.Frame->Board().NotPlaying());
     QVERIFY(!QFile::exists(kept));
     QCOMPARE(game.Clock(), QString("0:00:00"));

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QtTest>
 
 using dialogs::TAboutDialog;
@@ -29,11 +30,27 @@ class TestAboutDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    // The system and word size of the build, not of a constant: here a
+    // 64-bit Linux.
+    void productNamesTheBuild()
+    {
+#if defined(Q_OS_LINUX)
+        QCOMPARE(dialogs::BuildPlatform(), QString("Linux (%1 bit)").arg(sizeof(void*) * 8));
+        if (sizeof(void*) == 8)
+            QCOMPARE(dialogs::BuildPlatform(), QString("Linux (64 bit)"));
+        QVERIFY(QSysInfo::buildAbi().contains(sizeof(void*) == 8 ? "64" : "32"));
+#endif
+        TAboutDialog d(nullptr);
+        const QLabel* product = d.findChild<QLabel*>("product");
+        QCOMPARE(product->text(), "Pikora for " + dialogs::BuildPlatform());
+        QVERIFY(product->fontMetrics().horizontalAdvance(product->text()) <= product->width());
+    }
+
     void contents()
     {
         TAboutDialog d(nullptr);
         QCOMPARE(d.windowTitle(), QString("About"));
-        QCOMPARE(Texts(d), QStringList({"Pikora for Windows (32 bit)",
+        QCOMPARE(Texts(d), QStringList({"Pikora for " + dialogs::BuildPlatform(),
                                         "This software is based in part on the work of the Independent JPEG Group.",
                                         "Version 2.0"}));
         auto* thanks = d.findChild<QPushButton*>("thanks");

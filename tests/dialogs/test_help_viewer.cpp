@@ -143,6 +143,32 @@ private slots:
         delete frame;
         QVERIFY(viewer.isNull());
     }
+
+    // Escape closes the viewer as it closes every dialog, from the page
+    // itself or from a button; the frame and the page stay as they were.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on the page") << "page";
+        QTest::newRow("on the Contents button") << "contents";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, focus);
+        Frame.show();
+        THelpViewer viewer(&Frame, Page("index.html"));
+        viewer.ShowContents();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        QWidget* target = focus == "page" ? static_cast<QWidget*>(viewer.Browser()) : Button(viewer, "contents");
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!viewer.isVisible());
+        QVERIFY(Frame.isVisible());
+        QCOMPARE(viewer.Browser()->source(), Page("index.html"));
+        viewer.ShowContents();  // and it comes back when asked again
+        QVERIFY(viewer.isVisible());
+        Frame.hide();
+    }
 };
 
 QTEST_MAIN(TestHelpViewer)

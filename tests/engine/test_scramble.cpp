@@ -448,6 +448,12 @@ private slots:
         QTest::newRow("zoom out") << 400 << 300 << 640 << 480 << 0 << -1 << -1;
         QTest::newRow("zoom out refused at 100 x 80") << 400 << 300 << 100 << 80 << 0 << -1 << 0;
         QTest::newRow("zoom out refused at exactly 100") << 400 << 300 << 101 << 100 << 0 << -1 << 0;
+        // Judged at the present scale, not the next: the zoomed picture may
+        // then pass the window's edge or fall below 100 pixels.
+        QTest::newRow("zoom in while smaller than the window") << 700 << 700 << 640 << 480 << 0 << 1 << 1;
+        QTest::newRow("zoom in at step 2 while smaller") << 800 << 800 << 640 << 480 << 2 << 1 << 3;
+        QTest::newRow("zoom out while above 100") << 400 << 300 << 105 << 105 << 0 << -1 << -1;
+        QTest::newRow("zoom out at step -1 while above 100") << 400 << 300 << 120 << 120 << -1 << -1 << -2;
     }
     void zoom()
     {

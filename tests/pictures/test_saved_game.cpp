@@ -5,12 +5,14 @@
 #include "pictures/saved_game.h"
 #include "support/scripted_prompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -339,6 +341,100 @@ private slots:
         QVERIFY(Cells(board) == Cells(*saved));
     }
 
+    // A picture that has moved: first the file of that name in the saved
+    // game's folder, then what the player points at (asked again while the
+    // answer does not open), else no picture; what is found is the game's
+    // picture name from then on.
+    void movedPictureIsLookedFor_data()
+    {
+        QTest::addColumn<QString>("stored");        // relative to Dir; "[clipboard]" as it is
+        QTest::addColumn<bool>("besideGame");       // a picture of that file name in the game's folder
+        QTest::addColumn<QStringList>("answers");   // of the finder, "-" for none; no finder when empty
+        QTest::addColumn<QString>("found");         // relative to Dir; empty: restored without one
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("asked");
+        const QStringList none;
+        QTest::newRow("beside the saved game") << "old/pic.bmp" << true << QStringList{"-"} << "games/pic.bmp" << 1 << 0;
+        QTest::newRow("pointed at by the player") << "old/pic.bmp" << false << QStringList{"new/pic.bmp"}
+                                                  << "new/pic.bmp" << 1 << 1;
+        QTest::newRow("a wrong answer, then the right one")
+            << "old/pic.bmp" << false << QStringList{"nowhere.bmp", "new/pic.bmp"} << "new/pic.bmp" << 2 << 2;
+        QTest::newRow("the player gives up") << "old/pic.bmp" << false << QStringList{"-"} << "" << 1 << 1;
+        QTest::newRow("no one to ask") << "old/pic.bmp" << false << none << "" << 1 << 0;
+        QTest::newRow("a Windows path of the earlier version")
+            << "C:\\Pictures\\pic.bmp" << true << QStringList{"-"} << "games/pic.bmp" << 1 << 0;
+        QTest::newRow("a pasted picture is never looked for") << "[clipboard]" << true << QStringList{"new/pic.bmp"}
+                                                              << "" << 0 << 0;
+    }
+    void movedPictureIsLookedFor()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, besideGame);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, found);
+        QFETCH(int, messages);
+        QFETCH(int, asked);
+        QTemporaryDir root;
+        const auto at = [&](const QString& name) { return root.filePath(name); };
+        QVERIFY(QDir(root.path()).mkpath("games") && QDir(root.path()).mkpath("new"));
+        WriteAll(at("new/pic.bmp"), "picture");
+        if (besideGame)
+            WriteAll(at("games/pic.bmp"), "picture");
+        const QString name = stored.startsWith('[') || stored.contains('\\') ? stored : at(stored);
+        auto saved = GameInProgress(4, 4, engine::Sliding);
+        const QString path = at("games/moved.pkr");
+        testing_support::ScriptedPrompts prompts;
+        QVERIFY(SaveGame(*saved, nullptr, path, &name, 12));
+
+        int calls = 0;
+        std::optional<ScopedPictureFinder> finder;
+        if (!answers.isEmpty())
+            finder.emplace([&](const QString& storedName, const QString& folder) -> std::optional<QString> {
+                [&] {
+                    QCOMPARE(storedName, name);
+                    QCOMPARE(folder, at("games"));
+                }();
+                if (calls >= answers.size() || answers[calls++] == "-")
+                    return std::nullopt;
+                return at(answers[calls - 1]);
+            });
+        engine::TPuzzle board(3, 3, &Sink, &Random);
+        FakeHost host(board);
+        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        QCOMPARE(calls, asked);
+        QCOMPARE(prompts.Messages().size(), messages);
+        if (messages > 0)
+            QCOMPARE(prompts.Messages().front(), "Unable to open " + name.left(50) + ".");
+        QCOMPARE(game.PictureName, std::optional<QString>(found.isEmpty() ? name : at(found)));
+        QCOMPARE(board.HasBitmap(), !found.isEmpty());
+        QVERIFY(!board.NotPlaying);
+        QVERIFY(Cells(board) == Cells(*saved));
+        QCOMPARE(game.ElapsedSeconds, 12);
+    }
+
+    // A damaged game is not worth looking for: the records are judged
+    // before anyone is asked, and the messages are those of the Part.
+    void damagedGameSendsNobodyLooking()
+    {
+        auto saved = GameInProgress(4, 4, engine::Sliding);
+        const QString picture = Path("gone/pic.bmp"), path = Path("damaged-moved.pkr");
+        testing_support::ScriptedPrompts prompts;
+        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 3));
+        WriteAll(path, ReadAll(path).chopped(35));
+        int asked = 0;
+        ScopedPictureFinder finder([&](const QString&, const QString&) -> std::optional<QString> {
+            ++asked;
+            return std::nullopt;
+        });
+        engine::TPuzzle board(3, 3, &Sink, &Random);
+        FakeHost host(board);
+        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        QCOMPARE(asked, 0);
+        QCOMPARE(prompts.Messages(), (QStringList{"Unable to open " + picture.left(50) + ".", "This file may be corrupted."}));
+        QVERIFY(!game.PictureName);
+        QVERIFY(board.NotPlaying);
+    }
+
     void clipboardPictureLoadsWithoutIt()
     {
         auto saved = GameInProgress(3, 3, engine::Jigsaw);
@@ -405,11 +501,83 @@ private slots:
         QTest::newRow("no empty cell") << bent(record(3, 3, 8), 16) << corrupted << false;
         QTest::newRow("PosX off its slot") << bent(record(1, 2, 14), 3) << corrupted << false;
         QTest::newRow("PosY off its slot") << bent(record(1, 2, 16), 0) << corrupted << false;
+        QTest::newRow("home right of the board") << bent(record(0, 1, 10), 4) << corrupted << false;
+        QTest::newRow("home below the board") << bent(record(2, 0, 12), 4) << corrupted << false;
+        QTest::newRow("empty cell's home outside") << bent(record(3, 3, 10), -1) << corrupted << false;
+        QTest::newRow("home apart from its number") << bent(record(0, 1, 10), 2) << corrupted << false;
+        {
+            // Pieces 1 and 2 change places, homes and all: an odd permutation
+            // with the empty cell at home, which no sliding reaches.
+            QByteArray b = bent(record(0, 0, 8), 2);
+            Set16(b, record(0, 0, 10), 1);
+            Set16(b, record(0, 1, 8), 1);
+            Set16(b, record(0, 1, 10), 0);
+            QTest::newRow("sliding position no move reaches") << b << corrupted << false;
+        }
         {
             // A jigsaw board has no empty cell.
             QByteArray b = bent(275, engine::Jigsaw);
             QTest::newRow("jigsaw with an empty cell") << b << corrupted << false;
         }
+    }
+
+    // Two swapped pieces are a fair jigsaw position, and the parity rule
+    // accepts every position slides reach, wherever the empty cell's home.
+    void reachablePositionsLoad_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("emptyX");
+        QTest::addColumn<int>("emptyY");
+        QTest::newRow("3 x 3, corner") << 3 << 3 << 2 << 2;
+        QTest::newRow("4 x 4, top left") << 4 << 4 << 0 << 0;
+        QTest::newRow("5 x 3, inside") << 5 << 3 << 2 << 1;
+        QTest::newRow("3 x 20, edge") << 3 << 20 << 0 << 11;
+        QTest::newRow("20 x 20, inside") << 20 << 20 << 13 << 6;
+    }
+    void reachablePositionsLoad()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, emptyX);
+        QFETCH(int, emptyY);
+        testing_support::ScriptedPrompts prompts;
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            Random.Value = seed;
+            engine::TPuzzle saved(columns, rows, &Sink, &Random);
+            saved.GameKind = engine::Numeric;
+            saved.SetPieces(columns, rows);
+            saved.EmptyX = emptyX;
+            saved.EmptyY = emptyY;
+            saved.Unscramble();
+            saved.Scramble();
+            const QString path = Path("reachable.pkr");
+            QVERIFY(SaveGame(saved, nullptr, path, nullptr, 3));
+            engine::TPuzzle board(3, 3, &Sink, &Random);
+            FakeHost host(board);
+            LoadGame(board, nullptr, path, host);
+            QVERIFY2(prompts.Messages().isEmpty(), qPrintable(prompts.Messages().join(' ')));
+            QVERIFY(!board.NotPlaying);
+            QVERIFY(Cells(board) == Cells(saved));
+        }
+        QByteArray jigsaw = SolvedNumeric4x4();
+        Set16(jigsaw, 275, engine::Jigsaw);
+        for (int c = 0; c < 4; ++c) {
+            const int at = 281 + 35 * (12 + c);
+            Set16(jigsaw, at + 8, c == 3 ? 16 : 13 + c);  // the empty cell becomes piece 16
+        }
+        Set16(jigsaw, 281 + 8, 2);
+        Set16(jigsaw, 281 + 10, 1);
+        Set16(jigsaw, 281 + 35 + 8, 1);
+        Set16(jigsaw, 281 + 35 + 10, 0);
+        const QString path = Path("swapped.pkr");
+        WriteAll(path, jigsaw);
+        engine::TPuzzle board(3, 3, &Sink, &Random);
+        FakeHost host(board);
+        LoadGame(board, nullptr, path, host);
+        QVERIFY(prompts.Messages().isEmpty());
+        QCOMPARE(board.Pieces[0][0]->Number, 2);
+        QVERIFY(!board.NotPlaying);
     }
 
     void failures()

@@ -83,6 +83,49 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Thumbnail"));
     }
 
+    // Never more than half the screen's available width and height; a
+    // larger picture keeps its aspect ratio, a smaller one its half size.
+    void sizeCappedByTheScreen_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("4000x3000 on 1920x1050") << QSize(4000, 3000) << QSize(1920, 1050) << QSize(700, 525);
+        QTest::newRow("wide panorama") << QSize(8000, 1000) << QSize(1920, 1050) << QSize(960, 120);
+        QTest::newRow("tall strip") << QSize(1000, 6000) << QSize(1920, 1050) << QSize(87, 525);
+        QTest::newRow("exactly half the room") << QSize(1920, 1050) << QSize(1920, 1050) << QSize(960, 525);
+        QTest::newRow("small keeps half size") << QSize(640, 480) << QSize(1920, 1050) << QSize(320, 240);
+        QTest::newRow("no room given") << QSize(4000, 3000) << QSize() << QSize(2000, 1500);
+        QTest::newRow("one pixel high") << QSize(9000, 1) << QSize(1920, 1050) << QSize(960, 1);
+    }
+    void sizeCappedByTheScreen()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, room);
+        QFETCH(QSize, client);
+        QImage image(picture, QImage::Format_RGB32);
+        QCOMPARE(TOrgWindow::ClientSizeFor(image, room), client);
+    }
+
+    // The window itself, on the screen it stands on, for a picture opened
+    // with it and for one handed over later.
+    void windowFitsItsScreen()
+    {
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const QImage large = Plain(room.width() * 4, room.height() * 3, TopLeft);
+        QWidget frame;
+        TOrgWindow window(&frame, "Thumbnail", large);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize expected = TOrgWindow::ClientSizeFor(large, room);
+        QVERIFY(expected.width() <= room.width() / 2 && expected.height() <= room.height() / 2);
+        QCOMPARE(window.size(), expected);
+        window.SetBitmap(Plain(80, 60, TopLeft));
+        QTRY_COMPARE(window.size(), QSize(40, 30));
+        window.SetBitmap(large);
+        QTRY_COMPARE(window.size(), expected);
+    }
+
     void noPictureIsWhite()
     {
         QWidget frame;
@@ -96,7 +139,10 @@ private slots:
         TOrgWindow window(&frame, "Thumbnail", QImage());
         QVERIFY(window.isWindow());
         QCOMPARE(window.parentWidget(), &frame);
+        // A tool window of the frame: above it always, above others never.
+        QCOMPARE(window.windowType(), Qt::Tool);
         const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
         QVERIFY(flags & Qt::WindowTitleHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

@@ -255,6 +255,93 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(huge.size()));
     }
 
+    // Bare line feeds become CR LF and sections get a blank line before them,
+    // so a rewrite can grow: one the reader would refuse at the next start is
+    // not made, and the file stays as it was.
+    void rewriteNeverOutgrowsTheReader_data()
+    {
+        QTest::addColumn<qsizetype>("lines");
+        QTest::addColumn<bool>("written");
+        const qsizetype fill = Profile::MaxFileSize - 16;  // bytes of "[S]\nk=1\n" and the "x\n" lines
+        QTest::newRow("grows past the limit") << fill / 2 << false;
+        QTest::newRow("grows up to the limit") << (Profile::MaxFileSize - 20) / 3 << true;
+    }
+    void rewriteNeverOutgrowsTheReader()
+    {
+        QFETCH(qsizetype, lines);
+        QFETCH(bool, written);
+        QByteArray file = "[S]\nk=1\n";
+        file.reserve(file.size() + 2 * lines);
+        for (qsizetype i = 0; i < lines; ++i)
+            file += "x\n";
+        QVERIFY(file.size() <= Profile::MaxFileSize);
+        Put(path, file);
+        QCOMPARE(WriteProfileString(path, "S", "k", "2"), written);
+        if (!written) {
+            QCOMPARE(QFileInfo(path).size(), qint64(file.size()));
+            QCOMPARE(ReadProfileString(path, "S", "k", "dflt", 9), QString("1"));
+            return;
+        }
+        QVERIFY(QFileInfo(path).size() <= Profile::MaxFileSize);
+        QVERIFY(Profile::Load(path).Usable());
+        QCOMPARE(ReadProfileString(path, "S", "k", "dflt", 9), QString("2"));
+    }
+
+    // The rewrite of a file the reader split in many places (copies of
+    // sections and keys, deletions, new keys in old and new sections) is the
+    // file as if each change had been made on its lines.
+    void changesLandWhereTheyBelong()
+    {
+        Profile p = Profile::FromBytes("top=1\n[A]\na=1\nb=2\n[B]\nb=1\n[a]\nc=3\n[C]\n");
+        QVERIFY(p.Write("A", "n", "new"));
+        QVERIFY(p.Write("B", "b", "9"));
+        QVERIFY(p.Write("D", "d", "4"));
+        QVERIFY(p.Write("A", "m", "more"));
+        QVERIFY(p.Write("D", "e", "5"));
+        p.DeleteKey("A", "B");
+        p.DeleteSection("C");
+        QCOMPARE(p.ToBytes(), QByteArray("top=1\r\n\r\n[A]\r\na=1\r\nn=new\r\nm=more\r\n\r\n[B]\r\nb=9\r\n\r\n[a]\r\nc=3\r\n"
+                                         "\r\n[D]\r\nd=4\r\ne=5\r\n"));
+        QCOMPARE(p.Keys("a"), QStringList({"a", "n", "m"}));
+        QCOMPARE(p.String("A", "c", "dflt", 9), QString("dflt"));  // only the first [A] is read
+        p.DeleteSection("a");
+        QVERIFY(!p.HasSection("A"));
+        QCOMPARE(p.String("A", "n", "dflt", 9), QString("dflt"));
+        QVERIFY(p.Write("A", "z", "again"));
+        QCOMPARE(p.String("a", "Z", "", 9), QString("again"));
+        QCOMPARE(p.Sections(), QStringList({"B", "D", "A"}));
+    }
+
+    // A save cut short by a crash where the system has no unnamed temporary
+    // files leaves "pikora.ini.XXXXXX" behind; the next start removes it, and
+    // nothing else.
+    void leftoverSaveFilesAreRemoved()
+    {
+        Put(path, "[S]\nk=1\n");
+        const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto make = [&](const QString& name, const QDateTime& when) {
+            Put(dir.filePath(name), "half");
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        };
+        make("pikora.ini.AbCdEf", old);
+        make("pikora.ini.Zx12yW", old);
+        make("pikora.ini.NowNow", QDateTime::currentDateTimeUtc());  // another instance may be saving
+        make("pikora.ini.backup1", old);
+        make("other.ini.AbCdEf", old);
+        QVERIFY(QFile::link(path, dir.filePath("pikora.ini.LinkMe")));
+        RemoveLeftoverSaveFiles(path);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+        left.sort();
+        QCOMPARE(left, QStringList({"other.ini.AbCdEf", "pikora.ini", "pikora.ini.LinkMe", "pikora.ini.NowNow",
+                                    "pikora.ini.backup1"}));
+        QCOMPARE(Get(path), QByteArray("[S]\nk=1\n"));
+        for (const QString& name : left)
+            if (name != "pikora.ini")
+                QFile::remove(dir.filePath(name));
+    }
+
     // A save that stops at any point leaves the old file whole and no
     // temporary file behind; while it runs, the file is still the old one.
     void interruptedSaveKeepsTheOldFile_data()

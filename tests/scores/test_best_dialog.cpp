@@ -9,6 +9,7 @@
 #include "support/scripted_prompts.h"
 #include "support/files.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -55,21 +56,23 @@ private slots:
         QVERIFY(QDir(program).mkdir("Scores"));
     }
 
+    // The file-name line is one line: a name too long for it is elided in
+    // the middle, so the picture's own name at its end still shows, and the
+    // whole name is the line's tooltip.
     void captionAndFileName_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("line");
-        const QString longPath = "/" + QString(120, 'p') + "/x.jpg";
+        QTest::addColumn<QString>("line");  // empty: elided
+        const QString longPath = "/home/" + QString(120, 'p') + "/holiday/x.jpg";
         QTest::newRow("alphabet") << "Alphabet" << int(engine::Sliding) << "Best Times - Sliding Puzzle"
                                   << "File name: Alphabet";
         QTest::newRow("jigsaw picture") << "/pics/flower.jpg" << int(engine::Jigsaw) << "Best Times - Jigsaw Puzzle"
                                         << "File name: /pics/flower.jpg";
-        QTest::newRow("88 characters fit") << QString(88, 'q') << int(engine::Sliding) << "Best Times - Sliding Puzzle"
-                                           << "File name: " + QString(88, 'q');
-        QTest::newRow("longer cut to 99") << longPath << int(engine::Jigsaw) << "Best Times - Jigsaw Puzzle"
-                                          << "File name: " + longPath.left(88);
+        QTest::newRow("long path elided") << longPath << int(engine::Jigsaw) << "Best Times - Jigsaw Puzzle" << "";
+        QTest::newRow("long name without folders") << QString(150, 'q') + ".bmp" << int(engine::Sliding)
+                                                   << "Best Times - Sliding Puzzle" << "";
         QTest::newRow("markup in a name") << "/pics/<b>big</b> &lt;3.jpg" << int(engine::Sliding)
                                           << "Best Times - Sliding Puzzle" << "File name: /pics/<b>big</b> &lt;3.jpg";
     }
@@ -81,20 +84,34 @@ private slots:
         QFETCH(QString, line);
         ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, list, std::uint8_t(type), program);
-        QString shownLine;
-        bool plain = false;
+        QString shownLine, tip;
+        bool plain = false, oneLine = false, fits = false;
         prompts.Dialogs.push_back([&](QDialog& d) {
             const QLabel* label = d.findChild<QLabel*>("fileName");
             plain = label->textFormat() == Qt::PlainText;  // a name is never markup
+            oneLine = !label->wordWrap();
             shownLine = label->text();
+            tip = label->toolTip();
+            fits = label->fontMetrics().horizontalAdvance(shownLine) <= label->width();
             return int(QDialog::Rejected);
         });
         QCOMPARE(dialog.Execute(), int(QDialog::Rejected));
         QCOMPARE(prompts.Records.size(), size_t(1));
         QCOMPARE(prompts.Records[0].text, caption);
-        QCOMPARE(shownLine, line);
         QVERIFY(plain);
-        QVERIFY(shownLine.size() <= 99);
+        QVERIFY(oneLine);
+        QVERIFY(fits);
+        QCOMPARE(tip, list);
+        if (!line.isEmpty()) {
+            QCOMPARE(shownLine, line);
+            return;
+        }
+        const qsizetype dots = shownLine.indexOf(QChar(0x2026));
+        QVERIFY2(dots > 0, qPrintable(shownLine));
+        QVERIFY(shownLine.startsWith("File name: " + list.left(3)));
+        const QString tail = shownLine.mid(dots + 1);
+        QVERIFY(list.endsWith(tail));
+        QVERIFY(tail.size() >= 10);  // the end of the name, its own name with it
     }
 
     void emptyListOkWritesNothing()
@@ -259,6 +276,71 @@ private slots:
             QVERIFY2(!ink(x - 8) && first > x - 8 && first < x + 12,
                      qPrintable(QString("%1 column starts at %2, heading at %3").arg(heading).arg(first).arg(x)));
         }
+    }
+
+    // The same fixed units and 11-pixel font as the About and Set Empty
+    // Space dialogs, whatever font the desktop offers.
+    void fixedDialogUnitsAndFont()
+    {
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPixelSize(20);
+        QApplication::setFont(large);
+        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        QApplication::setFont(desktop);
+        QCOMPARE(dialog.size(), QSize(374, 249));  // 249 x 153 units of 6 x 13 pixels
+        QCOMPARE(dialog.font().pixelSize(), 11);
+        QCOMPARE(dialog.findChild<QPushButton*>("ok")->geometry(), QRect(78, 215, 87, 23));
+        QCOMPARE(dialog.findChild<QPushButton*>("reset")->geometry(), QRect(210, 215, 96, 23));
+        QCOMPARE(Rows(dialog)->geometry(), QRect(15, 52, 342, 163));
+        QCOMPARE(dialog.findChild<QLabel*>("fileName")->geometry(), QRect(11, 7, 354, 13));
+    }
+
+    // A file that will not take the new best time: the row is held, read
+    // back by every later question of the same store, and written with the
+    // next change once the file can be written again.
+    void unsavedBestTimeIsHeldUntilAWriteSucceeds()
+    {
+        QVERIFY(QDir(program).rmdir("Scores"));
+        Put(program + "Scores", "a file where the folder should be");
+        ScriptedPrompts prompts;
+        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        QVERIFY(!store.Held());
+        QVERIFY(!store.AddBestTime(4, 4, 0, 1, 0, "Ann"));
+        QVERIFY(store.Held());
+        QVERIFY(!store.AddBestTime(3, 3, 0, 0, 30, "Bo"));
+        QVERIFY(store.AddBestTime(4, 4, 0, 2, 0, "Cy"));  // slower: nothing to keep, nothing lost
+        QVERIFY(!store.IsNewBest(4, 4, 0, 1, 30));
+        QStringList rows;
+        for (QString row; store.ReadEntry(int(rows.size()), row);)
+            rows << row;
+        QCOMPARE(rows, (QStringList{" 4 x  4 (16 pieces)\tAnn\t00:01:00", " 3 x  3 (9 pieces)\tBo\t00:00:30"}));
+
+        QVERIFY(QFile::remove(program + "Scores"));
+        QVERIFY(QDir(program).mkdir("Scores"));
+        prompts.Dialogs.push_back([&](QDialog& d) {
+            Click(d, "ok");
+            return d.result();
+        });
+        QCOMPARE(store.Execute(), int(QDialog::Accepted));
+        QVERIFY(!store.Held());
+        QCOMPARE(Get(store.ScoresPath()), QByteArray("[Alphabet]\r\n0= 3~ 3~Bo~30\r\n1= 4~ 4~Ann~60\r\n"));
+    }
+
+    // OK writes the rows in their on-screen order; a row that cannot be
+    // written back leaves its key empty, so the rows after it keep theirs.
+    void okLeavesTheKeyOfASkippedRowEmpty()
+    {
+        ScriptedPrompts prompts;
+        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        // A damaged row without a board size sorts first and is not written.
+        Put(dialog.ScoresPath(), "[Alphabet]\r\n0= 3~ 3~Ann~9\r\n1= 0~ 0~Zed~5\r\n2= 5~ 5~Cy~80\r\n");
+        prompts.Dialogs.push_back([&](QDialog& d) {
+            Click(d, "ok");
+            return d.result();
+        });
+        QCOMPARE(dialog.Execute(), int(QDialog::Accepted));
+        QCOMPARE(Get(dialog.ScoresPath()), QByteArray("[Alphabet]\r\n1= 3~ 3~Ann~9\r\n2= 5~ 5~Cy~80\r\n"));
     }
 
 private:

@@ -1,0 +1,157 @@
+// The repaint requests the board's state changes need (through RepaintRect
+// and RepaintAll), and its picture entry points "[clipboard]" and a failed open.
+#include "board_helpers.h"
+
+#include "support/scripted_prompts.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using board_test::CellRect;
+using board_test::Gradient;
+using board_test::Render;
+using board_test::RecordingBoard;
+
+namespace {
+
+// A shown 3 x 3 letter board in a 302 x 200 client, unscrambled and played
+// from there: the empty cell at (2, 2).
+void StartLetters(view::TPuzzle& board)
+{
+    board.resize(302, 200);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    board.LayOut();
+    board.Unscramble();
+    board.NotPlaying = false;
+}
+
+QPoint Centre(const engine::TTombol& c) { return QPoint(c.CellX + c.CellWidth / 2, c.CellY + c.CellHeight / 2); }
+
+// Whether the requests since the last Clear cover the cell.
+bool Covered(const RecordingBoard& board, const engine::TTombol& cell)
+{
+    if (board.Whole > 0)
+        return true;
+    QRegion region;
+    for (const QRect& r : board.Rects)
+        region += r;
+    return region.contains(CellRect(cell)) && (region & CellRect(cell)) == QRegion(CellRect(cell));
+}
+
+} // namespace
+
+class TestBoardRepaints : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A piece pressed and let go where it cannot slide stays put, and must
+    // be drawn raised again: the release asks for its cell.
+    void releasedPieceThatCannotMoveLooksRaised_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::newRow("off the empty cell's lines") << QPoint(0, 0);
+        QTest::newRow("another corner") << QPoint(1, 0);
+    }
+    void releasedPieceThatCannotMoveLooksRaised()
+    {
+        QFETCH(QPoint, cell);
+        RecordingBoard board;
+        StartLetters(board);
+        const engine::TTombol& piece = *board.Pieces[cell.y()][cell.x()];
+        const int number = piece.Number;
+        QTest::mousePress(&board, Qt::LeftButton, {}, Centre(piece));
+        QVERIFY(board.IsPressed(piece));
+        QCoreApplication::processEvents();
+        board.Clear();
+        QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre(piece));
+        QCoreApplication::processEvents();
+        QCOMPARE(piece.Number, number);  // nothing moved
+        QVERIFY(!board.IsPressed(piece));
+        QVERIFY(Covered(board, piece));
+    }
+
+    // The bevel and the marks of false pieces change every piece's look, so
+    // switching either asks for every piece, both ways.
+    void optionsThatChangeEveryPieceRepaint_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("3D effect") << "3d";
+        QTest::newRow("show false pieces") << "false";
+    }
+    void optionsThatChangeEveryPieceRepaint()
+    {
+        QFETCH(QString, option);
+        RecordingBoard board;
+        StartLetters(board);
+        board.Scramble();
+        QCoreApplication::processEvents();
+        for (bool on : {true, false}) {
+            board.Clear();
+            if (option == "3d")
+                board.Set3DEffect(on);
+            else
+                board.SetShowFalse(on);
+            QCOMPARE(option == "3d" ? board.Effect3D : board.ShowFalse, on);
+            for (int r = 0; r < board.PiecesY; ++r)
+                for (int c = 0; c < board.PiecesX; ++c)
+                    if (board.Pieces[r][c]->Number != 0)
+                        QVERIFY2(Covered(board, *board.Pieces[r][c]), qPrintable(QString("cell %1,%2").arg(c).arg(r)));
+        }
+    }
+
+    // "[clipboard]" names the pasted picture, never a file: the board keeps
+    // it and says nothing.
+    void clipboardNameKeepsThePicture()
+    {
+        testing_support::ScriptedPrompts prompts;
+        view::TPuzzle board;
+        board.resize(400, 300);
+        board.SetPicture(Gradient(90, 60));
+        board.LayOutPicture();
+        const QString name = "[clipboard]";
+        QVERIFY(board.OpenPicture(&name, true));
+        QVERIFY(prompts.Records.empty());
+        QVERIFY(board.HasBitmap());
+        QCOMPARE(board.Bitmap.size(), QSize(90, 60));
+        QCOMPARE(board.Bitmap.pixel(10, 20), Gradient(90, 60).pixel(10, 20));
+    }
+
+    // A picture that cannot be read leaves the board without a picture, not
+    // with the one before it.
+    void failedOpenLeavesNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // of "next.bmp"; null: no such file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("BM but nothing after");
+    }
+    void failedOpenLeavesNoPicture()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.bmp"), next = dir.filePath("next.bmp");
+        QVERIFY(Gradient(90, 60).save(first, "BMP"));
+        if (!bytes.isNull()) {
+            QFile f(next);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        testing_support::ScriptedPrompts prompts;
+        view::TPuzzle board;
+        board.resize(400, 300);
+        QVERIFY(board.OpenPicture(&first, true));
+        QVERIFY(board.HasBitmap());
+        QVERIFY(!board.OpenPicture(&next, true));
+        QCOMPARE(prompts.Messages().size(), 1);
+        QVERIFY(!board.HasBitmap());
+        QVERIFY(board.Bitmap.isNull());
+        // Nothing of the old picture is painted either.
+        const QImage shot = Render(board);
+        const engine::TTombol& cell = *board.Pieces[0][0];
+        QVERIFY(shot.pixel(cell.CellX + cell.CellWidth / 2, cell.CellY + cell.CellHeight / 2)
+                != Gradient(90, 60).pixel(15, 10));
+    }
+};
+
+QTEST_MAIN(TestBoardRepaints)
+#include "test_board_repaints.moc"
