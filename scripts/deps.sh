@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages Pikora needs to build, test and run, but
 # only those that are missing. Extra package names may be passed as arguments.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6 "$@")
+packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
+  qt6-image-formats-plugins "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
