@@ -1,8 +1,12 @@
 // Benchmark of opening a big JPEG onto the board: encodes a photo-like
-// 6000 x 4000 picture at quality 90 to a temporary file, then times our
-// loader (file -> TEnhancedDib -> board bitmap) against a bare libjpeg-turbo
-// decode of the same file into one buffer, and measures the peak memory of
-// each (the high-water mark of the resident set, reset before each run).
+// picture (6000 x 4000 unless a width and height are given) at quality 90 to
+// a temporary file, then times our loader (file -> board bitmap) against a
+// bare libjpeg-turbo decode of the same file into one buffer, in wall time
+// and in process CPU time (all threads), and measures the peak memory of
+// each (the high-water mark of the resident set, reset before each run)
+// against the floor: one 32-bit copy of the picture.
+// "bench_jpeg --write FILE [width height]" only writes the photo, for the
+// checks that run the whole game on it.
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
 
@@ -13,9 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -23,11 +29,12 @@
 
 #include <jpeglib.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 namespace {
 
-constexpr int Width = 6000;
-constexpr int Height = 4000;
+int Width = 6000;
+int Height = 4000;
 constexpr int Runs = 5;
 
 // A photo-like picture: soft gradients and large blurry shapes, some edges,
@@ -77,8 +84,28 @@ bool EncodePhoto(const QString& path)
     return true;
 }
 
-// libjpeg-turbo alone, with its defaults, into one RGB buffer.
-bool BareDecode(const QString& path, std::size_t& bytes)
+// Memory for the bare decode laid out as the loader lays out its picture:
+// marked for huge pages, so the two pay the same for fresh memory.
+struct HugeBuffer {
+    explicit HugeBuffer(std::size_t bytes) : Length(bytes)
+    {
+        void* p = mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        Base = p == MAP_FAILED ? nullptr : static_cast<JSAMPLE*>(p);
+        if (Base)
+            madvise(Base, Length, MADV_HUGEPAGE);
+    }
+    ~HugeBuffer()
+    {
+        if (Base)
+            munmap(Base, Length);
+    }
+    std::size_t Length;
+    JSAMPLE* Base;
+};
+
+// libjpeg-turbo alone, with its defaults, into one RGB buffer (from new[],
+// or marked for huge pages).
+bool BareDecode(const QString& path, std::size_t& bytes, bool huge = false)
 {
     std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!f)
@@ -92,9 +119,20 @@ bool BareDecode(const QString& path, std::size_t& bytes)
     jpeg_start_decompress(&d);
     const std::size_t stride = std::size_t(d.output_width) * d.output_components;
     bytes = stride * d.output_height;
-    std::unique_ptr<JSAMPLE[]> buffer(new JSAMPLE[bytes]);
+    std::unique_ptr<JSAMPLE[]> plain;
+    std::unique_ptr<HugeBuffer> marked;
+    JSAMPLE* buffer;
+    if (huge) {
+        marked = std::make_unique<HugeBuffer>(bytes);
+        buffer = marked->Base;
+    } else {
+        plain.reset(new JSAMPLE[bytes]);
+        buffer = plain.get();
+    }
+    if (!buffer)
+        return false;
     while (d.output_scanline < d.output_height) {
-        JSAMPROW r = buffer.get() + stride * d.output_scanline;
+        JSAMPROW r = buffer + stride * d.output_scanline;
         jpeg_read_scanlines(&d, &r, 1);
     }
     jpeg_finish_decompress(&d);
@@ -123,18 +161,58 @@ long ResetPeak()
     return StatusKb("VmRSS");
 }
 
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+struct Timing {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+template <typename F>
+Timing Measure(F f)
+{
+    const double cpu = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    Timing t;
+    t.Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    t.Cpu = ProcessCpuSeconds() - cpu;
+    return t;
+}
+
 template <typename F>
 double Seconds(F f)
 {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Measure(f).Wall;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool writeOnly = argc >= 3 && std::strcmp(argv[1], "--write") == 0;
+    const int sizeAt = writeOnly ? 3 : 1;
+    if (argc >= sizeAt + 2) {
+        Width = std::atoi(argv[sizeAt]);
+        Height = std::atoi(argv[sizeAt + 1]);
+        if (Width <= 0 || Height <= 0) {
+            std::fprintf(stderr, "usage: bench_jpeg [--write FILE] [width height]\n");
+            return 2;
+        }
+    }
+    if (writeOnly)
+        return EncodePhoto(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -150,38 +228,54 @@ int main(int argc, char** argv)
     std::printf("encoded %d x %d at quality 90: %.1f MB in %.2f s\n", Width, Height,
                 double(QFile(path).size()) / 1e6, encode);
 
-    std::vector<double> ours, bare;
+    std::vector<double> ours, bare, oursCpu, bareCpu, cpuRatio, hugeCpu, hugeRatio;
     long oursPeakKb = 0, barePeakKb = 0;
     std::size_t bareBytes = 0;
     QSize size;
     for (int run = 0; run < Runs; ++run) {
         long base = ResetPeak();
-        ours.push_back(Seconds([&] {
+        const Timing o = Measure([&] {
             auto picture = pictures::LoadPicture(nullptr, path);
             if (!picture)
                 std::exit(1);
             size = picture->Bitmap.size();
-        }));
+        });
         oursPeakKb = std::max(oursPeakKb, StatusKb("VmHWM") - base);
 
         base = ResetPeak();
-        bare.push_back(Seconds([&] {
+        const Timing b = Measure([&] {
             if (!BareDecode(path, bareBytes))
                 std::exit(1);
-        }));
+        });
         barePeakKb = std::max(barePeakKb, StatusKb("VmHWM") - base);
+        const Timing hb = Measure([&] {
+            if (!BareDecode(path, bareBytes, true))
+                std::exit(1);
+        });
+        hugeCpu.push_back(hb.Cpu);
+        hugeRatio.push_back(o.Cpu / hb.Cpu);
+        ours.push_back(o.Wall);
+        bare.push_back(b.Wall);
+        oursCpu.push_back(o.Cpu);
+        bareCpu.push_back(b.Cpu);
+        cpuRatio.push_back(o.Cpu / b.Cpu);
     }
-    std::sort(ours.begin(), ours.end());
-    std::sort(bare.begin(), bare.end());
-    const double oursTime = ours[Runs / 2], bareTime = bare[Runs / 2];
+    const double oursTime = Median(ours), bareTime = Median(bare);
 
-    const double dibMb = double((Width * 3 + 3) / 4 * 4) * Height / 1e6;
     const double bitmapMb = double(size.width()) * size.height() * 4 / 1e6;
-    std::printf("open onto the board (file -> DIB -> bitmap): %.3f s (median of %d)\n", oursTime, Runs);
-    std::printf("bare libjpeg-turbo decode into a buffer:    %.3f s (median of %d)\n", bareTime, Runs);
-    std::printf("peak memory, open:        %.1f MB (DIB %.1f MB + bitmap %.1f MB = %.1f MB; %.3f of that)\n",
-                oursPeakKb * 1024 / 1e6, dibMb, bitmapMb, dibMb + bitmapMb, oursPeakKb * 1024 / 1e6 / (dibMb + bitmapMb));
+    const double peakMb = oursPeakKb * 1024 / 1e6;
+    std::printf("open onto the board (file -> bitmap): %.3f s wall, %.3f s CPU (median of %d)\n", oursTime,
+                Median(oursCpu), Runs);
+    std::printf("bare libjpeg-turbo decode into a buffer: %.3f s wall, %.3f s CPU (median of %d)\n", bareTime,
+                Median(bareCpu), Runs);
+    std::printf("bare decode into memory marked for huge pages, as the loader's: %.3f s CPU (median of %d)\n",
+                Median(hugeCpu), Runs);
     std::printf("peak memory, bare decode: %.1f MB (buffer %.1f MB)\n", barePeakKb * 1024 / 1e6, double(bareBytes) / 1e6);
+    std::printf("open peak MB: %.1f\n", peakMb);
+    std::printf("open floor MB: %.1f (one 32-bit copy of the %d x %d picture); peak / floor: %.3f\n", bitmapMb,
+                size.width(), size.height(), peakMb / bitmapMb);
     std::printf("jpeg open ratio: %.3f\n", oursTime / bareTime);
+    std::printf("jpeg open cpu ratio: %.3f\n", Median(cpuRatio));
+    std::printf("jpeg open cpu ratio against the bare decode into huge pages: %.3f\n", Median(hugeRatio));
     return 0;
 }

@@ -8,6 +8,13 @@
 // taken round by round. A repaint of the board just painted is timed too.
 // Prints medians with the spread (lowest .. highest) and, on a line of its
 // own, "paint ratio: X" for the first paint.
+//
+// The board keeps its picture at screen size, so a repaint is mostly copies:
+// "repaint/memcpy ratio: X" sets a full repaint of the painted board against
+// a memcpy of as many bytes as the painted image holds, round by round. A
+// zoom step (zoom in, or back out, and the full paint that follows, which
+// stretches every slice anew) is timed in CPU time of the process.
+#include "pictures/screen_image.h"
 #include "view/puzzle.h"
 
 #include <QApplication>
@@ -17,7 +24,10 @@
 #include <QRegion>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -44,9 +54,19 @@ double Ms(const std::function<void()>& run)
     return timer.nsecsElapsed() / 1e6;
 }
 
+double CpuMs(const std::function<void()>& run)
+{
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    run();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
+}
+
+// Held as an opened picture file is held.
 QImage Picture(int w, int h)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = pictures::NewScreenImage(w, h);
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x)
@@ -100,6 +120,37 @@ int main(int argc, char** argv)
         againRatio.Add(a / s);
     }
 
+    // A full repaint of the painted board against copying its bytes.
+    const std::size_t bytes = std::size_t(target.sizeInBytes());
+    std::unique_ptr<char[]> from(new char[bytes]), to(new char[bytes]);
+    std::memset(from.get(), 1, bytes);
+    std::memset(to.get(), 2, bytes);
+    Figures repaint, copy, copyRatio;
+    paintBoard();
+    for (int i = 0; i < Rounds; ++i) {
+        const double r = Ms(paintBoard);
+        const double c = Ms([&] { std::memcpy(to.get(), from.get(), bytes); });
+        repaint.Add(r);
+        copy.Add(c);
+        copyRatio.Add(r / c);
+    }
+
+    // Zoom steps of the board laid out at its normal size (fit in off),
+    // alternately in and out, each with the full paint that follows.
+    board.SetFitIn(false);
+    board.Zoom(0);
+    board.LayOut();
+    paintBoard();
+    const int normalStep = board.ZoomStep;
+    Figures zoom;
+    for (int i = 0; i < Rounds; ++i) {
+        zoom.Add(CpuMs([&] {
+            board.Zoom(i % 2 == 0 ? +1 : -1);
+            paintBoard();
+        }));
+    }
+    const bool zoomed = board.ZoomStep != normalStep || Rounds % 2 == 0;
+
     std::printf("board of %d x %d pieces, %d x %d picture into %d x %d, %d rounds, median (lowest .. highest):\n",
                 board.PiecesX, board.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(),
                 screen.height(), Rounds);
@@ -107,7 +158,12 @@ int main(int argc, char** argv)
     std::printf("repaint of the painted board: %.3f ms (%.3f .. %.3f)\n", again.Median(), again.Low(), again.High());
     std::printf("one nearest-neighbour stretch of the whole picture: %.3f ms (%.3f .. %.3f)\n", single.Median(),
                 single.Low(), single.High());
+    std::printf("memcpy of the painted image's %.1f MB: %.3f ms (%.3f .. %.3f)\n", double(bytes) / 1e6, copy.Median(),
+                copy.Low(), copy.High());
+    std::printf("zoom step (layout and full paint), CPU: %.3f ms (%.3f .. %.3f)%s\n", zoom.Median(), zoom.Low(),
+                zoom.High(), zoomed ? "" : " [the zoom did not move]");
     std::printf("repaint ratio: %.2f (%.2f .. %.2f)\n", againRatio.Median(), againRatio.Low(), againRatio.High());
+    std::printf("repaint/memcpy ratio: %.2f (%.2f .. %.2f)\n", copyRatio.Median(), copyRatio.Low(), copyRatio.High());
     std::printf("ratio spread: %.2f .. %.2f\n", ratio.Low(), ratio.High());
     std::printf("paint ratio: %.2f\n", ratio.Median());
     return 0;

@@ -1,13 +1,20 @@
 // Fuzz target of the BMP reader: any bytes, as a whole file and as a packed
 // DIB, through the reader and, when accepted, the conversion to the bitmap
-// and the palette, exactly as the picture loader uses them, or, for RLE
-// data, the open dialog's decoder of its preview.
+// and the palette, or, for RLE data, the open dialog's decoder of its
+// preview. The bytes are also read as a .bmp file in the board's own form,
+// as the picture loader reads them, rows streamed from the file into the
+// bitmap, which must come out as the whole-file reading converted.
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -28,13 +35,53 @@ void Convert(const pictures::TEnhancedDib& dib)
     (void)palette;
 }
 
+// Once per process, in a folder of its own that goes when the process ends
+// normally.
+const QString& InputPath()
+{
+    static const QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();
+    static const QString path = dir.filePath(QStringLiteral("input.bmp"));
+    return path;
+}
+
+void CompareScreenForm(const std::uint8_t* data, std::size_t size, const pictures::TEnhancedDib& whole, bool wholeOk)
+{
+    {
+        QFile f(InputPath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            return;
+    }
+    pictures::TEnhancedDib screen;
+    const bool ok = screen.ReadPictureFile(InputPath(), pictures::DibForm::Screen);
+    if (ok != wholeOk)
+        std::abort();
+    if (!ok)
+        return;
+    if (pictures::DibPalette(screen) != pictures::DibPalette(whole))
+        std::abort();
+    const QImage a = pictures::DibToImage(screen), b = pictures::DibToImage(whole);
+    if (a.isNull() != b.isNull() || a.size() != b.size())
+        std::abort();
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(a.width()) * 4) != 0)
+            std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     pictures::TEnhancedDib file;
-    if (file.ReadBmp(data, size))
+    const bool wholeOk = file.ReadBmp(data, size);
+    if (wholeOk)
         Convert(file);
+    // The file reader refuses what is no "BM" file before reading it, as the
+    // whole-file reader of ReadBmp does.
+    if (size > 2)
+        CompareScreenForm(data, size, file, wholeOk);
     pictures::TEnhancedDib packed;
     if (packed.ReadPackedDib(data, size))
         Convert(packed);

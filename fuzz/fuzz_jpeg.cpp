@@ -1,8 +1,9 @@
 // Fuzz target of the JPEG reader: any bytes as a .jpg file through
-// ReadJpegFile and, when it decodes, the conversion to the board's bitmap,
-// exactly as the picture loader uses them; the bitmap is then checked
-// against the DIB, so a row the reader left short or a conversion reading
-// past it would show here.
+// ReadJpegFile and, when it decodes, the conversion to the board's bitmap;
+// the bitmap is then checked against the DIB, so a row the reader left short
+// or a conversion reading past it would show here. The file is also decoded
+// in the board's own form, as the picture loader decodes it, which must
+// succeed or fail alike and give every pixel of the converted DIB.
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
 #include "platform/prompts.h"
@@ -118,7 +119,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
     }
     pictures::TEnhancedDib dib;
-    if (dib.ReadJpegFile(InputPath()))
-        CheckImage(dib, pictures::DibToImage(dib));
+    const bool ok = dib.ReadJpegFile(InputPath());
+    QImage stored;
+    if (ok) {
+        stored = pictures::DibToImage(dib);
+        CheckImage(dib, stored);
+    }
+    dib.ReleaseBits();
+    pictures::TEnhancedDib screen;
+    if (screen.ReadJpegFile(InputPath(), pictures::DibForm::Screen) != ok)
+        std::abort();
+    if (ok) {
+        const QImage direct = pictures::DibToImage(screen);
+        if (direct.size() != stored.size() || direct.format() != QImage::Format_RGB32)
+            std::abort();
+        for (int y = 0; y < direct.height(); ++y)
+            if (std::memcmp(direct.constScanLine(y), stored.constScanLine(y), std::size_t(direct.width()) * 4) != 0)
+                std::abort();
+    }
     return 0;
 }

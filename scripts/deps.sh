@@ -4,7 +4,8 @@
 # checks run (the desktop's validators, dpkg's tools, man). Extra package
 # names may be passed as arguments.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6)
+packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
+  qt6-image-formats-plugins)
 if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev man-db)

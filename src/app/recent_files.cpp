@@ -1,6 +1,7 @@
 #include "app/recent_files.h"
 
 #include "app/commands.h"
+#include "pictures/picture_names.h"
 #include "platform/profile.h"
 
 namespace app {
@@ -108,12 +109,7 @@ std::optional<QString> TRecentFiles::Path(int slot) const
 bool TRecentFiles::IsPicturePath(const QString& path)
 {
     // The picture reader's own rule: only what it can open is reopened as a picture.
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString extension = path.mid(dot);
-    return extension.compare(QLatin1String(".BMP"), Qt::CaseInsensitive) == 0
-        || extension.compare(QLatin1String(".JPG"), Qt::CaseInsensitive) == 0;
+    return pictures::IsPictureName(path);
 }
 
 } // namespace app

@@ -1,14 +1,21 @@
+// The open-picture dialog and its preview square.
 #include "pictures/custom_open_dialog.h"
 
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
+#include "pictures/picture_names.h"
 #include "platform/regular_file.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace pictures {
@@ -38,7 +45,9 @@ void PreviewSquare::paintEvent(QPaintEvent*)
 
 QStringList TCustomOpenDialog::PictureFilters()
 {
-    return {"All supported file (*.JPG *.BMP)", "JPEG file (*.JPG)", "Bitmap file (*.BMP)"};
+    const QString others = QtPicturePatterns().join(QLatin1Char(' '));
+    return {"All supported file (*.JPG *.BMP " + others + ")", "JPEG file (*.JPG)", "Bitmap file (*.BMP)",
+            "PNG, GIF, WebP and TIFF file (" + others + ")"};
 }
 
 TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder)
@@ -65,17 +74,49 @@ TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, cons
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
 
     connect(this, &QFileDialog::currentChanged, this, &TCustomOpenDialog::ShowPreviewOf);
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, &TCustomOpenDialog::PreviewNamed);
+
+    // The list's columns keep Qt's default widths, which cut a size such as
+    // "26.3 KiB" and a type such as "JPEG Image" short; they are fitted to
+    // what the folder shows once it is read, and the dialog opens wide
+    // enough to show them beside the names and the preview.
+    if (auto* model = findChild<QFileSystemModel*>())
+        connect(model, &QFileSystemModel::directoryLoaded, this, &TCustomOpenDialog::FitColumns);
+    resize(qMax(width(), 900), qMax(height(), 460));
+}
+
+void TCustomOpenDialog::FitColumns()
+{
+    auto* list = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list)
+        return;
+    // Size, type and date; the name column keeps the room the rest leaves.
+    for (int column = 1; column < list->header()->count(); ++column)
+        list->resizeColumnToContents(column);
+}
+
+void TCustomOpenDialog::PreviewNamed(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString path = QDir::isAbsolutePath(text) ? text : directory().absoluteFilePath(text);
+    const QFileInfo file(path);
+    if (file.isFile())
+        ShowPreviewOf(file.absoluteFilePath());
 }
 
 void TCustomOpenDialog::ShowPreviewOf(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    if (path.isEmpty() || QFileInfo(path).isDir() || path == LastPreviewed)
         return;
     if (!platform::IsRegularFile(path))  // a named pipe would hang the dialog
         return;
+    LastPreviewed = path;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Read as the board reads it, so a big photo is in memory only once.
     TEnhancedDib dib;
-    if (dib.ReadPictureFile(path)) {
+    if (dib.ReadPictureFile(path, DibForm::Screen)) {
         // Compressed pictures are refused only when opened on the board;
         // looking at one here does no harm, and the board's conversion keeps
         // refusing them.

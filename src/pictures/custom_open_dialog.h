@@ -1,6 +1,8 @@
 // The open-picture dialog: Qt's own (non-native) file dialog with a
-// "Preview Image" square beside the file list that shows the selected
-// picture, squeezed into 125 x 125 pixels, whenever the selection changes.
+// "Preview Image" square beside the file list that shows the picture the
+// dialog points at, squeezed into 125 x 125 pixels, whenever the selection
+// changes or the file-name line names another file. It opens wide enough
+// for the file list to show its size and type columns whole.
 #pragma once
 
 #include <QFileDialog>
@@ -30,7 +32,8 @@ private:
 class TCustomOpenDialog : public QFileDialog {
     Q_OBJECT
 public:
-    // The three filters of the open-picture commands; the first is the default.
+    // The filters of the open-picture commands; the first, every picture
+    // format, is the default.
     static QStringList PictureFilters();
 
     TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder);
@@ -43,10 +46,16 @@ public:
     // anything else (a folder, another file, a damaged picture) leaves the
     // square as it was.
     void ShowPreviewOf(const QString& path);
+    // The file-name line's text, typed or chosen: previewed when it names a
+    // file (a name without a folder is taken in the shown folder).
+    void PreviewNamed(const QString& text);
 
 private:
+    void FitColumns();
+
     PreviewSquare* PreviewBox;
     QLabel* Label;
+    QString LastPreviewed;  // the selection and the name line often name one file in turn
 };
 
 } // namespace pictures

@@ -5,6 +5,8 @@
 // are decoded here too, but only for the open dialog's preview.
 #include "pictures/dib_convert.h"
 
+#include "pictures/dib_rows.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,24 +19,6 @@ namespace pictures {
 namespace {
 
 constexpr QRgb Opaque = 0xFF000000u;
-
-// One colour channel of a bit-field pixel, scaled to 0..255.
-struct Channel {
-    explicit Channel(std::uint32_t mask)
-        : Mask(mask), Shift(mask ? std::countr_zero(mask) : 0), Max(mask ? mask >> Shift : 0)
-    {
-    }
-    std::uint32_t Scale(std::uint32_t pixel) const
-    {
-        if (Max == 0)
-            return 0;
-        const std::uint64_t v = (pixel & Mask) >> Shift;
-        return std::uint32_t((v * 255 + Max / 2) / Max);
-    }
-    std::uint32_t Mask;
-    int Shift;
-    std::uint32_t Max;
-};
 
 // Runs rows(first, last) over the picture's rows, split across threads when
 // the picture is big: converting a photo of tens of megapixels is mostly
@@ -68,19 +52,14 @@ void ForRowBlocks(int width, int height, const Rows& rows)
         w.join();
 }
 
-QRgb BitFieldPixel(const Channel& r, const Channel& g, const Channel& b, std::uint32_t pixel)
-{
-    return Opaque | (r.Scale(pixel) << 16) | (g.Scale(pixel) << 8) | b.Scale(pixel);
-}
-
 // The colour of every possible palette index; indices past the table read
 // black rather than beyond it.
-std::array<QRgb, 256> IndexColors(const TEnhancedDib& dib)
+std::array<QRgb, 256> IndexColors(const std::vector<RgbQuad>& colors)
 {
     std::array<QRgb, 256> lut;
     for (std::size_t i = 0; i < lut.size(); ++i) {
-        if (i < dib.Colors.size()) {
-            const RgbQuad& c = dib.Colors[i];
+        if (i < colors.size()) {
+            const RgbQuad& c = colors[i];
             lut[i] = Opaque | (QRgb(c.rgbRed) << 16) | (QRgb(c.rgbGreen) << 8) | c.rgbBlue;
         } else {
             lut[i] = Opaque;
@@ -89,29 +68,125 @@ std::array<QRgb, 256> IndexColors(const TEnhancedDib& dib)
     return lut;
 }
 
-std::array<std::uint32_t, 3> EffectiveMasks(const TEnhancedDib& dib)
+std::array<std::uint32_t, 3> EffectiveMasks(const BitmapInfoHeader& h, const std::array<std::uint32_t, 3>& masks,
+                                            bool hasMasks)
 {
-    if (dib.HasMasks && dib.Header.biCompression == BI_BITFIELDS)
-        return dib.Masks;
-    if (dib.Header.biBitCount == 16)
+    if (hasMasks && h.biCompression == BI_BITFIELDS)
+        return masks;
+    if (h.biBitCount == 16)
         return {0x7C00u, 0x03E0u, 0x001Fu};
     return {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
 }
 
 } // namespace
 
-QImage DibToImage(const TEnhancedDib& dib)
+// ---------------------------------------------------------------- rows
+
+TDibRowConverter::Channel::Channel(std::uint32_t mask)
+    : Mask(mask), Shift(mask ? std::countr_zero(mask) : 0), Max(mask ? mask >> Shift : 0)
 {
-    const BitmapInfoHeader& h = dib.Header;
+}
+
+std::uint32_t TDibRowConverter::Channel::Scale(std::uint32_t pixel) const
+{
+    if (Max == 0)
+        return 0;
+    const std::uint64_t v = (pixel & Mask) >> Shift;
+    return std::uint32_t((v * 255 + Max / 2) / Max);
+}
+
+QRgb TDibRowConverter::BitFieldPixel(std::uint32_t pixel) const
+{
+    return Opaque | (Red.Scale(pixel) << 16) | (Green.Scale(pixel) << 8) | Blue.Scale(pixel);
+}
+
+TDibRowConverter::TDibRowConverter(const BitmapInfoHeader& h, const std::vector<RgbQuad>& colors,
+                                   const std::array<std::uint32_t, 3>& masks, bool hasMasks, std::int64_t pixels)
+{
     if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS)
-        return {};
+        return;
     const int bits = h.biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return {};
+        return;
     if (h.biCompression == BI_BITFIELDS && bits != 16 && bits != 32)
-        return {};
+        return;
+    Bits = bits;
+    if (bits <= 8) {
+        IndexLut = IndexColors(colors);
+        return;
+    }
+    if (bits == 24)
+        return;
+    const auto m = EffectiveMasks(h, masks, hasMasks);
+    Red = Channel(m[0]);
+    Green = Channel(m[1]);
+    Blue = Channel(m[2]);
+    if (bits == 16) {
+        // A table of every 16-bit value pays off only on larger pictures.
+        if (pixels > 65536) {
+            WordLut.resize(65536);
+            for (std::uint32_t v = 0; v < 65536; ++v)
+                WordLut[v] = BitFieldPixel(v);
+        }
+        return;
+    }
+    Plain32 = m[0] == 0x00FF0000u && m[1] == 0x0000FF00u && m[2] == 0x000000FFu;
+}
+
+void TDibRowConverter::Convert(const std::uint8_t* in, QRgb* out, int width) const
+{
+    switch (Bits) {
+    case 1:
+        for (int x = 0; x < width; ++x)
+            out[x] = IndexLut[(in[x >> 3] >> (7 - (x & 7))) & 1];
+        break;
+    case 4:
+        for (int x = 0; x < width; ++x)
+            out[x] = IndexLut[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
+        break;
+    case 8:
+        for (int x = 0; x < width; ++x)
+            out[x] = IndexLut[in[x]];
+        break;
+    case 16:
+        for (int x = 0; x < width; ++x, in += 2) {
+            const std::uint32_t v = in[0] | (in[1] << 8);
+            out[x] = WordLut.empty() ? BitFieldPixel(v) : WordLut[v];
+        }
+        break;
+    case 24:
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
+        break;
+    case 32:
+        if (Plain32) {
+            for (int x = 0; x < width; ++x, in += 4)
+                out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
+        } else {
+            for (int x = 0; x < width; ++x, in += 4) {
+                const std::uint32_t v = std::uint32_t(in[0]) | (std::uint32_t(in[1]) << 8)
+                                        | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[3]) << 24);
+                out[x] = BitFieldPixel(v);
+            }
+        }
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- whole pictures
+
+QImage DibToImage(const TEnhancedDib& dib)
+{
+    // A picture read straight into screen form already is the bitmap.
+    if (!dib.ScreenImage().isNull())
+        return dib.ScreenImage();
+    const BitmapInfoHeader& h = dib.Header;
     const int width = dib.Width();
     const int height = dib.Height();
+    const TDibRowConverter rows(h, dib.Colors, dib.Masks, dib.HasMasks, std::int64_t(width) * height);
+    if (!rows.Valid())
+        return {};
     if (!PictureSizeAllowed(width, height) || !dib.Bits() || dib.BitsSize() < dib.Stride() * std::size_t(height))
         return {};
 
@@ -120,79 +195,9 @@ QImage DibToImage(const TEnhancedDib& dib)
         return {};
     uchar* const base = image.bits();
     const qsizetype pitch = image.bytesPerLine();
-
-    if (bits <= 8) {
-        const auto lut = IndexColors(dib);
-        ForRowBlocks(width, height, [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
-                const std::uint8_t* in = dib.ScanLine(y);
-                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
-                if (bits == 8) {
-                    for (int x = 0; x < width; ++x)
-                        out[x] = lut[in[x]];
-                } else if (bits == 4) {
-                    for (int x = 0; x < width; ++x)
-                        out[x] = lut[(x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4)];
-                } else {
-                    for (int x = 0; x < width; ++x)
-                        out[x] = lut[(in[x >> 3] >> (7 - (x & 7))) & 1];
-                }
-            }
-        });
-        return image;
-    }
-
-    if (bits == 24) {
-        ForRowBlocks(width, height, [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
-                const std::uint8_t* in = dib.ScanLine(y);
-                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
-                for (int x = 0; x < width; ++x, in += 3)
-                    out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
-            }
-        });
-        return image;
-    }
-
-    const auto masks = EffectiveMasks(dib);
-    const Channel r(masks[0]), g(masks[1]), b(masks[2]);
-    if (bits == 16) {
-        // A table of every 16-bit value pays off only on larger pictures.
-        std::vector<QRgb> lut;
-        if (std::int64_t(width) * height > 65536) {
-            lut.resize(65536);
-            for (std::uint32_t v = 0; v < 65536; ++v)
-                lut[v] = BitFieldPixel(r, g, b, v);
-        }
-        ForRowBlocks(width, height, [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
-                const std::uint8_t* in = dib.ScanLine(y);
-                QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
-                for (int x = 0; x < width; ++x, in += 2) {
-                    const std::uint32_t v = in[0] | (in[1] << 8);
-                    out[x] = lut.empty() ? BitFieldPixel(r, g, b, v) : lut[v];
-                }
-            }
-        });
-        return image;
-    }
-
-    const bool plain = masks[0] == 0x00FF0000u && masks[1] == 0x0000FF00u && masks[2] == 0x000000FFu;
     ForRowBlocks(width, height, [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            const std::uint8_t* in = dib.ScanLine(y);
-            QRgb* out = reinterpret_cast<QRgb*>(base + y * pitch);
-            if (plain) {
-                for (int x = 0; x < width; ++x, in += 4)
-                    out[x] = Opaque | (QRgb(in[2]) << 16) | (QRgb(in[1]) << 8) | in[0];
-            } else {
-                for (int x = 0; x < width; ++x, in += 4) {
-                    const std::uint32_t v = std::uint32_t(in[0]) | (std::uint32_t(in[1]) << 8)
-                                            | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[3]) << 24);
-                    out[x] = BitFieldPixel(r, g, b, v);
-                }
-            }
-        }
+        for (int y = first; y < last; ++y)
+            rows.Convert(dib.ScanLine(y), reinterpret_cast<QRgb*>(base + y * pitch), width);
     });
     return image;
 }
@@ -218,7 +223,7 @@ QImage DecodeRleDib(const TEnhancedDib& dib)
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    const auto lut = IndexColors(dib);
+    const auto lut = IndexColors(dib.Colors);
     // Pixels the stream never reaches (skipped by a delta, left by an early
     // end of line or end of bitmap, or cut off with the data) show the first
     // colour of the table, as if decoded into an index buffer of zeroes: the

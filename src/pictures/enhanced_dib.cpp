@@ -1,12 +1,19 @@
 // The DIB storage and our reader of Windows BMP files: the 14-byte "BM"
 // file header, a 40-byte or 12-byte (OS/2 core) info header, the colour
 // masks and colour table, and the pixel rows. Every size is checked against
-// the bytes actually present before anything is allocated.
+// the bytes actually present before anything is allocated. Read for the
+// board, the rows go from the file straight into the screen-form image, a
+// slab at a time, so the file's pixels are never held whole.
 #include "pictures/enhanced_dib.h"
+
+#include "pictures/dib_rows.h"
+#include "pictures/picture_names.h"
+#include "pictures/screen_image.h"
 #include "platform/regular_file.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -21,6 +28,131 @@ std::uint32_t U32(const std::uint8_t* p)
 }
 
 constexpr std::size_t FileHeaderSize = 14;
+
+// Nothing is read past what the largest picture we accept could need.
+constexpr qint64 MaxBmpFile = MaxPicturePixels * 4 + 16 * 1024 * 1024;
+
+// Everything of a DIB before its pixels, and where the pixels are.
+struct DibLayout {
+    BitmapInfoHeader Header;
+    std::vector<RgbQuad> Colors;
+    std::array<std::uint32_t, 3> Masks{};
+    bool HasMasks = false;
+    std::size_t PixelStart = 0;
+    std::uint64_t ImageSize = 0;
+};
+
+enum class LayoutParse { Ok, Bad, NeedMore };
+
+// Parses the headers, masks and colour table of a DIB of `size` bytes of
+// which the first `available` are in `data`. NeedMore sets `needed` to the
+// byte count that must be present to go on; it never exceeds `size`, as
+// every part is checked against the whole before it is asked for.
+LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std::size_t size, std::size_t infoOffset,
+                           std::size_t bitsOffset, DibLayout& out, std::size_t& needed)
+{
+    auto need = [&](std::size_t end) {
+        if (end <= available)
+            return false;
+        needed = end;
+        return true;
+    };
+    if (size < infoOffset + 4)
+        return LayoutParse::Bad;
+    if (need(infoOffset + 4))
+        return LayoutParse::NeedMore;
+    const std::uint8_t* info = data + infoOffset;
+    const std::uint32_t infoSize = U32(info);
+    const bool core = infoSize == 12;
+    if (infoSize != 40 && !core)
+        return LayoutParse::Bad;
+    if (size - infoOffset < infoSize)
+        return LayoutParse::Bad;
+    if (need(infoOffset + infoSize))
+        return LayoutParse::NeedMore;
+
+    BitmapInfoHeader h;
+    if (core) {
+        h.biWidth = U16(info + 4);
+        h.biHeight = U16(info + 6);
+        h.biPlanes = U16(info + 8);
+        h.biBitCount = U16(info + 10);
+    } else {
+        h.biWidth = std::int32_t(U32(info + 4));
+        h.biHeight = std::int32_t(U32(info + 8));
+        h.biPlanes = U16(info + 12);
+        h.biBitCount = U16(info + 14);
+        h.biCompression = U32(info + 16);
+        h.biSizeImage = U32(info + 20);
+        h.biXPelsPerMeter = std::int32_t(U32(info + 24));
+        h.biYPelsPerMeter = std::int32_t(U32(info + 28));
+        h.biClrUsed = U32(info + 32);
+        h.biClrImportant = U32(info + 36);
+    }
+    h.biSize = 40;
+
+    if (h.biPlanes != 1)
+        return LayoutParse::Bad;
+    switch (h.biBitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return LayoutParse::Bad;
+    }
+    switch (h.biCompression) {
+    case BI_RGB: case BI_RLE8: case BI_RLE4: break;
+    case BI_BITFIELDS:
+        if (h.biBitCount != 16 && h.biBitCount != 32)
+            return LayoutParse::Bad;
+        break;
+    default: return LayoutParse::Bad;  // JPEG, PNG and alpha-bitfield payloads are not ours
+    }
+    const std::int64_t height = h.biHeight < 0 ? -std::int64_t(h.biHeight) : std::int64_t(h.biHeight);
+    if (!PictureSizeAllowed(h.biWidth, height))
+        return LayoutParse::Bad;
+
+    std::size_t pos = infoOffset + infoSize;
+    std::array<std::uint32_t, 3> masks{};
+    const bool hasMasks = h.biCompression == BI_BITFIELDS;
+    if (hasMasks) {
+        if (size - pos < 12)
+            return LayoutParse::Bad;
+        if (need(pos + 12))
+            return LayoutParse::NeedMore;
+        masks = {U32(data + pos), U32(data + pos + 4), U32(data + pos + 8)};
+        pos += 12;
+    }
+
+    std::uint64_t tableCount = h.biClrUsed;
+    if (tableCount == 0 && h.biBitCount <= 8)
+        tableCount = std::uint64_t(1) << h.biBitCount;
+    const std::size_t entrySize = core ? 3 : 4;
+    if (tableCount > (size - pos) / entrySize)
+        return LayoutParse::Bad;  // a table that does not fit the file
+    if (need(pos + std::size_t(tableCount) * entrySize))
+        return LayoutParse::NeedMore;
+    std::vector<RgbQuad> colors(tableCount);
+    for (std::size_t i = 0; i < tableCount; ++i) {
+        const std::uint8_t* e = data + pos + i * entrySize;
+        colors[i] = {e[0], e[1], e[2], core ? std::uint8_t(0) : e[3]};
+    }
+    pos += std::size_t(tableCount) * entrySize;
+
+    std::uint64_t imageSize;
+    if (h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS)
+        imageSize = (std::uint64_t(h.biBitCount) * std::uint64_t(h.biWidth) + 31) / 32 * 4 * std::uint64_t(height);
+    else
+        imageSize = h.biSizeImage;
+    const std::size_t start = bitsOffset != 0 ? bitsOffset : pos;
+    if (start > size || imageSize > size - start)
+        return LayoutParse::Bad;  // the file ends before the pixels do
+
+    out.Header = h;
+    out.Colors = std::move(colors);
+    out.Masks = masks;
+    out.HasMasks = hasMasks;
+    out.PixelStart = start;
+    out.ImageSize = imageSize;
+    return LayoutParse::Ok;
+}
 
 } // namespace
 
@@ -38,12 +170,13 @@ std::size_t TEnhancedDib::Stride() const
 const std::uint8_t* TEnhancedDib::ScanLine(int y) const
 {
     const int row = TopDown() ? y : Height() - 1 - y;
-    return BitsStorage.get() + std::size_t(row) * Stride();
+    return Bits() + std::size_t(row) * Stride();
 }
 
 std::uint8_t* TEnhancedDib::ScanLine(int y)
 {
-    return const_cast<std::uint8_t*>(static_cast<const TEnhancedDib*>(this)->ScanLine(y));
+    const int row = TopDown() ? y : Height() - 1 - y;
+    return Bits() + std::size_t(row) * Stride();
 }
 
 void TEnhancedDib::Clear()
@@ -58,7 +191,35 @@ void TEnhancedDib::Clear()
 void TEnhancedDib::ReleaseBits()
 {
     BitsStorage.reset();
+    Screen = QImage();
     BitsLength = 0;
+}
+
+void TEnhancedDib::TakeScreenImage(QImage image)
+{
+    Screen = std::move(image);
+    BitsLength = std::size_t(Screen.sizeInBytes());
+    Header.biBitCount = 32;
+    Header.biCompression = BI_RGB;
+    Header.biWidth = Screen.width();
+    Header.biHeight = -Screen.height();
+    Header.biSizeImage = std::uint32_t(BitsLength);
+    Header.biClrUsed = std::uint32_t(Colors.size());
+    HasMasks = false;
+    Masks = {};
+}
+
+bool TEnhancedDib::CreateScreen(int width, int height)
+{
+    Clear();
+    if (!PictureSizeAllowed(width, height))
+        return false;
+    // Left uninitialised, as in Create24: the reader writes every row.
+    QImage image = NewScreenImage(width, height);
+    if (image.isNull())
+        return false;
+    TakeScreenImage(std::move(image));
+    return true;
 }
 
 bool TEnhancedDib::Create24(int width, int height)
@@ -104,143 +265,146 @@ bool TEnhancedDib::ReadPackedDib(const std::uint8_t* data, std::size_t size)
 
 bool TEnhancedDib::ParseDib(const std::uint8_t* data, std::size_t size, std::size_t infoOffset, std::size_t bitsOffset)
 {
-    auto fail = [this] {
+    DibLayout layout;
+    std::size_t needed = 0;
+    if (ParseDibLayout(data, size, size, infoOffset, bitsOffset, layout, needed) != LayoutParse::Ok) {
         Clear();
         return false;
-    };
-    if (size < infoOffset + 4)
-        return fail();
-    const std::uint8_t* info = data + infoOffset;
-    const std::uint32_t infoSize = U32(info);
-    const bool core = infoSize == 12;
-    if (infoSize != 40 && !core)
-        return fail();
-    if (size - infoOffset < infoSize)
-        return fail();
-
-    BitmapInfoHeader h;
-    if (core) {
-        h.biWidth = U16(info + 4);
-        h.biHeight = U16(info + 6);
-        h.biPlanes = U16(info + 8);
-        h.biBitCount = U16(info + 10);
-    } else {
-        h.biWidth = std::int32_t(U32(info + 4));
-        h.biHeight = std::int32_t(U32(info + 8));
-        h.biPlanes = U16(info + 12);
-        h.biBitCount = U16(info + 14);
-        h.biCompression = U32(info + 16);
-        h.biSizeImage = U32(info + 20);
-        h.biXPelsPerMeter = std::int32_t(U32(info + 24));
-        h.biYPelsPerMeter = std::int32_t(U32(info + 28));
-        h.biClrUsed = U32(info + 32);
-        h.biClrImportant = U32(info + 36);
     }
-    h.biSize = 40;
-
-    if (h.biPlanes != 1)
-        return fail();
-    switch (h.biBitCount) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return fail();
-    }
-    switch (h.biCompression) {
-    case BI_RGB: case BI_RLE8: case BI_RLE4: break;
-    case BI_BITFIELDS:
-        if (h.biBitCount != 16 && h.biBitCount != 32)
-            return fail();
-        break;
-    default: return fail();  // JPEG, PNG and alpha-bitfield payloads are not ours
-    }
-    const std::int64_t height = h.biHeight < 0 ? -std::int64_t(h.biHeight) : std::int64_t(h.biHeight);
-    if (!PictureSizeAllowed(h.biWidth, height))
-        return fail();
-
-    std::size_t pos = infoOffset + infoSize;
-    std::array<std::uint32_t, 3> masks{};
-    const bool hasMasks = h.biCompression == BI_BITFIELDS;
-    if (hasMasks) {
-        if (size - pos < 12)
-            return fail();
-        masks = {U32(data + pos), U32(data + pos + 4), U32(data + pos + 8)};
-        pos += 12;
-    }
-
-    std::uint64_t tableCount = h.biClrUsed;
-    if (tableCount == 0 && h.biBitCount <= 8)
-        tableCount = std::uint64_t(1) << h.biBitCount;
-    const std::size_t entrySize = core ? 3 : 4;
-    if (tableCount > (size - pos) / entrySize)
-        return fail();  // a table that does not fit the file
-    std::vector<RgbQuad> colors(tableCount);
-    for (std::size_t i = 0; i < tableCount; ++i) {
-        const std::uint8_t* e = data + pos + i * entrySize;
-        colors[i] = {e[0], e[1], e[2], core ? std::uint8_t(0) : e[3]};
-    }
-    pos += std::size_t(tableCount) * entrySize;
-
-    std::uint64_t imageSize;
-    if (h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS)
-        imageSize = (std::uint64_t(h.biBitCount) * std::uint64_t(h.biWidth) + 31) / 32 * 4 * std::uint64_t(height);
-    else
-        imageSize = h.biSizeImage;
-    const std::size_t start = bitsOffset != 0 ? bitsOffset : pos;
-    if (start > size || imageSize > size - start)
-        return fail();  // the file ends before the pixels do
-
     // Nothing has been allocated for the pixels until here, and what is
     // allocated is never more than the file holds.
+    const std::uint64_t imageSize = layout.ImageSize;
     std::unique_ptr<std::uint8_t[]> bits(new (std::nothrow) std::uint8_t[imageSize ? imageSize : 1]);
-    if (!bits)
-        return fail();
+    if (!bits) {
+        Clear();
+        return false;
+    }
     if (imageSize)
-        std::memcpy(bits.get(), data + start, imageSize);
+        std::memcpy(bits.get(), data + layout.PixelStart, imageSize);
 
-    Header = h;
-    Colors = std::move(colors);
-    Masks = masks;
-    HasMasks = hasMasks;
+    Header = layout.Header;
+    Colors = std::move(layout.Colors);
+    Masks = layout.Masks;
+    HasMasks = layout.HasMasks;
     BitsStorage = std::move(bits);
     BitsLength = std::size_t(imageSize);
     return true;
 }
 
-bool TEnhancedDib::ReadPictureFile(const QString& path)
+bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
+{
+    // The headers and the colour table first, read as far as they reach.
+    QByteArray head;
+    DibLayout layout;
+    std::size_t needed = std::min<std::size_t>(size, 4096);
+    for (;;) {
+        const std::size_t have = std::size_t(head.size());
+        try {
+            head.resize(qsizetype(needed));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        const qint64 got = file.read(head.data() + have, qint64(needed - have));
+        if (got != qint64(needed - have))
+            return false;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(head.constData());
+        const LayoutParse parsed = ParseDibLayout(data, needed, size, FileHeaderSize, U32(data + 10), layout, needed);
+        if (parsed == LayoutParse::Bad)
+            return false;
+        if (parsed == LayoutParse::Ok)
+            break;
+    }
+    head = QByteArray();
+
+    const BitmapInfoHeader& h = layout.Header;
+    const int width = h.biWidth;
+    const int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    const TDibRowConverter rows(h, layout.Colors, layout.Masks, layout.HasMasks, std::int64_t(width) * height);
+    if (!rows.Valid()) {
+        // RLE: kept as stored, for the loader to refuse and the preview to
+        // decode. The compressed bytes are no bigger than the file.
+        QByteArray all;
+        try {
+            all.resize(qsizetype(size));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        if (!file.seek(0) || file.read(all.data(), qint64(size)) != qint64(size))
+            return false;
+        return ReadBmp(all);
+    }
+
+    QImage image = NewScreenImage(width, height);
+    if (image.isNull())
+        return false;
+    // A slab of whole rows at a time, as stored (bottom row first unless the
+    // height is negative); the file's padding bytes are read and dropped.
+    const std::size_t stride = std::size_t((std::uint64_t(h.biBitCount) * std::uint64_t(width) + 31) / 32 * 4);
+    const int slabRows = int(std::max<std::size_t>(1, (std::size_t(4) << 20) / stride));
+    std::unique_ptr<std::uint8_t[]> slab(new (std::nothrow) std::uint8_t[stride * std::size_t(std::min(slabRows, height))]);
+    if (!slab || !file.seek(qint64(layout.PixelStart)))
+        return false;
+    const bool topDown = h.biHeight < 0;
+    for (int stored = 0; stored < height;) {
+        const int count = std::min(slabRows, height - stored);
+        const qint64 bytes = qint64(stride) * count;
+        if (file.read(reinterpret_cast<char*>(slab.get()), bytes) != bytes)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const int y = topDown ? stored + i : height - 1 - (stored + i);
+            rows.Convert(slab.get() + std::size_t(i) * stride, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+        }
+        stored += count;
+    }
+
+    Header = h;
+    Colors = std::move(layout.Colors);
+    TakeScreenImage(std::move(image));
+    return true;
+}
+
+bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read, not mapped: a mapped file that shrinks or fails underneath
+    // (a network share, a stick pulled out) kills the program on the
+    // first touch, where a read merely comes back short. A file that is
+    // no BMP costs two bytes.
+    const qint64 size = file.size();
+    if (size <= 2 || size > MaxBmpFile || file.peek(2) != "BM")
+        return false;
+    if (form == DibForm::Screen) {
+        if (size >= qint64(FileHeaderSize) && StreamBmp(file, std::size_t(size)))
+            return true;
+        Clear();
+        return false;
+    }
+    QByteArray bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const qint64 got = file.read(bytes.data(), size);
+    if (got <= 0)
+        return false;
+    bytes.truncate(got);
+    return ReadBmp(bytes);
+}
+
+bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form)
 {
     Clear();
     if (!platform::IsRegularFile(path))  // a named pipe or a device would block the read
         return false;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return false;
-    const QString extension = path.mid(dot);
-    if (extension.compare(QLatin1String(".BMP"), Qt::CaseInsensitive) == 0) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        // Read, not mapped: a mapped file that shrinks or fails underneath
-        // (a network share, a stick pulled out) kills the program on the
-        // first touch, where a read merely comes back short. Nothing is read
-        // past what the largest picture we accept could need, and a file
-        // that is no BMP costs two bytes.
-        constexpr qint64 MaxBmpFile = MaxPicturePixels * 4 + 16 * 1024 * 1024;
-        const qint64 size = file.size();
-        if (size <= 2 || size > MaxBmpFile || file.peek(2) != "BM")
-            return false;
-        QByteArray bytes;
-        try {
-            bytes.resize(size);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        const qint64 got = file.read(bytes.data(), size);
-        if (got <= 0)
-            return false;
-        bytes.truncate(got);
-        return ReadBmp(bytes);
+    switch (PictureKindOf(path)) {
+    case PictureKind::Bmp: return ReadBmpFile(path, form);
+    case PictureKind::Jpeg: return ReadJpegFile(path, form);
+    case PictureKind::ByQt: return ReadImageFile(path);
+    case PictureKind::None: break;
     }
-    if (extension.compare(QLatin1String(".JPG"), Qt::CaseInsensitive) == 0)
-        return ReadJpegFile(path);
     return false;
 }
 

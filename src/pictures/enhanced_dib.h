@@ -2,11 +2,14 @@
 // (a 40-byte BITMAPINFOHEADER, a colour table of blue-green-red-reserved
 // entries, the three colour masks of a BI_BITFIELDS picture, and the pixel
 // rows padded to 4 bytes, bottom row first unless the height is negative),
-// with our own readers of BMP files and of JPEG files (through libjpeg).
-// It is a temporary: the loader turns it into the board's QImage and drops it.
+// with our own readers of BMP files and of JPEG files (through libjpeg) and
+// Qt's readers of the other picture formats. Read for the board, it holds its
+// pixels in screen form, as the very QImage the board then keeps, so that a
+// picture is never in memory twice.
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -14,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class QFile;
 
 namespace pictures {
 
@@ -56,13 +61,31 @@ struct RgbQuad {
     std::uint8_t rgbReserved = 0;
 };
 
+// The pixel layout a reader leaves in the DIB.
+enum class DibForm {
+    // As the file stores them: a BMP keeps its bit count, colour table and
+    // row order, a JPEG becomes 24 bits bottom-up.
+    Stored,
+    // 32 bits per pixel, top row first (a negative height), BI_RGB, held in a
+    // Format_RGB32 QImage (ScreenImage) that DibToImage hands on as it is.
+    // The colour table stays (it is the picture's palette). RLE files keep
+    // their stored form: the board refuses them.
+    Screen,
+};
+
 class TEnhancedDib {
 public:
     // Reads the file, choosing the reader by its extension: the text from
-    // the last "." of the whole path must be ".BMP" or ".JPG" (any case).
-    bool ReadPictureFile(const QString& path);
-    // Decodes a JPEG file into a 24-bit bottom-up picture.
-    bool ReadJpegFile(const QString& path);
+    // the last "." of the whole path must be ".BMP" or ".JPG" (any case), or
+    // one of the formats Qt reads for us (picture_names.h). Those always
+    // come in screen form.
+    bool ReadPictureFile(const QString& path, DibForm form = DibForm::Stored);
+    // Decodes a JPEG file into a 24-bit bottom-up picture, or in screen form.
+    bool ReadJpegFile(const QString& path, DibForm form = DibForm::Stored);
+    // Reads a PNG, GIF (its first frame), WebP or TIFF file through Qt's
+    // image readers, in screen form; the size is checked against our bound
+    // before anything is decoded.
+    bool ReadImageFile(const QString& path);
     // Reads a whole BMP file (14-byte "BM" file header first).
     bool ReadBmp(const QByteArray& bytes);
     bool ReadBmp(const std::uint8_t* data, std::size_t size);
@@ -73,6 +96,8 @@ public:
     // Makes an empty 24-bit bottom-up picture of the JPEG form; false when
     // the size is out of bounds or memory runs out.
     bool Create24(int width, int height);
+    // Makes an empty picture in screen form; false as for Create24.
+    bool CreateScreen(int width, int height);
     // Releases the pixel storage (the header stays for inspection).
     void ReleaseBits();
 
@@ -81,8 +106,10 @@ public:
     std::array<std::uint32_t, 3> Masks{};   // red, green, blue; BI_BITFIELDS only
     bool HasMasks = false;
 
-    const std::uint8_t* Bits() const { return BitsStorage.get(); }
-    std::uint8_t* Bits() { return BitsStorage.get(); }
+    const std::uint8_t* Bits() const { return Screen.isNull() ? BitsStorage.get() : Screen.constBits(); }
+    std::uint8_t* Bits() { return Screen.isNull() ? BitsStorage.get() : Screen.bits(); }
+    // The pixels in screen form; null in the stored form.
+    const QImage& ScreenImage() const { return Screen; }
     std::size_t BitsSize() const { return BitsLength; }
 
     int Width() const { return Header.biWidth; }
@@ -97,8 +124,12 @@ public:
 private:
     void Clear();
     bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t infoOffset, std::size_t bitsOffset);
+    bool ReadBmpFile(const QString& path, DibForm form);
+    bool StreamBmp(QFile& file, std::size_t size);
+    void TakeScreenImage(QImage image);
 
     std::unique_ptr<std::uint8_t[]> BitsStorage;
+    QImage Screen;
     std::size_t BitsLength = 0;
 };
 

@@ -1,5 +1,7 @@
 // JPEG decoding into a TEnhancedDib through libjpeg's classic interface,
-// with an error manager of our own: the library's messages are shown in a
+// 24-bit rows as stored or, for the board, 32-bit rows straight into its
+// screen image (libjpeg-turbo's extended colour spaces write the board's own
+// blue-green-red-pad order), with an error manager of our own: the library's messages are shown in a
 // "JPEG Library Error" box and a fatal error jumps back here, so a bad file
 // never takes the program down and never leaves a file or decoder open.
 #include "pictures/enhanced_dib.h"
@@ -54,12 +56,19 @@ void OutputMessage(j_common_ptr cinfo)
     std::longjmp(reinterpret_cast<JpegErrorManager*>(cinfo->err)->jump, 1);
 }
 
-// One decoded line of samples into one row of blue-green-red bytes.
+// One decoded line of samples into one row of blue-green-red bytes, each
+// pixel padded to Size bytes (3 for the stored form, 4 for the screen form,
+// whose pad byte is 0xFF as the screen image wants it).
+template <int Size>
 void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int components, bool invertedInk)
 {
+    if constexpr (Size == 4) {
+        for (JDIMENSION i = 0; i < width; ++i)
+            out[4 * i + 3] = 0xFF;
+    }
     switch (components) {
     case 3:
-        for (JDIMENSION i = 0; i < width; ++i, in += 3, out += 3) {
+        for (JDIMENSION i = 0; i < width; ++i, in += 3, out += Size) {
             out[0] = in[2];
             out[1] = in[1];
             out[2] = in[0];
@@ -73,7 +82,7 @@ void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int com
         // green and Y x K / 255 for blue. Without that segment the samples
         // are plain ink amounts and are inverted first. This is the naive
         // conversion without a colour profile: good enough to play on.
-        for (JDIMENSION i = 0; i < width; ++i, in += 4, out += 3) {
+        for (JDIMENSION i = 0; i < width; ++i, in += 4, out += Size) {
             unsigned c = in[0], m = in[1], y = in[2], k = in[3];
             if (!invertedInk) {
                 c = 255 - c;
@@ -89,7 +98,7 @@ void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int com
     default:
         // Grayscale, and any other component count the library might hand
         // out: the first component of each pixel, as a gray level.
-        for (JDIMENSION i = 0; i < width; ++i, in += components, out += 3)
+        for (JDIMENSION i = 0; i < width; ++i, in += components, out += Size)
             out[0] = out[1] = out[2] = in[0];
         break;
     }
@@ -97,7 +106,7 @@ void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int com
 
 } // namespace
 
-bool TEnhancedDib::ReadJpegFile(const QString& path)
+bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
 {
     Clear();
     const QByteArray encoded = QFile::encodeName(path);
@@ -137,20 +146,24 @@ bool TEnhancedDib::ReadJpegFile(const QString& path)
     bool ok = PictureSizeAllowed(cinfo.image_width, cinfo.image_height) && cinfo.num_components <= 4;
     // A colour file is decoded straight into the DIB's rows in its own
     // blue-green-red order, which saves a copy of every line; the pixels are
-    // the same as converting the library's default RGB output.
-    const bool direct = cinfo.out_color_space == JCS_RGB;
+    // the same as converting the library's default RGB output. The screen
+    // form takes a gray file the same way: the library copies the level into
+    // all three bytes, as our own conversion does.
+    const bool screen = form == DibForm::Screen;
+    const bool direct = cinfo.out_color_space == JCS_RGB || (screen && cinfo.out_color_space == JCS_GRAYSCALE);
     if (direct)
-        cinfo.out_color_space = JCS_EXT_BGR;
+        cinfo.out_color_space = screen ? JCS_EXT_BGRX : JCS_EXT_BGR;
     if (ok) {
         jpeg_start_decompress(&cinfo);
-        ok = Create24(int(cinfo.output_width), int(cinfo.output_height));
+        ok = screen ? CreateScreen(int(cinfo.output_width), int(cinfo.output_height))
+                    : Create24(int(cinfo.output_width), int(cinfo.output_height));
     }
     if (ok) {
         JSAMPARRAY line = nullptr;
         if (!direct)
             line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                cinfo.output_width * JDIMENSION(cinfo.output_components), 1);
-        const std::size_t used = std::size_t(cinfo.output_width) * 3;
+        const std::size_t used = std::size_t(cinfo.output_width) * (screen ? 4 : 3);
         const std::size_t padding = Stride() - used;
         const bool invertedInk = cinfo.saw_Adobe_marker;
         while (ok && cinfo.output_scanline < cinfo.output_height) {
@@ -161,8 +174,10 @@ bool TEnhancedDib::ReadJpegFile(const QString& path)
                 ok = jpeg_read_scanlines(&cinfo, &target, 1) == 1;
             } else {
                 ok = jpeg_read_scanlines(&cinfo, line, 1) == 1;
-                if (ok)
-                    ConvertLine(line[0], row, cinfo.output_width, cinfo.output_components, invertedInk);
+                if (ok && screen)
+                    ConvertLine<4>(line[0], row, cinfo.output_width, cinfo.output_components, invertedInk);
+                else if (ok)
+                    ConvertLine<3>(line[0], row, cinfo.output_width, cinfo.output_components, invertedInk);
             }
             if (padding)
                 std::memset(row + used, 0, padding);

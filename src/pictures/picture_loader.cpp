@@ -18,8 +18,9 @@ std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name)
 {
     LoadedPicture picture;
     {
+        // Read in screen form: the DIB's pixels are the bitmap itself.
         TEnhancedDib dib;
-        if (!dib.ReadPictureFile(name)) {
+        if (!dib.ReadPictureFile(name, DibForm::Screen)) {
             ReportUnableToOpen(owner, name);
             return std::nullopt;
         }
@@ -30,7 +31,7 @@ std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name)
         }
         picture.Palette = DibPalette(dib);
         picture.Bitmap = DibToImage(dib);
-        // The DIB goes here, before anything else is allocated.
+        // The DIB goes here and leaves the pixels to the bitmap alone.
     }
     if (picture.Bitmap.isNull()) {
         ReportUnableToOpen(owner, name);

@@ -1,6 +1,6 @@
-// Opening a picture file for the board: read it (BMP or JPEG), refuse what
-// the board cannot show, and hand back the bitmap and palette, reporting
-// every failure to the player in the program's own words.
+// Opening a picture file for the board: read it (BMP, JPEG or a format Qt
+// reads), refuse what the board cannot show, and hand back the bitmap and
+// palette, reporting every failure to the player in the program's own words.
 #pragma once
 
 #include "engine/types.h"
@@ -25,8 +25,8 @@ struct LoadedPicture {
 void ReportUnableToOpen(QWidget* owner, const QString& name);
 
 // Reads the picture file and makes the board's bitmap and palette from it.
-// On failure the player has been told why and nothing is returned. The DIB
-// is dropped as soon as the bitmap exists.
+// On failure the player has been told why and nothing is returned. The
+// picture is decoded once, straight into the bitmap.
 std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name);
 
 } // namespace pictures

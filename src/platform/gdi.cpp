@@ -4,7 +4,8 @@
 // are rasterised here and handed to Qt as one-pixel-high (or wide) fills.
 // Its nearest-neighbour scaler steps in 16.16 fixed point and lands one
 // source pixel off the pixel-centre rule at some ratios, so stretches are
-// sampled here too and handed to Qt as unscaled images.
+// sampled here too, at the device's own pixels, and handed to Qt as images
+// it only copies.
 #include "platform/gdi.h"
 
 #include "platform/qt_convert.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -33,7 +35,7 @@ int CeilDiv(long long num, long long den)
 
 } // namespace
 
-TDC::TDC(QPainter& painter) : P(painter), CurrentFont(painter.font())
+TDC::TDC(QPainter& painter) : P(painter), DeviceScaleValue(DeviceScale(painter)), CurrentFont(painter.font())
 {
     P.setRenderHint(QPainter::Antialiasing, false);
     P.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -169,36 +171,55 @@ void TDC::Rectangle(int l, int t, int r, int b) { FillRect(l, t, r - 1, b - 1, B
 
 namespace {
 
-// Index of the source pixel under the centre of target pixel i when n source
-// pixels are stretched over m target pixels: the largest k with k < (i + 1/2) n / m.
-inline int SourceIndex(int i, int n, int m) { return int(((2LL * i + 1) * n - 1) / (2LL * m)); }
-
-// The part `part` (target coordinates, inside 0 .. width, 0 .. height) of the
-// stretch of (l, t, r, b) of a 32-bit image to width x height. Computing only
-// what is seen keeps a cell zoomed far beyond the window cheap and small.
-QImage StretchPart(const QImage& source, int l, int t, int r, int b, int width, int height, const QRect& part)
+// Writes the part `part` (target coordinates, inside 0 .. width, 0 .. height)
+// of the stretch of (l, t, r, b) of a 32-bit image to width x height into
+// `bits` (rows `stride` bytes apart, the part's top-left first). Computing
+// only what is seen keeps a cell zoomed far beyond the window cheap and small.
+void StretchRows(const QImage& source, int l, int t, int r, int b, int width, int height, const QRect& part,
+                 uchar* bits, qsizetype stride)
 {
-    QImage out(part.size(), source.format());
-    if (out.isNull())
-        return out;
-    std::vector<int> columns(part.width());
-    for (int x = 0; x < part.width(); ++x)
-        columns[x] = l + SourceIndex(part.left() + x, r - l, width);
-    const int* column = columns.data();
     const int w = part.width(), h = part.height();
-    uchar* bits = out.bits();
-    const qsizetype stride = out.bytesPerLine();
+    // The source pixel under the centre of target pixel i, when n source
+    // pixels are stretched over m target pixels, is the largest k with
+    // k < (i + 1/2) n / m, that is ((2i + 1) n - 1) / 2m. It is stepped from
+    // one target pixel to the next without a division: the numerator grows
+    // by 2n each time.
+    const auto stepper = [](int first, int n, int m) {
+        struct Step {
+            long long Den, Quot, Rem, QuotStep, RemStep;
+            int Next()
+            {
+                const int index = int(Quot);
+                Quot += QuotStep;
+                Rem += RemStep;
+                if (Rem >= Den) {
+                    Rem -= Den;
+                    ++Quot;
+                }
+                return index;
+            }
+        };
+        const long long den = 2LL * m, num = (2LL * first + 1) * n - 1;
+        return Step{den, num / den, num % den, (2LL * n) / den, (2LL * n) % den};
+    };
+    thread_local std::vector<int> columns, rows;
+    columns.resize(std::size_t(w));
+    rows.resize(std::size_t(h));
+    auto across = stepper(part.left(), r - l, width);
+    for (int x = 0; x < w; ++x)
+        columns[std::size_t(x)] = l + across.Next();
+    auto down = stepper(part.top(), b - t, height);
+    for (int y = 0; y < h; ++y)
+        rows[std::size_t(y)] = t + down.Next();
+    const int* column = columns.data();
     const uchar* sourceBits = source.constBits();
     const qsizetype sourceStride = source.bytesPerLine();
-    const auto row = [&](int y) {
-        return reinterpret_cast<const quint32*>(sourceBits
-                                                + (t + SourceIndex(part.top() + y, b - t, height)) * sourceStride);
-    };
+    const auto row = [&](int y) { return reinterpret_cast<const quint32*>(sourceBits + rows[std::size_t(y)] * sourceStride); };
     // A slice reads short runs of many picture rows, which the hardware does
-    // not see coming; the run of the next row is asked for while this one is
-    // copied.
+    // not see coming; the run of a row a little further down is asked for
+    // while this one is copied.
     const int runStart = column[0], runEnd = column[w - 1] + 1;
-    constexpr int Ahead = 2;
+    constexpr int Ahead = 4;
     for (int y = 0; y < h; ++y) {
         if (y + Ahead < h) {
             const quint32* next = row(y + Ahead);
@@ -214,6 +235,14 @@ QImage StretchPart(const QImage& source, int l, int t, int r, int b, int width, 
         for (int x = 0; x < w; ++x)
             to[x] = from[column[x]];
     }
+}
+
+QImage StretchPart(const QImage& source, int l, int t, int r, int b, int width, int height, const QRect& part)
+{
+    QImage out(part.size(), source.format());
+    if (out.isNull())
+        return out;
+    StretchRows(source, l, t, r, b, width, height, part, out.bits(), out.bytesPerLine());
     return out;
 }
 
@@ -232,10 +261,64 @@ QImage StretchSlice(const QImage& image, int l, int t, int r, int b, int width, 
     return StretchPart(source, l, t, r, b, width, height, QRect(0, 0, width, height));
 }
 
+void StretchInto(QImage& target, QPoint at, const QImage& source, int l, int t, int r, int b, int width, int height,
+                 const QRect& part)
+{
+    if (part.isEmpty() || target.depth() != 32 || source.depth() != 32)
+        return;
+    StretchRows(source, l, t, r, b, width, height, part,
+                target.bits() + qsizetype(at.y()) * target.bytesPerLine() + qsizetype(at.x()) * 4,
+                target.bytesPerLine());
+}
+
+qreal DeviceScale(const QPainter& painter)
+{
+    const QTransform m = painter.deviceTransform();
+    if (m.type() > QTransform::TxScale || m.m11() <= 0 || m.m11() != m.m22())
+        return 0;
+    return m.m11();
+}
+
+QRect DeviceRect(int l, int t, int r, int b, qreal scale)
+{
+    if (scale == 1)
+        return QRect(l, t, r - l, b - t);
+    const int dl = qRound(l * scale), dt = qRound(t * scale);
+    return QRect(dl, dt, qRound(r * scale) - dl, qRound(b * scale) - dt);
+}
+
 void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb)
 {
     if (dr <= dl || db <= dt || !SourceInside(image, sl, st, sr, sb))
         return;
+    if (DeviceScaleValue > 0 && DeviceScaleValue != 1) {
+        // Sampled at device pixels and drawn back at the device's own ratio,
+        // so Qt copies the pixels one to one. Only the part inside the
+        // painter's clip is made.
+        const qreal scale = DeviceScaleValue;
+        const QRect device = DeviceRect(dl, dt, dr, db, scale);
+        if (device.isEmpty())
+            return;
+        QRect part(QPoint(0, 0), device.size());
+        // A widget measures itself in logical pixels, an image in its own:
+        // either way no more than the device's pixels are made.
+        const QRect bounds(0, 0, int(std::ceil(P.device()->width() * scale)), int(std::ceil(P.device()->height() * scale)));
+        part &= bounds.translated(-device.topLeft());
+        if (P.hasClipping()) {
+            const QRectF clip = P.clipBoundingRect();
+            const int cl = int(std::floor(clip.left() * scale)), ct = int(std::floor(clip.top() * scale));
+            const QRect deviceClip(cl, ct, int(std::ceil(clip.right() * scale)) - cl,
+                                   int(std::ceil(clip.bottom() * scale)) - ct);
+            part &= deviceClip.translated(-device.topLeft());
+        }
+        if (part.isEmpty())
+            return;
+        const QImage source = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
+        QImage piece = StretchPart(source, sl, st, sr, sb, device.width(), device.height(), part);
+        piece.setDevicePixelRatio(scale);
+        P.drawImage(QPointF((device.left() + part.left()) / scale, (device.top() + part.top()) / scale), piece);
+        return;
+    }
     QRect part(0, 0, dr - dl, db - dt);
     // Clip in device pixels; under any other transform the whole is made.
     if (P.worldTransform().type() == QTransform::TxNone) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -26,6 +27,22 @@ using ColorRef = std::uint32_t;  // 0x00BBGGRR
 // the lower one on an exact boundary. The result has the image's format when
 // that is 32-bit, else Format_RGB32; it is null for an empty source or size.
 QImage StretchSlice(const QImage& image, int l, int t, int r, int b, int width, int height);
+
+// The same stretch written into `target` (32-bit, the source's format or
+// compatible) with its top-left at `at`: the part `part` of the width x height
+// result, which must lie inside it and, moved to `at`, inside the target.
+// The source must be 32-bit and (l, t, r, b) inside it.
+void StretchInto(QImage& target, QPoint at, const QImage& source, int l, int t, int r, int b, int width, int height,
+                 const QRect& part);
+
+// Device pixels per logical pixel of what the painter draws on (2 on a
+// high-density screen, or into a QImage whose device pixel ratio is 2); 0
+// when its transformation is more than a uniform scale and a move.
+qreal DeviceScale(const QPainter& painter);
+
+// The device-pixel rectangle a logical rectangle covers at the scale, its
+// edges rounded to the nearest device pixel (the same rectangle at scale 1).
+QRect DeviceRect(int l, int t, int r, int b, qreal scale);
 
 class TDC {
 public:
@@ -68,8 +85,13 @@ public:
     // StretchSlice. Both rectangles are (left, top, right, bottom); an empty
     // one, or a source reaching outside the image, draws nothing. Only the
     // part of the destination inside the device and the painter's clip is
-    // computed.
+    // computed. On a device with more pixels than logical ones (DeviceScale
+    // above 1) the source is sampled at device pixels, so a picture shown
+    // smaller than its size keeps the detail the screen can show.
     void StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb);
+
+    // DeviceScale of the painter, taken when the TDC was made.
+    qreal Scale() const { return DeviceScaleValue; }
 
     // Text: drawn with its cell's top-left at (x, y), transparent background,
     // in the current text colour and font.
@@ -86,6 +108,7 @@ private:
     void Bresenham(QPoint from, QPoint to);
 
     QPainter& P;
+    qreal DeviceScaleValue = 1;
     QPoint Current;
     ColorRef PenColor = 0;
     ColorRef BrushColor = 0xFFFFFF;

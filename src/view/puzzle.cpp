@@ -1,7 +1,8 @@
 // Painting, layout, option setters and input of the board widget. Pieces are
 // always painted from state in paintEvent; the engine's "paint this cell now"
 // becomes a repaint of that cell's rectangle, so a move repaints only the
-// cells it changed.
+// cells it changed. A picture slice is stretched once per layout, picture and
+// pixel density into the board image and copied from there afterwards.
 #include "view/puzzle.h"
 
 #include "platform/gdi.h"
@@ -45,9 +46,11 @@ void TPuzzle::SetPicture(const QImage& image, std::vector<engine::TColor> palett
         DropPicture();
         return;
     }
-    // One conversion now makes every later stretch a copy of 32-bit pixels.
+    // One conversion now makes every later stretch a copy of 32-bit pixels;
+    // a picture already in that format is shared, not copied.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
     Palette = std::move(palette);
+    ScreenPicture.Clear();
     SetPictureSize(Bitmap.width(), Bitmap.height());
 }
 
@@ -55,6 +58,7 @@ void TPuzzle::DropPicture()
 {
     Bitmap = QImage();
     Palette.clear();
+    ScreenPicture.Release();
     ClearPicture();
 }
 
@@ -110,12 +114,20 @@ void TPuzzle::LayOut()
     const engine::TSize pitch = LayOutCells(width(), height());
     Font.lfWidth = pitch.cx / 5;
     Font.lfHeight = pitch.cy * 3 / 4;
-    // Making a font measures it; a layout that keeps the pitch keeps the font.
+    // Every slice is shown at a new size now.
+    ScreenPicture.Reset(qint64(width()) * height());
+    RepaintAll();
+}
+
+const QFont& TPuzzle::LabelFont() const
+{
+    // Making a font measures it, which a picture board never needs; a layout
+    // that keeps the pitch keeps the font.
     if (!(Font == CurrentFontSource)) {
         CurrentFontSource = Font;
         CurrentFont = platform::FontFromLogFont(Font);
     }
-    RepaintAll();
+    return CurrentFont;
 }
 
 // ---------------------------------------------------------------- events from the engine
@@ -134,6 +146,7 @@ void TPuzzle::PictureReleased()
 {
     Bitmap = QImage();
     Palette.clear();
+    ScreenPicture.Release();
 }
 
 void TPuzzle::PieceMoved()
@@ -170,7 +183,39 @@ void TPuzzle::paintEvent(QPaintEvent* event)
 void TPuzzle::Paint(QPainter& painter, const QRegion& region)
 {
     platform::TDC dc(painter);
-    for (const QRect& r : region)
+
+    // Cells outside the region would be clipped away whole; skip them. A
+    // label may reach a little past its tile, so tiles get a margin. A
+    // raised picture piece whose bevel and slice cover its cell gets no
+    // background beneath it: whether copied whole or drawn, it covers it.
+    const QRect bounds = region.boundingRect();
+    const bool tiles = GameKind != engine::Picture;
+    const bool pictureShown = !tiles && !Bitmap.isNull();
+    std::vector<const TTombol*> cells;
+    std::vector<QRect> covered;
+    for (int row = 0; row < PiecesY; ++row)
+        for (int column = 0; column < PiecesX; ++column) {
+            const TTombol& cell = *Pieces[row][column];
+            QRect reach = CellQRect(cell);
+            if (tiles)
+                reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
+                             cell.CellHeight / 4 + 3);
+            if (!reach.intersects(bounds))
+                continue;
+            if (pictureShown && cell.Shown && !IsPressed(cell) && Covers(dc, cell))
+                covered.push_back(CellQRect(cell));
+            cells.push_back(&cell);
+        }
+
+    QRegion background = region;
+    if (!covered.empty()) {
+        // Row by row, left to right, cells of a row alike in height: the
+        // banded order a region is made of.
+        QRegion pieces;
+        pieces.setRects(covered.data(), int(covered.size()));
+        background -= pieces;
+    }
+    for (const QRect& r : background)
         dc.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Background);
 
     if (GameKind == engine::Picture) {
@@ -183,21 +228,10 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
         dc.LineTo(b.left - 1, b.top - 1);
     }
 
-    // Cells outside the region would be clipped away whole; skip them. A
-    // label may reach a little past its tile, so tiles get a margin.
-    const QRect bounds = region.boundingRect();
-    const bool tiles = GameKind != engine::Picture;
-    for (int row = 0; row < PiecesY; ++row)
-        for (int column = 0; column < PiecesX; ++column) {
-            const TTombol& cell = *Pieces[row][column];
-            QRect reach = CellQRect(cell);
-            if (tiles)
-                reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
-                             cell.CellHeight / 4 + 3);
-            if (!reach.intersects(bounds))
-                continue;
-            Draw(dc, cell, IsPressed(cell), true);
-        }
+    // Each piece is copied out as soon as it is made, while it is still in
+    // the processor's cache.
+    for (const TTombol* cell : cells)
+        Draw(dc, *cell, IsPressed(*cell), true);
     Assist.Paint(painter);
 }
 
@@ -205,6 +239,12 @@ void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool er
 {
     if (!cell.Shown)
         return;
+    if (GameKind == engine::Picture && !Bitmap.isNull() && !pressed) {
+        if (const QImage* whole = KeptPiece(dc, cell)) {
+            DrawWhole(dc, cell, *whole);
+            return;
+        }
+    }
     const int l = cell.CellX, t = cell.CellY;
     const int r = cell.CellX + cell.CellWidth, b = cell.CellY + cell.CellHeight;
     if (GameKind != engine::Picture && erase)
@@ -215,6 +255,118 @@ void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool er
         DrawLabel(dc, cell, l, t, r, b, pressed);
     else if (GameKind == engine::Picture && !Bitmap.isNull())
         DrawSlice(dc, cell, l, t, r, b, pressed);
+}
+
+const TPieceFrame* TPuzzle::FrameOf(const platform::TDC& dc, const TTombol& cell)
+{
+    const qreal scale = dc.Scale();
+    if (scale <= 0)
+        return nullptr;
+    const int w = cell.CellWidth, h = cell.CellHeight;
+    const QSize device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + w, cell.CellY + h, scale).size();
+    if (device.isEmpty())
+        return nullptr;
+    const bool marked = Misplaced(cell);
+    const int look = (Effect3D ? 1 : 0) | (marked ? 2 : 0);
+    if (const TPieceFrame* frame = ScreenPicture.FindFrame(device, look))
+        return frame;
+    return &ScreenPicture.KeepFrame(device, look, MakeFrame(w, h, device, scale, marked));
+}
+
+bool TPuzzle::Covers(const platform::TDC& dc, const TTombol& cell)
+{
+    // The bevel and the slice drawn in place cover the same pixels as the
+    // piece kept whole; the slice needs a source inside the picture, and a
+    // picture that lets through what lies beneath covers nothing.
+    if (Bitmap.hasAlphaChannel())
+        return false;
+    const engine::TRect s = SliceSource(cell);
+    if (s.right <= s.left || s.bottom <= s.top || s.left < 0 || s.top < 0 || s.right > Bitmap.width()
+        || s.bottom > Bitmap.height())
+        return false;
+    const TPieceFrame* frame = FrameOf(dc, cell);
+    return frame && frame->Covers;
+}
+
+const QImage* TPuzzle::KeptPiece(const platform::TDC& dc, const TTombol& cell)
+{
+    // A raised piece looks the same whole wherever it stands, so it is made
+    // once and copied: its frame (bevel and mark) drawn once per size, the
+    // slice stretched into a copy of that.
+    const qreal scale = dc.Scale();
+    const int w = cell.CellWidth, h = cell.CellHeight;
+    const QRect device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + w, cell.CellY + h, scale);
+    const bool marked = Misplaced(cell);
+    const int look = (Effect3D ? 1 : 0) | (marked ? 2 : 0);
+    const engine::TRect source = SliceSource(cell);
+    const QImage* piece = ScreenPicture.FindPiece(Bitmap, source, device.size(), scale, look);
+    if (!piece) {
+        if (!ScreenPicture.Enabled() || scale <= 0 || Bitmap.format() != QImage::Format_RGB32)
+            return nullptr;
+        const TPieceFrame* frame = FrameOf(dc, cell);
+        if (!frame)
+            return nullptr;
+        piece = ScreenPicture.MakePiece(Bitmap, source, device.size(), scale, look, *frame);
+    }
+    return piece && !piece->isNull() ? piece : nullptr;
+}
+
+void TPuzzle::DrawWhole(platform::TDC& dc, const TTombol& cell, const QImage& piece)
+{
+    const qreal scale = dc.Scale();
+    if (scale == 1) {
+        dc.Painter().drawImage(QPoint(cell.CellX, cell.CellY), piece);
+        return;
+    }
+    const QRect device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + cell.CellWidth,
+                                              cell.CellY + cell.CellHeight, scale);
+    dc.Painter().drawImage(QPointF(device.topLeft()) / scale, piece);
+}
+
+TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool marked)
+{
+    // Drawn by the very routines that draw a piece in place, at the cell's
+    // origin on see-through canvases.
+    TPieceFrame frame;
+    const engine::TRect d = SliceDest(0, 0, w, h, false);
+    frame.Slice = platform::DeviceRect(d.left, d.top, d.right, d.bottom, scale);
+    const auto canvas = [&] {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(scale);
+        return image;
+    };
+    frame.Under = canvas();
+    if (frame.Under.isNull())
+        return frame;
+    if (Effect3D) {
+        QPainter painter(&frame.Under);
+        platform::TDC under(painter);
+        DrawBevel(under, 0, 0, w, h, false);
+    }
+    if (marked) {
+        frame.Over = canvas();
+        if (frame.Over.isNull())
+            return frame;
+        QPainter painter(&frame.Over);
+        platform::TDC over(painter);
+        DrawMark(over, d);
+    }
+    const QRect whole(QPoint(0, 0), device);
+    if (frame.Slice.isEmpty() || !whole.contains(frame.Slice))
+        return frame;
+    for (int y = 0; y < device.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(frame.Under.constScanLine(y));
+        const bool sliceRow = y >= frame.Slice.top() && y <= frame.Slice.bottom();
+        for (int x = 0; x < device.width(); ++x) {
+            if (sliceRow && x >= frame.Slice.left() && x <= frame.Slice.right())
+                continue;
+            if (qAlpha(line[x]) != 255)
+                return frame;
+        }
+    }
+    frame.Covers = true;
+    return frame;
 }
 
 void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed)
@@ -263,7 +415,7 @@ void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pres
 
 void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
-    dc.SelectFont(CurrentFont);
+    dc.SelectFont(LabelFont());
     const QString text = QString::fromStdString(engine::PieceLabel(GameKind, cell.Number));
     const QSize extent = dc.GetTextExtent(text);
     const int dx = ((r - l) - extent.width()) / 2;
@@ -285,35 +437,61 @@ void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, in
     dc.TextOut(l + dx, t + dy, text);
 }
 
+engine::TRect TPuzzle::SliceDest(int l, int t, int r, int b, bool pressed) const
+{
+    if (!Effect3D)
+        return {l, t, r, b};
+    // Inside the bevel; a pressed piece sinks a pixel.
+    const int sink = pressed ? 1 : 0;
+    return {l + 2 + sink, t + 1 + sink, r - 2 + sink, b - 1 + sink};
+}
+
+engine::TRect TPuzzle::SliceSource(const TTombol& cell) const
+{
+    const engine::TRect& s = cell.SrcRect;
+    // Under the bevel the slice is shown from inside its edges.
+    return Effect3D ? engine::TRect{s.left + 1, s.top + 1, s.right - 1, s.bottom - 1} : s;
+}
+
+bool TPuzzle::Misplaced(const TTombol& cell) const
+{
+    return ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY);
+}
+
+void TPuzzle::DrawMark(platform::TDC& dc, const engine::TRect& d)
+{
+    const int dl = d.left, dt = d.top, dr = d.right, db = d.bottom;
+    dc.SelectPen(CrossYellow);
+    dc.MoveTo(dl + 1, dt + 1);
+    dc.LineTo(dr - 2, db - 1);
+    dc.MoveTo(dl + 1, db - 1);
+    dc.LineTo(dr - 2, dt + 1);
+    dc.SelectPen(CrossRed);
+    dc.MoveTo(dl + 2, dt + 1);
+    dc.LineTo(dr - 1, db - 1);
+    dc.MoveTo(dl + 2, db - 1);
+    dc.LineTo(dr - 1, dt + 1);
+}
+
 void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
-    // Straight from the picture into the cell every time: stretching a slice
-    // costs about what copying a stretched one would, so nothing is kept.
-    engine::TRect s = cell.SrcRect;
-    int dl = l, dt = t, dr = r, db = b;
-    if (Effect3D) {
-        // Inside the bevel, from inside the slice; a pressed piece sinks a pixel.
-        const int sink = pressed ? 1 : 0;
-        dl = l + 2 + sink;
-        dt = t + 1 + sink;
-        dr = r - 2 + sink;
-        db = b - 1 + sink;
-        s = {s.left + 1, s.top + 1, s.right - 1, s.bottom - 1};
+    const engine::TRect d = SliceDest(l, t, r, b, pressed);
+    const engine::TRect s = SliceSource(cell);
+    // From the board image when the slice can be kept there (the same pixels
+    // the stretch would give), else stretched straight into the cell.
+    const qreal scale = dc.Scale();
+    const QRect device = platform::DeviceRect(d.left, d.top, d.right, d.bottom, scale);
+    if (const QImage* slice = ScreenPicture.Slice(Bitmap, s, device.size(), scale)) {
+        if (scale == 1)
+            dc.Painter().drawImage(QPoint(d.left, d.top), *slice);
+        else
+            dc.Painter().drawImage(QPointF(device.topLeft()) / scale, *slice);
+    } else {
+        dc.StretchBlt(d.left, d.top, d.right, d.bottom, Bitmap, s.left, s.top, s.right, s.bottom);
     }
-    dc.StretchBlt(dl, dt, dr, db, Bitmap, s.left, s.top, s.right, s.bottom);
 
-    if (ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY)) {
-        dc.SelectPen(CrossYellow);
-        dc.MoveTo(dl + 1, dt + 1);
-        dc.LineTo(dr - 2, db - 1);
-        dc.MoveTo(dl + 1, db - 1);
-        dc.LineTo(dr - 2, dt + 1);
-        dc.SelectPen(CrossRed);
-        dc.MoveTo(dl + 2, dt + 1);
-        dc.LineTo(dr - 1, db - 1);
-        dc.MoveTo(dl + 2, db - 1);
-        dc.LineTo(dr - 1, dt + 1);
-    }
+    if (Misplaced(cell))
+        DrawMark(dc, d);
 
     if (!Effect3D && PuzzleType != engine::Sliding && pressed) {
         const int mx = l + (r - l) / 2, my = t + (b - t) / 2;

@@ -1,8 +1,9 @@
 // The board as a widget: view::TPuzzle is the engine's board (cells, rules,
 // layout arithmetic) made visible. It paints every piece from state through
-// the GDI-style layer, lays the cells out on resize, takes the mouse and the
-// arrow keys, and turns the engine's requests (repaint a cell, notify the
-// frame, play a sound) into repaints and signals.
+// the GDI-style layer (picture slices copied from the board's picture kept at
+// screen size), lays the cells out on resize, takes the mouse and the arrow
+// keys, and turns the engine's requests (repaint a cell, notify the frame,
+// play a sound) into repaints and signals.
 //
 // Stand-alone use: construct it, show it, call Unscramble() (which numbers
 // the pieces) and Scramble(); the mouse and the arrow keys then play a 3 x 3
@@ -13,6 +14,7 @@
 #include "engine/puzzle.h"
 #include "pictures/saved_game.h"
 #include "platform/logfont.h"
+#include "view/board_image.h"
 #include "view/puzzle_assist.h"
 
 #include <QFont>
@@ -53,9 +55,14 @@ public:
     // none. Palette is the picture's colour table, kept as data.
     QImage Bitmap;
     std::vector<engine::TColor> Palette;
-    // The label font as the settings store it, and the font made from it.
+    // The label font as the settings store it, and the font made from it
+    // (made when a label is first drawn or asked for after a layout).
     platform::TLogFont Font;
-    const QFont& LabelFont() const { return CurrentFont; }
+    const QFont& LabelFont() const;
+    // The picture's pieces and slices at the size and density they were last
+    // painted; off, every paint stretches from the picture afresh.
+    const TBoardImage& BoardImage() const { return ScreenPicture; }
+    void SetBoardImageKept(bool on) { ScreenPicture.SetEnabled(on); }
 
     // A new picture (or none, for a null image). Only the picture is
     // replaced; the caller runs the reset sequence (Unscramble,
@@ -150,11 +157,25 @@ private:
     void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
     void DrawSlice(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
+    // The raised piece in the cell as kept whole in the board image, made
+    // now if need be; null when it is drawn piece by piece instead.
+    const QImage* KeptPiece(const platform::TDC& dc, const engine::TTombol& cell);
+    // The frame of the raised piece in the cell, made now if need be.
+    const TPieceFrame* FrameOf(const platform::TDC& dc, const engine::TTombol& cell);
+    // True when the raised piece in the cell covers all of it.
+    bool Covers(const platform::TDC& dc, const engine::TTombol& cell);
+    void DrawWhole(platform::TDC& dc, const engine::TTombol& cell, const QImage& piece);
+    TPieceFrame MakeFrame(int w, int h, QSize device, qreal scale, bool marked);
+    engine::TRect SliceDest(int l, int t, int r, int b, bool pressed) const;
+    engine::TRect SliceSource(const engine::TTombol& cell) const;
+    bool Misplaced(const engine::TTombol& cell) const;
+    void DrawMark(platform::TDC& dc, const engine::TRect& d);
 
     engine::TColor Background = DefaultBackground;
-    QFont CurrentFont;
-    platform::TLogFont CurrentFontSource;
+    mutable QFont CurrentFont;
+    mutable platform::TLogFont CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
+    TBoardImage ScreenPicture;
 };
 
 } // namespace view

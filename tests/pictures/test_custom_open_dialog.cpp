@@ -7,8 +7,12 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 using pictures::TCustomOpenDialog;
@@ -76,7 +80,9 @@ private slots:
         TCustomOpenDialog dialog(nullptr, "Open Image", QDir::tempPath());
         QCOMPARE(dialog.windowTitle(), QString("Open Image"));
         QCOMPARE(dialog.nameFilters(), TCustomOpenDialog::PictureFilters());
-        QCOMPARE(dialog.nameFilters().first(), QString("All supported file (*.JPG *.BMP)"));
+        QCOMPARE(dialog.nameFilters(),
+                 (QStringList{"All supported file (*.JPG *.BMP *.PNG *.GIF *.WEBP *.TIF *.TIFF)", "JPEG file (*.JPG)",
+                              "Bitmap file (*.BMP)", "PNG, GIF, WebP and TIFF file (*.PNG *.GIF *.WEBP *.TIF *.TIFF)"}));
         QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
         QVERIFY(!(dialog.filter() & QDir::CaseSensitive));
         QCOMPARE(dialog.PreviewLabel()->text(), QString("Preview Image"));
@@ -170,6 +176,93 @@ private slots:
         QCOMPARE(QColor(shot.pixel(10, 10)), QColor(Qt::red));
         QCOMPARE(QColor(shot.pixel(115, 10)), QColor(Qt::blue));
         QCOMPARE(QColor(shot.pixel(60, 115)), QColor(Qt::green));
+    }
+
+    // Typing a name previews the file it names, in the shown folder or by a
+    // whole path; a name that is no file yet, or a folder, changes nothing.
+    void typedNameIsPreviewed()
+    {
+        testing_support::ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("wide.bmp"), TwoColourBmp(300, 100));
+        WriteFile(dir.filePath("rle.bmp"), RleBmp());
+        QVERIFY(QDir(dir.path()).mkdir("album.bmp"));
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setFocus();
+        QTest::keyClicks(name, "wid");
+        QVERIFY(dialog.Preview()->Picture().isNull());
+        QTest::keyClicks(name, "e.bmp");
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+        name->clear();
+        QTest::keyClicks(name, "album.bmp");
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(300, 100));
+        name->setText(dir.filePath("rle.bmp"));
+        QCOMPARE(dialog.Preview()->Picture().size(), QSize(4, 2));
+        QVERIFY(prompts.Records.empty());
+    }
+
+    // The same file named by the selection and then by the name line (as a
+    // click does) is read once: a damaged JPEG complains once.
+    void oneFileIsReadOnce()
+    {
+        testing_support::ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("broken.jpg"), "this is no jpeg at all");
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        emit dialog.currentChanged(dir.filePath("broken.jpg"));
+        dialog.findChild<QLineEdit*>("fileNameEdit")->setText("broken.jpg");
+        QCOMPARE(prompts.Records.size(), std::size_t(1));
+    }
+
+    void otherFormatsArePreviewed()
+    {
+        testing_support::ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(dir.filePath("blue.png"), "png"));
+        QVERIFY(picture.save(dir.filePath("blue.webp"), "webp"));
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        for (const QString name : {"blue.png", "blue.webp"}) {
+            dialog.Preview()->SetPicture(QImage());
+            emit dialog.currentChanged(dir.filePath(name));
+            QCOMPARE(dialog.Preview()->Picture().size(), QSize(40, 30));
+        }
+    }
+
+    // The list of files shows each entry's size and type whole, without
+    // scrolling, in the dialog as it opens.
+    void sizeAndTypeColumnsShow()
+    {
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("holiday_photo_2023.jpg"), QByteArray(26000, 'x'));
+        WriteFile(dir.filePath("a.bmp"), TwoColourBmp(300, 100));
+        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QTreeView*>("treeView");
+        QVERIFY(list && list->isVisible());
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 2);
+        const int photo = list->model()->index(0, 0, list->rootIndex()).data().toString() == "a.bmp" ? 1 : 0;
+        for (const int column : {1, 2}) {
+            const QModelIndex cell = list->model()->index(photo, column, list->rootIndex());
+            QVERIFY(!cell.data().toString().isEmpty());
+            QTRY_VERIFY2(list->columnWidth(column) >= list->sizeHintForIndex(cell).width(),
+                         qPrintable(QString("column %1: %2 for \"%3\"")
+                                        .arg(column)
+                                        .arg(list->columnWidth(column))
+                                        .arg(cell.data().toString())));
+            const int right = list->header()->sectionViewportPosition(column) + list->columnWidth(column);
+            QVERIFY2(right <= list->viewport()->width(), qPrintable(QString("column %1 ends at %2 of %3")
+                                                                         .arg(column)
+                                                                         .arg(right)
+                                                                         .arg(list->viewport()->width())));
+        }
+        QCOMPARE(list->horizontalScrollBar()->value(), 0);
     }
 };
 
