@@ -36,7 +36,8 @@ endforeach()
 
 # The Debian package: pikora_<version>_<arch>.deb, its library dependencies
 # read from the binary by dpkg-shlibdeps. The Qt plugins the game loads at
-# run time (the SVG icons and glyphs) are named by hand: no linker sees them.
+# run time (the SVG icons and glyphs; the WebP and TIFF readers) are named
+# by hand: no linker sees them.
 set(PIKORA_MAINTAINER "Pikora maintainers <maintainers@pikora.invalid>" CACHE STRING
   "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
@@ -44,7 +45,7 @@ set(CPACK_PACKAGE_NAME pikora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Pikora cuts a BMP or JPEG picture of your own, or one pasted from the clipboard, into 3 x 3 up to 20 x 20 pieces to be put together again as a sliding puzzle or as a swap puzzle; letter and number tiles are played as sliding puzzles.\nA clock times each game and best times are kept for every picture, puzzle type and board size. Games can be saved and loaded, and a game in progress comes back at the next start.")
+  "Pikora cuts a picture of your own (BMP, JPEG, PNG, GIF, WebP or TIFF), or one pasted from the clipboard, into 3 x 3 up to 20 x 20 pieces to be put together again as a sliding puzzle or as a swap puzzle; letter and number tiles are played as sliding puzzles.\nA clock times each game and best times are kept for every picture, puzzle type and board size. Games can be saved and loaded, and a game in progress comes back at the next start.")
 set(CPACK_PACKAGE_CONTACT "${PIKORA_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -52,6 +53,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)

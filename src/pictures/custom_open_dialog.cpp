@@ -46,7 +46,7 @@ void PreviewSquare::paintEvent(QPaintEvent*)
 QStringList TCustomOpenDialog::PictureFilters()
 {
     const QString others = QtPicturePatterns().join(QLatin1Char(' '));
-    return {"All supported file (*.JPG *.BMP " + others + ")", "JPEG file (*.JPG)", "Bitmap file (*.BMP)",
+    return {"All supported file (*.JPG *.JPEG *.BMP " + others + ")", "JPEG file (*.JPG)", "Bitmap file (*.BMP)",
             "PNG, GIF, WebP and TIFF file (" + others + ")"};
 }
 

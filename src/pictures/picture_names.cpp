@@ -15,9 +15,11 @@ struct Extension {
     const char* QtFormat;
 };
 
-constexpr std::array<Extension, 7> Extensions{{
+constexpr std::array<Extension, 8> Extensions{{
     {".BMP", PictureKind::Bmp, ""},
     {".JPG", PictureKind::Jpeg, ""},
+    // Cameras and web pages name JPEG files both ways.
+    {".JPEG", PictureKind::Jpeg, ""},
     {".PNG", PictureKind::ByQt, "png"},
     {".GIF", PictureKind::ByQt, "gif"},
     {".WEBP", PictureKind::ByQt, "webp"},

@@ -16,8 +16,9 @@ enum class PictureKind {
 };
 
 // Decided by the text from the last "." of the whole path, in any letter
-// case: ".BMP", ".JPG", or one of ".PNG", ".GIF", ".WEBP", ".TIF", ".TIFF".
-// So "photo.jpeg" is no picture, nor is a name whose only dot is in a folder.
+// case: ".BMP", ".JPG" or ".JPEG", or one of ".PNG", ".GIF", ".WEBP", ".TIF",
+// ".TIFF". So "photo.jpe" is no picture, nor is a name whose only dot is in
+// a folder.
 PictureKind PictureKindOf(const QString& path);
 inline bool IsPictureName(const QString& path) { return PictureKindOf(path) != PictureKind::None; }
 

@@ -6,9 +6,11 @@
 #include "app/main_window.h"
 #include "started_frame.h"
 #include "support/files.h"
+#include "support/gif.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -85,7 +87,12 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace_data()
     QTest::addColumn<QString>("message");  // "" for none; "@" stands for the path
     QTest::addColumn<bool>("opened");
     QTest::addRow("BMP picture") << "given.bmp" << "picture" << "" << true;
-    QTest::addRow("JPEG picture, capitals") << "GIVEN.JPG" << "jpeg" << "" << true;
+    QTest::addRow("JPEG picture, capitals") << "GIVEN.JPG" << "as:jpg" << "" << true;
+    QTest::addRow("JPEG picture named .jpeg") << "given.jpeg" << "as:jpg" << "" << true;
+    QTest::addRow("PNG picture") << "given.png" << "as:png" << "" << true;
+    QTest::addRow("GIF picture") << "given.gif" << "as:gif" << "" << true;
+    QTest::addRow("WebP picture") << "given.webp" << "as:webp" << "" << true;
+    QTest::addRow("TIFF picture") << "given.tif" << "as:tiff" << "" << true;
     QTest::addRow("saved game") << "given.pkr" << "game" << "" << true;
     QTest::addRow("saved game, capitals") << "GIVEN.PKR" << "game" << "" << true;
     QTest::addRow("saved game renamed") << "given-game" << "game" << "" << true;
@@ -108,9 +115,18 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     const QString gamePicture = MakeBandedPicture(dir.path() + "/in-game.bmp", 160, 160);
     if (content == "picture")
         MakeBandedPicture(path, 200, 150);
-    else if (content == "jpeg") {
-        MakeBandedPicture(path + ".jpg", 200, 150);
-        QVERIFY(QFile::rename(path + ".jpg", path));
+    else if (content.startsWith("as:")) {
+        // Written in that format under a name of its own, then given its name.
+        const QByteArray format = content.mid(3).toLatin1();
+        if (format == "gif") {
+            const std::vector<int> pixels(200 * 150, 2);
+            testing_support::Put(path, testing_support::Gif(200, 150, {pixels}));
+        } else {
+            QImage image(200, 150, QImage::Format_RGB32);
+            image.fill(qRgb(40, 120, 200));
+            QVERIFY2(image.save(path + ".tmp", format), format.constData());
+            QVERIFY(QFile::rename(path + ".tmp", path));
+        }
     }
     else if (content == "text")
         testing_support::Put(path, "Just some notes, long enough to be read as a saved game's header... "

@@ -6,6 +6,7 @@
 #include "started_frame.h"
 #include "support/files.h"
 
+#include <QImage>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -53,6 +54,7 @@ void TestDrop::dropOpensOnePictureOrSavedGame_data()
     QTest::addColumn<QString>("carried");
     QTest::addColumn<QString>("opens");  // "picture", "game" or "" when refused
     QTest::addRow("a picture") << "@/dropped.bmp" << "picture";
+    QTest::addRow("a PNG picture") << "@/dropped.png" << "picture";
     QTest::addRow("a saved game") << "@/dropped.pkr" << "game";
     QTest::addRow("two files") << "@/dropped.bmp @/dropped.pkr" << "";
     QTest::addRow("text") << "text:/tmp/dropped.bmp" << "";
@@ -69,6 +71,7 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
     ScriptedPrompts prompts;
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/dropped.bmp", 240, 120);
+    QVERIFY(QImage(picture).save(dir.path() + "/dropped.png", "PNG"));
     const QString game = dir.path() + "/dropped.pkr";
     testing_support::Put(dir.path() + "/notes.txt", "notes");
     {
@@ -108,10 +111,11 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
         QCOMPARE(frame.Cells(), before);
         QVERIFY(!frame.Frame->PictureName());
     } else if (opens == "picture") {
-        QCOMPARE(frame.Frame->PictureName(), std::optional<QString>(picture));
+        const QString dropped = QString(carried).replace("@", dir.path());
+        QCOMPARE(frame.Frame->PictureName(), std::optional<QString>(dropped));
         QCOMPARE(frame.Frame->Board().Bitmap().size(), QSize(240, 120));
         QVERIFY(frame.Frame->Board().NotPlaying());
-        QCOMPARE(frame.Frame->Recent().Path(0), std::optional<QString>(picture));
+        QCOMPARE(frame.Frame->Recent().Path(0), std::optional<QString>(dropped));
     } else {
         QVERIFY(!frame.Frame->Board().NotPlaying());
         QCOMPARE(frame.Frame->GameFileName(), std::optional<QString>(game));

@@ -224,7 +224,7 @@ private slots:
         QTest::newRow("bmp") << "/p/a.bmp" << true;
         QTest::newRow("JPG") << "/p/A.JPG" << true;
         QTest::newRow("Jpg") << "/p/c.Jpg" << true;
-        QTest::newRow("jpeg is no picture to the reader") << "/p/b.jpeg" << false;
+        QTest::newRow("jpeg is a picture too") << "/p/b.jpeg" << true;
         QTest::newRow("saved game") << "/p/game.PKR" << false;
         QTest::newRow("dot in a folder") << "/p/dir.jpg/file" << false;
         QTest::newRow("no dot") << "/p/file" << false;

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Open Image"));
         QCOMPARE(dialog.nameFilters(), TCustomOpenDialog::PictureFilters());
         QCOMPARE(dialog.nameFilters(),
-                 (QStringList{"All supported file (*.JPG *.BMP *.PNG *.GIF *.WEBP *.TIF *.TIFF)", "JPEG file (*.JPG)",
+                 (QStringList{"All supported file (*.JPG *.JPEG *.BMP *.PNG *.GIF *.WEBP *.TIF *.TIFF)", "JPEG file (*.JPG)",
                               "Bitmap file (*.BMP)", "PNG, GIF, WebP and TIFF file (*.PNG *.GIF *.WEBP *.TIF *.TIFF)"}));
         QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
         QVERIFY(!(dialog.filter() & QDir::CaseSensitive));

@@ -53,7 +53,8 @@ private slots:
         QTest::newRow("photo.jpg") << "photo.jpg" << true << true;
         QTest::newRow("PHOTO.JPG") << "PHOTO.JPG" << true << true;
         QTest::newRow("Photo.Jpg") << "Photo.Jpg" << true << true;
-        QTest::newRow("photo.jpeg") << "photo.jpeg" << true << false;
+        QTest::newRow("photo.jpeg") << "photo.jpeg" << true << true;
+        QTest::newRow("PHOTO.JPEG") << "PHOTO.JPEG" << true << true;
         QTest::newRow("photo.jpe") << "photo.jpe" << true << false;
         QTest::newRow("no extension") << "photo" << true << false;
         QTest::newRow("dot only in a folder name") << "pics.old/sunset" << true << false;

@@ -5,6 +5,7 @@
 // whose header claims more than our bound, before a pixel is decoded.
 #include "pictures/picture_loader.h"
 #include "pictures/picture_names.h"
+#include "support/gif.h"
 #include "support/scripted_prompts.h"
 #include "view/puzzle.h"
 
@@ -36,52 +37,6 @@ bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// GIF data of our own making (Qt writes no GIF): a 4-colour table and each
-// frame coded as LZW literals with a clear code after every two, so the code
-// width never leaves 3 bits.
-QByteArray Gif(int w, int h, const std::vector<std::vector<int>>& frames)
-{
-    QByteArray g("GIF89a");
-    auto put16 = [&](int v) { g.append(char(v & 0xFF)).append(char(v >> 8)); };
-    put16(w);
-    put16(h);
-    g.append(char(0xF1)).append('\0').append('\0');  // a global table of 4 entries
-    for (QRgb c : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)})
-        g.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
-    for (const auto& pixels : frames) {
-        g.append(char(0x2C));
-        put16(0);
-        put16(0);
-        put16(w);
-        put16(h);
-        g.append('\0');
-        g.append(char(2));  // minimum code size: clear 4, end 5
-        std::vector<int> codes{4};
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            codes.push_back(pixels[i]);
-            if (i % 2 == 1)
-                codes.push_back(4);
-        }
-        codes.push_back(5);
-        QByteArray data;
-        unsigned bits = 0, count = 0;
-        for (int code : codes) {
-            bits |= unsigned(code) << count;
-            count += 3;
-            while (count >= 8) {
-                data.append(char(bits & 0xFF));
-                bits >>= 8;
-                count -= 8;
-            }
-        }
-        if (count)
-            data.append(char(bits & 0xFF));
-        g.append(char(data.size())).append(data).append('\0');
-    }
-    g.append(char(0x3B));
-    return g;
 }
 
 quint32 Crc(const QByteArray& bytes)
@@ -152,7 +107,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("bmp") << "/p/a.bmp" << int(PictureKind::Bmp);
         QTest::newRow("JPG") << "/p/A.JPG" << int(PictureKind::Jpeg);
-        QTest::newRow("jpeg is none") << "/p/b.jpeg" << int(PictureKind::None);
+        QTest::newRow("jpeg is a JPEG") << "/p/b.jpeg" << int(PictureKind::Jpeg);
+        QTest::newRow("jpe is none") << "/p/b.jpe" << int(PictureKind::None);
         QTest::newRow("png") << "/p/c.png" << int(PictureKind::ByQt);
         QTest::newRow("Gif") << "/p/c.Gif" << int(PictureKind::ByQt);
         QTest::newRow("WEBP") << "/p/c.WEBP" << int(PictureKind::ByQt);
@@ -188,7 +144,7 @@ private slots:
         QFETCH(QByteArray, format);
         const QString path = Dir.filePath(name);
         if (format.isEmpty()) {
-            QVERIFY(Write(path, Gif(4, 2, {{0, 1, 2, 3, 3, 2, 1, 0}})));
+            QVERIFY(Write(path, testing_support::Gif(4, 2, {{0, 1, 2, 3, 3, 2, 1, 0}})));
         } else {
             QImageWriter writer(path, format);
             writer.setQuality(100);
@@ -221,7 +177,7 @@ private slots:
     void gifShowsItsFirstFrame()
     {
         const QString path = Dir.filePath("frames.gif");
-        QVERIFY(Write(path, Gif(2, 2, {{0, 0, 2, 2}, {1, 1, 1, 1}})));
+        QVERIFY(Write(path, testing_support::Gif(2, 2, {{0, 0, 2, 2}, {1, 1, 1, 1}})));
         testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(nullptr, path);
         QVERIFY(picture);
