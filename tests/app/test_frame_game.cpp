@@ -6,11 +6,14 @@
 #include "real_frame.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
+#include "support/files.h"
+#include "support/gif.h"
 #include "support/scripted_prompts.h"
 #include "view/puzzle.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +34,12 @@ struct Game : frame_test::RealFrame {
             for (int x = 0; x < w; ++x)
                 image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 90));
         const QString path = Dir.path() + "/" + name;
-        image.save(path, name.endsWith("jpg", Qt::CaseInsensitive) ? "JPG" : "BMP");
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix == "gif")  // Qt writes no GIF
+            testing_support::Put(path, testing_support::Gif(w, h, {std::vector<int>(std::size_t(w) * h, 1)}));
+        else
+            image.save(path, suffix == "jpg" ? "JPG" : suffix == "tif" ? "TIFF" : suffix == "bmp" ? "BMP"
+                                                                                          : suffix.toLatin1().constData());
         return path;
     }
     void Choose(const std::optional<QString>& path)
@@ -97,6 +105,10 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("bmp") << "wide.bmp";
     QTest::newRow("jpeg, upper-case extension") << "wide.JPG";
+    QTest::newRow("png") << "wide.png";
+    QTest::newRow("gif") << "wide.gif";
+    QTest::newRow("webp") << "wide.webp";
+    QTest::newRow("tiff") << "wide.tif";
 }
 
 void TestFrameGame::openPictureIsCutAndZoomedToFit()
