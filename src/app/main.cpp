@@ -3,6 +3,7 @@
 // runs the application object with the file the command line names.
 #include "app/app_riro.h"
 #include "app/command_line.h"
+#include "platform/session_bus.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // While the program has one thread and nothing has asked for a bus yet.
+    platform::PreventBusAutolaunch();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         {

@@ -4,18 +4,17 @@
 // nothing here ever starts a process.
 #include "platform/sound.h"
 
+#include "platform/session_bus.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
 #include <SDL.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <string>
 #include <vector>
 
 // Q_INIT_RESOURCE must be used outside any namespace; the resources live in a
@@ -29,33 +28,6 @@ namespace {
 constexpr qint64 MaxWavBytes = 16 * 1024 * 1024;
 
 enum class AudioStatus { Untried, Open, Failed };
-
-// SDL connects to the session bus whenever one of its parts starts, and so
-// when the first sound of a game is played; Qt connects too, at start-up.
-// With no bus address in the environment and no bus socket of the user's,
-// libdbus then "autolaunches": it forks the game to run dbus-launch, and
-// forking a process that holds a big picture copies all its page tables, in
-// the middle of a move. Neither needs a bus it would have to start, so then
-// the address names none, and libdbus gives up at once. libdbus reads the
-// address once per process, at its first connection, so this is done before
-// main() (below) and again before SDL's audio starts, in case the
-// environment changed since. An address or a socket that is there is left
-// alone.
-void PreventBusAutolaunch()
-{
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address && *address)
-        return;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat entry {};
-    if (runtime && *runtime && ::stat((std::string(runtime) + "/bus").c_str(), &entry) == 0)
-        return;
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-}
-
-// Before main(), while the program has one thread and libdbus has not been
-// asked for a bus yet.
-const bool BusAutolaunchPrevented = (PreventBusAutolaunch(), true);
 
 struct AudioState {
     AudioStatus Status = AudioStatus::Untried;
