@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
+#include <QTest>
 
 namespace board_test {
 
@@ -43,6 +45,20 @@ inline QImage Render(view::TPuzzle& board)
     board.render(&img);
     return img;
 }
+
+// A shown 3 x 3 letter board in a 302 x 200 client, unscrambled and played
+// from there: the empty cell at (2, 2), cells of 100 x 66 from (2, 2).
+inline void StartLetters(view::TPuzzle& board)
+{
+    board.resize(302, 200);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    board.LayOut();
+    board.Unscramble();
+    board.NotPlaying = false;
+}
+
+inline QPoint Centre(const engine::TTombol& c) { return QPoint(c.CellX + c.CellWidth / 2, c.CellY + c.CellHeight / 2); }
 
 class RecordingBoard : public view::TPuzzle {
 public:

@@ -12,23 +12,11 @@
 using board_test::CellRect;
 using board_test::Gradient;
 using board_test::RecordingBoard;
+using board_test::Centre;
 using board_test::Numbers;
+using board_test::StartLetters;
 
 namespace {
-
-// A shown 3 x 3 letter board in a 302 x 200 client, unscrambled and played
-// from there: the empty cell at (2, 2), cells of 100 x 66 from (2, 2).
-void StartLetters(view::TPuzzle& board)
-{
-    board.resize(302, 200);
-    board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
-    board.LayOut();
-    board.Unscramble();
-    board.NotPlaying = false;
-}
-
-QPoint Centre(const engine::TTombol& c) { return QPoint(c.CellX + c.CellWidth / 2, c.CellY + c.CellHeight / 2); }
 
 } // namespace
 
