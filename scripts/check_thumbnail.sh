@@ -4,18 +4,11 @@
 set -euo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 shot=${1:-}
-bash "$root/scripts/deps.sh" openbox
 pikora_build
 screen=1280x800
 pikora_xvfb_start "$screen"
-trap 'kill "${game:-}" "${wm:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
-
-openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.025
-done
+trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
+pikora_wm_start
 
 convert -size 4000x3000 gradient:navy-orange "$PIKORA_RUN_DIR/photo.jpg"
 printf '[PIKORA]\r\nFIRST=1\r\nTYPE=3\r\nFILE=%s\r\n' "$PIKORA_RUN_DIR/photo.jpg" >"$PIKORA_RUN_DIR/pikora.ini"
