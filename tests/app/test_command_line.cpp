@@ -99,6 +99,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace_data()
     QTest::addRow("missing picture") << "missing.bmp" << "none" << "Unable to open @." << false;
     QTest::addRow("missing saved game") << "missing.pkr" << "none" << "Unable to open @." << false;
     QTest::addRow("text file") << "notes.txt" << "text" << "Unable to open @." << false;
+    QTest::addRow("damaged PNG") << "broken.png" << "text" << "Unable to open @." << false;
     QTest::addRow("text named as a saved game") << "notes.pkr" << "text" << "This is not a Pikora file." << false;
 }
 
