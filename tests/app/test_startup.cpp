@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using frame_test::MakeBandedPicture;
 using frame_test::StartedFrame;
 using testing_support::ScriptedPrompts;
@@ -221,23 +223,47 @@ void TestStartup::pictureFollowsTheWindowItGets()
 
 // ---- The game in progress at exit -------------------------------------------
 
+// Plays a game on the picture in a first frame and exits it with the game in
+// progress, so that it is kept; setUp runs before the scramble, and the
+// clock is let run for seconds. The cells and the clock as the game was
+// left; no cells when the exit did not go through.
+namespace {
+
+struct TKeptGame {
+    QStringList Cells;
+    QString Clock;
+};
+
+TKeptGame KeepAGame(ScriptedPrompts& prompts, const QString& folder, const QString& picture, int seconds = 0,
+                      const std::function<void(StartedFrame&)>& setUp = {})
+{
+    StartedFrame game(prompts, folder, picture);
+    game.Frame->FinishStartup();
+    if (setUp)
+        setUp(game);
+    game.Frame->Command(CM_SCRAMBLE);
+    if (seconds > 0)
+        game.Seconds(seconds);
+    TKeptGame kept{game.Cells(), game.Clock()};
+    if (!game.Exit())
+        return {};
+    return kept;
+}
+
+} // namespace
+
 void TestStartup::gameInProgressComesBackWithItsClock()
 {
     ScriptedPrompts prompts;
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/kept.bmp");
-    QStringList cells;
-    {
-        StartedFrame game(prompts, dir.path(), picture);
-        game.Frame->FinishStartup();
+    const TKeptGame kept = KeepAGame(prompts, dir.path(), picture, 75, [](StartedFrame& game) {
         game.Frame->Command(CommandOfSize(4));
         game.Frame->Command(CM_JIGSAW);
-        game.Frame->Command(CM_SCRAMBLE);
-        game.Seconds(75);
-        QCOMPARE(game.Clock(), QString("0:01:15"));
-        cells = game.Cells();
-        QVERIFY(game.Exit());
-    }
+    });
+    QCOMPARE(kept.Clock, QString("0:01:15"));
+    const QStringList& cells = kept.Cells;
+    QVERIFY(!cells.isEmpty());
     QVERIFY(QFileInfo(dir.path() + "/resume.pkr").isFile());
     prompts.Clear();  // the exit question
 
@@ -352,12 +378,7 @@ void TestStartup::fileOnTheCommandLineTakesTheKeptGamesPlace()
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/kept.bmp");
     const QString other = MakeBandedPicture(dir.path() + "/other.bmp", 200, 100);
-    {
-        StartedFrame game(prompts, dir.path(), picture);
-        game.Frame->FinishStartup();
-        game.Frame->Command(CM_SCRAMBLE);
-        QVERIFY(game.Exit());
-    }
+    QVERIFY(!KeepAGame(prompts, dir.path(), picture).Cells.isEmpty());
     prompts.Clear();
     StartedFrame game(prompts, dir.path(), other);
     game.Frame->FinishStartup();
@@ -375,15 +396,8 @@ void TestStartup::unreadableFileOnTheCommandLineLeavesTheKeptGame()
     ScriptedPrompts prompts;
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/kept.bmp");
-    QStringList cells;
-    {
-        StartedFrame game(prompts, dir.path(), picture);
-        game.Frame->FinishStartup();
-        game.Frame->Command(CM_SCRAMBLE);
-        game.Seconds(9);
-        cells = game.Cells();
-        QVERIFY(game.Exit());
-    }
+    const QStringList cells = KeepAGame(prompts, dir.path(), picture, 9).Cells;
+    QVERIFY(!cells.isEmpty());
     prompts.Clear();
     const QString missing = dir.path() + "/missing.jpg";
     StartedFrame game(prompts, dir.path(), missing);
