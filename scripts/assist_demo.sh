@@ -24,13 +24,10 @@ convert -size 800x600 gradient:'#fbd786'-'#c6426e' \
   -fill '#a8dadc' -font DejaVu-Sans-Bold -pointsize 60 -gravity south -annotate +0+40 'Pikora' \
   "$picture"
 
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-window=$(pikora_wait_window)
-[ -n "$window" ] || { echo "assist_demo: the main window did not appear" >&2; exit 1; }
+pikora_launch
 sleep 1
 mkdir -p "$root/docs"
-shot() { sleep "${2:-0.7}"; import -window root "$root/docs/$1"; echo "saved docs/$1"; }
+shot() { pikora_shot "$@"; }
 # No window manager runs here, so the keyboard focus is handed over by hand.
 focus() { xdotool windowfocus --sync "$window"; sleep 0.2; }
 windows() { xdotool search --onlyvisible --name '^Pikora$' | wc -l; }

@@ -12,10 +12,8 @@ pikora_wm_start
 
 convert -size 4000x3000 gradient:navy-orange "$PIKORA_RUN_DIR/photo.jpg"
 printf '[PIKORA]\r\nFIRST=1\r\nTYPE=3\r\nFILE=%s\r\n' "$PIKORA_RUN_DIR/photo.jpg" >"$PIKORA_RUN_DIR/pikora.ini"
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-frame=$(pikora_wait_window)
-[ -n "$frame" ] || { echo "check_thumbnail: the main window did not appear" >&2; exit 1; }
+pikora_launch
+frame=$window
 sleep 1
 xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || true
 xdotool key --window "$frame" alt+o t

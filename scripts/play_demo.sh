@@ -23,12 +23,9 @@ convert -size 960x640 gradient:'#87ceeb'-'#1e3c72' \
   -fill white -stroke black -strokewidth 3 -font DejaVu-Sans-Bold -pointsize 110 -gravity center -annotate +0+40 'Pikora' \
   "$picture"
 
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-window=$(pikora_wait_window)
-[ -n "$window" ] || { echo "play_demo: the main window did not appear" >&2; exit 1; }
+pikora_launch
 sleep 1
-shot() { sleep "${2:-0.7}"; import -window root "$root/docs/$1"; echo "saved docs/$1"; }
+shot() { pikora_shot "$@"; }
 mkdir -p "$root/docs"
 
 # No window manager runs here, so the keyboard focus is handed over by hand.
@@ -75,10 +72,7 @@ tr -d '\r' <"$ini" | grep -qx "FILE=$picture" || { echo "play_demo: pikora.ini d
 tr -d '\r' <"$ini" | grep -qx "1=$picture" || { echo "play_demo: the picture is not a recent file" >&2; exit 1; }
 echo "pikora.ini keeps the picture and the recent file"
 
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-window=$(pikora_wait_window)
-[ -n "$window" ] || { echo "play_demo: the main window did not appear again" >&2; exit 1; }
+pikora_launch
 sleep 1
 focus
 shot play-6-restored.png 0.5

@@ -6,10 +6,7 @@ source "$(dirname "$0")/xvfb_session.sh"
 pikora_build
 pikora_xvfb_start 1280x800
 trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-window=$(pikora_wait_window)
-[ -n "$window" ] || { echo "screenshot: the main window did not appear" >&2; exit 1; }
+pikora_launch
 sleep 1  # let the first paint settle
 mkdir -p "$root/docs"
 import -window root "$root/docs/screenshot.png"

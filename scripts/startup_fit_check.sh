@@ -26,10 +26,7 @@ convert -size "1000x$((height - 8))" gradient:'#3070c0'-'#204020' -size 1000x8 x
   -type TrueColor "BMP3:$picture"
 printf '[PIKORA]\nTYPE=3\nGAME=1\nFILE=%s\nPIECESX=4\nPIECESY=4\nFIRST=1\n' "$picture" >"$PIKORA_RUN_DIR/pikora.ini"
 
-"$PIKORA_EXE" >/dev/null 2>&1 &
-game=$!
-window=$(pikora_wait_window)
-[ -n "$window" ] || { echo "startup_fit_check: the main window did not appear" >&2; exit 1; }
+pikora_launch
 sleep 2  # the picture, the window manager's placing and the refit
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "frame client area: ${WIDTH}x${HEIGHT} at ${X},${Y} on a 1280x800 screen"

@@ -4,6 +4,9 @@
 # the user's data folder) and starts Xvfb on a free display.
 #   pikora_xvfb_start [WxH]   sets DISPLAY, PIKORA_RUN_DIR, PIKORA_EXE
 #   pikora_wm_start           starts openbox on that display (PIKORA_WM_PID)
+#   pikora_launch [ARG...]    starts the game, waits for its window; sets
+#                             game (its pid) and window (its id), or fails
+#   pikora_shot NAME [DELAY]  a screenshot of the whole screen into docs/NAME
 #   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PIKORA_BUILD_DIR:-$root/build}
@@ -57,6 +60,20 @@ pikora_wait_window() {
     sleep 0.025
   done
   echo "$id"
+}
+
+pikora_launch() {
+  "$PIKORA_EXE" "$@" >/dev/null 2>&1 &
+  game=$!
+  window=$(pikora_wait_window)
+  [ -n "$window" ] || { echo "$(basename "$0"): the main window did not appear" >&2; exit 1; }
+}
+
+pikora_shot() {
+  sleep "${2:-0.7}"
+  mkdir -p "$root/docs"
+  import -window root "$root/docs/$1"
+  echo "saved docs/$1"
 }
 
 pikora_xvfb_stop() {
