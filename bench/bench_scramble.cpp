@@ -1,5 +1,5 @@
 // Time of one Scramble (10000 steps) on a 20 x 20 board, sliding and jigsaw.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 
 namespace {
 
-double MedianMicroseconds(engine::TPuzzle& board, int runs)
+double MedianMicroseconds(engine::Board& board, int runs)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -27,7 +27,7 @@ double MedianMicroseconds(engine::TPuzzle& board, int runs)
 int main()
 {
     engine::ClockSeededRandom random(12345);
-    engine::TPuzzle board(20, 20, nullptr, &random);
+    engine::Board board(20, 20, nullptr, &random);
     board.SetPieces(20, 20);
     const int runs = 200;
     std::printf("scramble 20x20 sliding: %.1f us per scramble (median of %d)\n", MedianMicroseconds(board, runs), runs);

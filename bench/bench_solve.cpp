@@ -4,7 +4,7 @@
 // sum of the pieces' distances from home, below which no solution can be.
 // Playing the moves on the board itself (history, solved test) is shown
 // too: that is what Solve pays, spread over its ten seconds.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/solver.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ Figures Run(int columns, int rows, int emptyX, int emptyY, int boards)
     Figures f;
     for (int seed = 1; seed <= boards; ++seed) {
         engine::ClockSeededRandom random{std::uint32_t(seed)};
-        engine::TPuzzle board(columns, rows, nullptr, &random);
+        engine::Board board(columns, rows, nullptr, &random);
         board.SetPieces(columns, rows);
         board.EmptyX = emptyX;
         board.EmptyY = emptyY;

@@ -2,7 +2,7 @@
 // loaded into a real board; a board that loads is then played on (moves,
 // the solved test, layout) and saved again, so a file that slipped past
 // the checks would show as a bad access here.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "pictures/saved_game.h"
 #include "platform/prompts.h"
 
@@ -19,7 +19,7 @@ namespace {
 // The board window's part in loading: no picture files are opened here.
 class Host final : public pictures::ISavedGameHost {
 public:
-    explicit Host(engine::TPuzzle& board) : Board(board) {}
+    explicit Host(engine::Board& board) : Board(board) {}
     void DropPicture() override { Board.ClearPicture(); }
     bool OpenPicture(const QString* name, bool layOut) override
     {
@@ -31,7 +31,7 @@ public:
         }
         return name == nullptr;
     }
-    engine::TPuzzle& Board;
+    engine::Board& Board;
 };
 
 const QString& InputPath()
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    engine::TPuzzle board(3, 3);
+    engine::Board board(3, 3);
     Host host(board);
     const pictures::LoadedGame game = pictures::LoadGame(board, nullptr, InputPath(), host);
     board.LayOutCells(640, 480);
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int row = 0; row < board.PiecesY; ++row)
             for (int column = 0; column < board.PiecesX; ++column)
                 board.MovePiece(board.Pieces[row][column]);
-        for (int key : {engine::VK_LEFT, engine::VK_UP, engine::VK_RIGHT, engine::VK_DOWN})
+        for (const engine::Direction key : {engine::Direction::Left, engine::Direction::Up, engine::Direction::Right, engine::Direction::Down})
             board.KeyMove(key);
         board.CheckSolved();
         const QString name = game.PictureName.value_or(QString());

@@ -5,7 +5,7 @@
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
 #include "dialogs/empty_dialog.h"
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"

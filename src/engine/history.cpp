@@ -3,7 +3,7 @@
 // slides a whole row) is one entry and restores exactly.
 #include "engine/history.h"
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ TCellContent ContentOf(const TTombol& cell) { return {cell.SrcRect, cell.Number,
 
 } // namespace
 
-TMoveMark TMoveHistory::Mark(const TPuzzle& board) const
+TMoveMark TMoveHistory::Mark(const Board& board) const
 {
     TMoveMark mark;
     mark.Playing = !board.NotPlaying;
@@ -30,7 +30,7 @@ TMoveMark TMoveHistory::Mark(const TPuzzle& board) const
     return mark;
 }
 
-bool TMoveHistory::Commit(const TPuzzle& board, const TMoveMark& mark)
+bool TMoveHistory::Commit(const Board& board, const TMoveMark& mark)
 {
     if (!mark.Playing || mark.Columns != board.PiecesX || mark.Rows != board.PiecesY)
         return false;
@@ -53,7 +53,7 @@ bool TMoveHistory::Commit(const TPuzzle& board, const TMoveMark& mark)
     return true;
 }
 
-bool TMoveHistory::Undo(TPuzzle& board)
+bool TMoveHistory::Undo(Board& board)
 {
     if (!CanUndo())
         return false;
@@ -63,7 +63,7 @@ bool TMoveHistory::Undo(TPuzzle& board)
     return true;
 }
 
-bool TMoveHistory::Redo(TPuzzle& board)
+bool TMoveHistory::Redo(Board& board)
 {
     if (!CanRedo())
         return false;
@@ -73,7 +73,7 @@ bool TMoveHistory::Redo(TPuzzle& board)
     return true;
 }
 
-bool TMoveHistory::Apply(TPuzzle& board, const TEntry& entry, bool forward)
+bool TMoveHistory::Apply(Board& board, const TEntry& entry, bool forward)
 {
     const int columns = board.PiecesX;
     const int cells = columns * board.PiecesY;

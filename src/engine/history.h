@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class TPuzzle;
+class Board;
 
 // What a move changes in a cell. An empty cell keeps the picture slice and
 // home of the piece that left it, so these are kept too: undo restores the
@@ -33,12 +33,12 @@ struct TMoveMark {
 
 class TMoveHistory {
 public:
-    TMoveMark Mark(const TPuzzle& board) const;
+    TMoveMark Mark(const Board& board) const;
     // Files the move that led from mark to the board as it is now and counts
     // it; the moves undone before it are dropped. A move that changed no
     // cell (a release on the empty cell, a refused key) is neither kept nor
     // counted, and nothing is kept outside a game.
-    bool Commit(const TPuzzle& board, const TMoveMark& mark);
+    bool Commit(const Board& board, const TMoveMark& mark);
 
     bool CanUndo() const { return Done > 0; }
     bool CanRedo() const { return Done < Entries.size(); }
@@ -46,8 +46,8 @@ public:
     // they were, repainting them, and count one move. A board that no
     // longer holds what the history says (changed behind its back) drops
     // the whole history instead, and false comes back.
-    bool Undo(TPuzzle& board);
-    bool Redo(TPuzzle& board);
+    bool Undo(Board& board);
+    bool Redo(Board& board);
 
     // A new game, or a board built anew: no past, no moves, no help.
     void Clear();
@@ -70,7 +70,7 @@ private:
         std::size_t First, Count;  // into Changes
         int EmptyBeforeX, EmptyBeforeY, EmptyAfterX, EmptyAfterY;
     };
-    bool Apply(TPuzzle& board, const TEntry& entry, bool forward);
+    bool Apply(Board& board, const TEntry& entry, bool forward);
     void Forget();
 
     std::vector<TChange> Changes;

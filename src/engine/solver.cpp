@@ -9,7 +9,7 @@
 // the end.
 #include "engine/solver.h"
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 #include <algorithm>
 #include <array>
@@ -516,7 +516,7 @@ std::vector<TStep> SolveJigsaw(const TPosition& p)
 
 } // namespace
 
-TPosition ReadPosition(const TPuzzle& board)
+TPosition ReadPosition(const Board& board)
 {
     TPosition p;
     p.Columns = board.PiecesX;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class TPuzzle;
+class Board;
 
 // One move of a solution. Sliding: the piece at (X, Y) slides into the
 // empty cell next to it, (ToX, ToY). Jigsaw: the piece at (X, Y) changes
@@ -32,7 +32,7 @@ struct TPosition {
 
 // The board's position: a piece's home is where its number belongs, as the
 // solved test sees it.
-TPosition ReadPosition(const TPuzzle& board);
+TPosition ReadPosition(const Board& board);
 
 // Whether the position is a board of 3..20 x 3..20 whose pieces the rules
 // can bring home: every home once and, sliding, one empty cell, with the

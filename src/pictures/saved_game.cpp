@@ -153,7 +153,7 @@ std::optional<QString> ReloadPicture(const QString& name, const QString& gamePat
 
 } // namespace
 
-bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path, const QString* pictureName,
+bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, const QString* pictureName,
               int elapsedSeconds)
 {
     QByteArray name;
@@ -217,7 +217,7 @@ bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path,
     return true;
 }
 
-LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path, ISavedGameHost& host)
+LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host)
 {
     LoadedGame result;
     board.NotPlaying = true;

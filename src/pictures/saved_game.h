@@ -3,7 +3,7 @@
 // one 35-byte record per cell in play, row by row.
 #pragma once
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 #include <QString>
 
@@ -36,7 +36,7 @@ struct LoadedGame {
 
 // Writes the board to path (replacing the file only once all of it has been
 // written). pictureName may be null. Failures are reported to the player.
-bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path, const QString* pictureName,
+bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, const QString* pictureName,
               int elapsedSeconds);
 
 // Reads a saved game into the board, reloading its picture through the
@@ -44,7 +44,7 @@ bool SaveGame(const engine::TPuzzle& board, QWidget* owner, const QString& path,
 // A picture that no longer opens by its stored name is looked for under its
 // file name in the saved game's folder, then through the picture finder in
 // place; the name it was found under is the game's PictureName.
-LoadedGame LoadGame(engine::TPuzzle& board, QWidget* owner, const QString& path, ISavedGameHost& host);
+LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host);
 
 // Lets the player point at a saved game's picture that has moved: gets the
 // stored name and the saved game's folder, answers a picture to try (asked

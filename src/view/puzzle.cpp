@@ -26,7 +26,7 @@ QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell
 } // namespace
 
 TPuzzle::TPuzzle(QWidget* parent, int columns, int rows, engine::IRandomSource* random)
-    : QWidget(parent), engine::TPuzzle(columns, rows, nullptr, random)
+    : QWidget(parent), engine::Board(columns, rows, nullptr, random)
 {
     SetEvents(this);
     // paintEvent covers every exposed pixel with the background first.
@@ -570,15 +570,15 @@ bool TPuzzle::HandleKey(int qtKey)
 {
     if (Assist.Key(qtKey))
         return true;
-    int vk;
+    engine::Direction direction;
     switch (qtKey) {
-    case Qt::Key_Left: vk = engine::VK_LEFT; break;
-    case Qt::Key_Up: vk = engine::VK_UP; break;
-    case Qt::Key_Right: vk = engine::VK_RIGHT; break;
-    case Qt::Key_Down: vk = engine::VK_DOWN; break;
+    case Qt::Key_Left: direction = engine::Direction::Left; break;
+    case Qt::Key_Up: direction = engine::Direction::Up; break;
+    case Qt::Key_Right: direction = engine::Direction::Right; break;
+    case Qt::Key_Down: direction = engine::Direction::Down; break;
     default: return false;
     }
-    return KeyMove(vk);
+    return KeyMove(direction);
 }
 
 void TPuzzle::keyPressEvent(QKeyEvent* event)

@@ -11,7 +11,7 @@
 // status bar, the end of the game and the sounds.
 #pragma once
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "pictures/saved_game.h"
 #include "platform/logfont.h"
 #include "view/board_image.h"
@@ -41,7 +41,7 @@ constexpr engine::TColor CrossRed = 0x0000FF;
 constexpr engine::TColor DefaultBackground = 0x808080;
 
 class TPuzzle : public QWidget,
-                public engine::TPuzzle,
+                public engine::Board,
                 public engine::IPuzzleEvents,
                 public pictures::ISavedGameHost {
     Q_OBJECT

@@ -287,7 +287,7 @@ void TestFrameGame::solvedLetterGameEntersBestTimes()
     b.NotPlaying = false;
     const QPoint empty = g.Empty();
     QVERIFY(empty.x() == b.PiecesX - 1 && empty.y() == b.PiecesY - 1);
-    QVERIFY(b.KeyMove(engine::VK_RIGHT) || b.KeyMove(engine::VK_DOWN));  // one step away
+    QVERIFY(b.KeyMove(engine::Direction::Right) || b.KeyMove(engine::Direction::Down));  // one step away
     QVERIFY(!b.NotPlaying);
     const bool wentRight = g.Empty().x() != b.PiecesX - 1;
     QTest::keyClick(g.Frame.get(), wentRight ? Qt::Key_Left : Qt::Key_Up);

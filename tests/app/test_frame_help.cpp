@@ -135,7 +135,7 @@ private slots:
         view::TPuzzle& b = g.Board();
         b.Unscramble();
         b.NotPlaying = false;
-        QVERIFY(b.KeyMove(engine::VK_RIGHT));
+        QVERIFY(b.KeyMove(engine::Direction::Right));
         QTest::keyClick(g.Frame.get(), Qt::Key_Right);  // away again
         QTest::keyClick(g.Frame.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(g.Moves(), QString("Moves: 3"));

@@ -49,7 +49,7 @@ void SolveAfter(frame_test::RealFrame& f, int seconds)
     view::TPuzzle& b = f.Board();
     b.Unscramble();
     b.NotPlaying = false;
-    QVERIFY(b.KeyMove(engine::VK_RIGHT));
+    QVERIFY(b.KeyMove(engine::Direction::Right));
     QTest::keyClick(f.Frame.get(), Qt::Key_Left);
     QVERIFY(b.NotPlaying);
 }

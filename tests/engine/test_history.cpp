@@ -4,7 +4,7 @@
 // by a new move; an empty history at every new game and rebuild; undo that
 // reaches the solved board ends the game; a board changed behind the
 // history's back refuses to be undone.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "support/recording_events.h"
 
 #include <QtTest>
@@ -29,7 +29,7 @@ struct BoardState {
     bool operator==(const BoardState&) const = default;
 };
 
-BoardState StateOf(const TPuzzle& b)
+BoardState StateOf(const engine::Board& b)
 {
     BoardState s{{}, b.CurEmptyX, b.CurEmptyY};
     for (int r = 0; r < b.PiecesY; ++r)
@@ -61,7 +61,7 @@ struct Game {
     }
     RecordingEvents Events;
     ClockSeededRandom Random;
-    TPuzzle Board;
+    engine::Board Board;
 };
 
 } // namespace
@@ -76,12 +76,12 @@ private slots:
         // A slide of two pieces, a key move, a slide of a column, another key.
         QCOMPARE(g.Board.MovePiece(g.InRow(2)), 0);
         states.push_back(StateOf(g.Board));
-        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyY > 0 ? VK_DOWN : VK_UP));
+        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyY > 0 ? Direction::Down : Direction::Up));
         states.push_back(StateOf(g.Board));
         const int y = g.Board.CurEmptyY == 0 ? 2 : 0;
         QCOMPARE(g.Board.MovePiece(g.Cell(g.Board.CurEmptyX, y)), 0);
         states.push_back(StateOf(g.Board));
-        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyX > 0 ? VK_RIGHT : VK_LEFT));
+        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyX > 0 ? Direction::Right : Direction::Left));
         states.push_back(StateOf(g.Board));
         for (std::size_t i = 1; i < states.size(); ++i)
             QVERIFY(!(states[i] == states[i - 1]));
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(g.Board.Undo());
         QVERIFY(g.Board.CanRedo());
         const BoardState undone = StateOf(g.Board);
-        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyY > 0 ? VK_DOWN : VK_UP));
+        QVERIFY(g.Board.KeyMove(g.Board.CurEmptyY > 0 ? Direction::Down : Direction::Up));
         QVERIFY(!g.Board.CanRedo());
         QCOMPARE(g.Board.History.Size(), std::size_t(2));
         QVERIFY(g.Board.Undo());
@@ -160,9 +160,9 @@ private slots:
         // A release on the empty cell itself, and keys refused at the edge.
         QCOMPARE(g.Board.MovePiece(g.Cell(g.Board.CurEmptyX, g.Board.CurEmptyY)), 0);
         if (g.Board.CurEmptyX == 3)
-            QVERIFY(g.Board.KeyMove(VK_LEFT));
+            QVERIFY(g.Board.KeyMove(Direction::Left));
         else if (g.Board.CurEmptyX == 0)
-            QVERIFY(g.Board.KeyMove(VK_RIGHT));
+            QVERIFY(g.Board.KeyMove(Direction::Right));
         QCOMPARE(g.Board.History.Moves(), 0);
         QVERIFY(!g.Board.CanUndo());
         // Jigsaw: a pick and its release are no move either.
@@ -212,8 +212,8 @@ private slots:
         Game g;
         g.Board.Unscramble();
         g.Board.NotPlaying = false;
-        QVERIFY(g.Board.KeyMove(VK_RIGHT));  // one step from home
-        QVERIFY(g.Board.KeyMove(VK_RIGHT));  // two
+        QVERIFY(g.Board.KeyMove(Direction::Right));  // one step from home
+        QVERIFY(g.Board.KeyMove(Direction::Right));  // two
         g.Events.Log.clear();
         QVERIFY(g.Board.Undo());
         QVERIFY(!g.Board.NotPlaying);

@@ -1,6 +1,6 @@
 // Every move and scramble carries a piece's number, home and picture slice
 // (SrcRect) together, on a board whose slices all differ.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/random_source.h"
 #include "support/recording_events.h"
 
@@ -17,7 +17,16 @@ TRect Slice(int x, int y) { return {x * 60, y * 40, x * 60 + 60, y * 40 + 40}; }
 
 // Every piece of the board still holds the slice and home of its number.
 // The empty cell of a sliding puzzle holds nothing that counts.
-QString Mismatch(const TPuzzle& board)
+engine::Direction DirectionNamed(const QString& name)
+{
+    if (name == "left")
+        return engine::Direction::Left;
+    if (name == "up")
+        return engine::Direction::Up;
+    return name == "right" ? engine::Direction::Right : engine::Direction::Down;
+}
+
+QString Mismatch(const engine::Board& board)
 {
     for (int r = 0; r < board.PiecesY; ++r)
         for (int c = 0; c < board.PiecesX; ++c) {
@@ -33,7 +42,7 @@ QString Mismatch(const TPuzzle& board)
 }
 
 // Whether anything moved at all, so a case that does nothing proves nothing.
-bool Moved(const TPuzzle& board)
+bool Moved(const engine::Board& board)
 {
     int expected = 1;
     for (int r = 0; r < board.PiecesY; ++r)
@@ -52,11 +61,11 @@ private slots:
     void movesCarryTheSlice_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("moves");  // "c x y": click the cell; "k n": arrow key; "s": scramble
+        QTest::addColumn<QString>("moves");  // "c x y": click the cell; "k left": arrow key; "s": scramble
         QTest::newRow("slide along the row") << int(Sliding) << "c 0 3";
         QTest::newRow("slide along the column") << int(Sliding) << "c 3 0";
         QTest::newRow("slides there and back") << int(Sliding) << "c 0 3,c 0 0,c 3 0,c 3 3";
-        QTest::newRow("arrow keys") << int(Sliding) << "k 37,k 37,k 38,k 39,k 38";
+        QTest::newRow("arrow keys") << int(Sliding) << "k left,k left,k up,k right,k up";
         QTest::newRow("sliding scramble") << int(Sliding) << "s";
         QTest::newRow("sliding scramble then a slide") << int(Sliding) << "s,k 37,k 38";
         QTest::newRow("jigsaw swap") << int(Jigsaw) << "c 0 0,c 3 2";
@@ -69,7 +78,7 @@ private slots:
         QFETCH(QString, moves);
         RecordingEvents events;
         ClockSeededRandom random(31);
-        TPuzzle board(4, 4, &events, &random);
+        engine::Board board(4, 4, &events, &random);
         events.Board = &board;
         board.SetPictureSize(240, 160);
         board.PuzzleType = std::uint8_t(type);
@@ -81,7 +90,7 @@ private slots:
             if (parts[0] == "s")
                 board.Scramble();
             else if (parts[0] == "k")
-                QVERIFY(board.KeyMove(parts[1].toInt()));
+                QVERIFY(board.KeyMove(DirectionNamed(parts[1])));
             else
                 QCOMPARE(board.MovePiece(board.Pieces[parts[2].toInt()][parts[1].toInt()]), 0);
             QCOMPARE(Mismatch(board), QString());

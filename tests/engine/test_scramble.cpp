@@ -1,6 +1,6 @@
 // Scrambling and the resets, and the layout and zoom arithmetic the board
 // window runs on every size change.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "support/recording_events.h"
 
 #include <QtTest>
@@ -59,7 +59,7 @@ private slots:
         for (std::uint32_t seed = 1; seed <= 40; ++seed) {
             RecordingEvents events;
             ClockSeededRandom random(seed);
-            TPuzzle board(columns, rows, &events, &random);
+            engine::Board board(columns, rows, &events, &random);
             events.Board = &board;
             board.SetPieces(columns, rows);
             board.EmptyX = emptyX;
@@ -103,7 +103,7 @@ private slots:
         // at the edge and still use up their turn.
         RecordingEvents events;
         SequenceRandom random({0});
-        TPuzzle board(3, 3, &events, &random);
+        engine::Board board(3, 3, &events, &random);
         board.Unscramble();
         board.Scramble();
         QCOMPARE(random.Index, std::size_t(ScrambleSteps));
@@ -117,7 +117,7 @@ private slots:
     {
         RecordingEvents events;
         ClockSeededRandom random(7);
-        TPuzzle board(4, 4, &events, &random);
+        engine::Board board(4, 4, &events, &random);
         board.Unscramble();
         events.Log.clear();
         board.Scramble();
@@ -130,7 +130,7 @@ private slots:
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             RecordingEvents events;
             ClockSeededRandom random(seed);
-            TPuzzle board(5, 4, &events, &random);
+            engine::Board board(5, 4, &events, &random);
             board.PuzzleType = Jigsaw;
             board.SetPictureSize(100, 80);
             board.SetPieces(5, 4);
@@ -169,7 +169,7 @@ private slots:
         draws[2] = 4;
         draws[3] = 2;
         SequenceRandom random(draws);
-        TPuzzle board(4, 3, &events, &random);
+        engine::Board board(4, 3, &events, &random);
         events.Board = &board;
         board.PuzzleType = Jigsaw;
         board.SetPictureSize(400, 300);
@@ -211,7 +211,7 @@ private slots:
         QFETCH(int, emptyY);
         RecordingEvents events;
         SequenceRandom random({std::uint32_t(draw)});
-        TPuzzle board(3, 3, &events, &random);
+        engine::Board board(3, 3, &events, &random);
         board.EmptyX = 1;
         board.EmptyY = 1;
         board.Unscramble();
@@ -237,7 +237,7 @@ private slots:
         QFETCH(std::vector<std::uint32_t>, draws);
         RecordingEvents events;
         SequenceRandom random(draws);
-        TPuzzle board(3, 3, &events, &random);
+        engine::Board board(3, 3, &events, &random);
         board.PuzzleType = std::uint8_t(type);
         board.Unscramble();
         events.Log.clear();
@@ -254,7 +254,7 @@ private slots:
     {
         RecordingEvents events;
         ClockSeededRandom random(3);
-        TPuzzle board(3, 3, &events, &random);
+        engine::Board board(3, 3, &events, &random);
         board.Scramble();
         events.Log.clear();
         board.Unscramble();
@@ -273,7 +273,7 @@ private slots:
     {
         RecordingEvents events;
         ClockSeededRandom random(5);
-        TPuzzle board(4, 4, &events, &random);
+        engine::Board board(4, 4, &events, &random);
         board.SetPictureSize(400, 400);
         board.SetPieces(4, 4);
         board.Scramble();
@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         RecordingEvents events;
-        TPuzzle board(fromColumns, fromRows, &events);
+        engine::Board board(fromColumns, fromRows, &events);
         events.Board = &board;
         board.EmptyX = homeX;
         board.EmptyY = homeY;
@@ -345,7 +345,7 @@ private slots:
         // Coming from a sliding board: its empty cell is hidden and a stale
         // selection is left over.
         RecordingEvents events;
-        TPuzzle board(3, 3, &events);
+        engine::Board board(3, 3, &events);
         events.Board = &board;
         board.SetPieces(3, 3);
         QVERIFY(!board.Pieces[2][2]->Shown);
@@ -366,7 +366,7 @@ private slots:
     {
         RecordingEvents events;
         ClockSeededRandom random(9);
-        TPuzzle board(3, 3, &events, &random);
+        engine::Board board(3, 3, &events, &random);
         board.SetPictureSize(90, 90);
         board.SetPieces(3, 3);
         QCOMPARE(board.GameKind, Picture);
@@ -387,7 +387,7 @@ private slots:
 
     void layOutPictureSlices()
     {
-        TPuzzle board(3, 3);
+        engine::Board board(3, 3);
         board.LayOutPicture();  // no picture: nothing happens
         QCOMPARE(board.GameKind, Alphabet);
         board.SetPictureSize(100, 50);
@@ -399,7 +399,7 @@ private slots:
 
     void letterLayout()
     {
-        TPuzzle board(3, 3);
+        engine::Board board(3, 3);
         TSize pitch = board.LayOutCells(302, 200);
         QCOMPARE(pitch.cx, 100);
         QCOMPARE(pitch.cy, 66);
@@ -465,7 +465,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(int, wantStep);
         RecordingEvents events(clientW, clientH);
-        TPuzzle board(3, 3, &events);
+        engine::Board board(3, 3, &events);
         events.Board = &board;
         board.SetPictureSize(pictureW, pictureH);
         board.ZoomStep = startStep;
@@ -478,7 +478,7 @@ private slots:
     void zoomedPictureLayout()
     {
         RecordingEvents events(400, 300);
-        TPuzzle board(4, 4, &events);
+        engine::Board board(4, 4, &events);
         events.Board = &board;
         board.SetPictureSize(640, 480);
         board.SetPieces(4, 4);
@@ -493,7 +493,7 @@ private slots:
         // The window is too small to zoom in from step 2: nothing changes.
         QCOMPARE(board.ZoomStep, 2);
         RecordingEvents big(2000, 2000);
-        TPuzzle large(4, 4, &big);
+        engine::Board large(4, 4, &big);
         big.Board = &large;
         large.SetPictureSize(640, 480);
         large.ZoomStep = 2;
@@ -505,7 +505,7 @@ private slots:
 
     void fitInFillsTheWindow()
     {
-        TPuzzle board(3, 3);
+        engine::Board board(3, 3);
         board.SetPictureSize(640, 480);
         board.FitIn = true;
         board.LayOutCells(302, 200);

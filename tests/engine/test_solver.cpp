@@ -3,7 +3,7 @@
 // optimal on 3 x 3 against breadth-first distance tables; one swap per
 // piece put home on jigsaw boards; no answer for positions the rules can't
 // reach or boards that are not boards.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/solver.h"
 #include "support/recording_events.h"
 
@@ -38,7 +38,7 @@ struct Scrambled {
     }
     RecordingEvents Events;
     ClockSeededRandom Random;
-    TPuzzle Board;
+    engine::Board Board;
 };
 
 // Positions of a 3 x 3 board as nine cells, each holding its piece's home or 9
@@ -139,7 +139,7 @@ private slots:
         QFETCH(int, emptyY);
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             Scrambled s(columns, rows, emptyX, emptyY, seed);
-            TPuzzle& board = s.Board;
+            engine::Board& board = s.Board;
             const auto solution = Solve(ReadPosition(board));
             QVERIFY2(solution.has_value(), qPrintable(QString("seed %1").arg(seed)));
             QVERIFY(!solution->empty());
@@ -234,7 +234,7 @@ private slots:
         QFETCH(int, rows);
         for (std::uint32_t seed = 1; seed <= 4; ++seed) {
             Scrambled s(columns, rows, 0, 0, seed, Jigsaw);
-            TPuzzle& board = s.Board;
+            engine::Board& board = s.Board;
             const int misplaced = board.CountMisplaced();
             QVERIFY(misplaced > 0);
             const auto solution = Solve(ReadPosition(board));
@@ -305,8 +305,8 @@ private slots:
         Scrambled s(10, 10, 9, 9, 1);
         s.Board.Unscramble();
         s.Board.NotPlaying = false;
-        const int keys[] = {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_LEFT, VK_DOWN};
-        for (int key : keys)
+        const Direction keys[] = {Direction::Right, Direction::Right, Direction::Down, Direction::Down, Direction::Right, Direction::Down, Direction::Left, Direction::Down};
+        for (const Direction key : keys)
             QVERIFY(s.Board.KeyMove(key));
         const auto solution = Solve(ReadPosition(s.Board));
         QVERIFY(solution.has_value());

@@ -1,6 +1,6 @@
 // Named pipes under picture and saved-game names: the readers and the open
 // dialog's preview refuse them at once instead of waiting for a writer.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "pictures/custom_open_dialog.h"
 #include "pictures/enhanced_dib.h"
 #include "pictures/picture_loader.h"
@@ -18,7 +18,7 @@ namespace {
 // A board window whose pictures come from the real loader.
 class LoaderHost : public ISavedGameHost {
 public:
-    explicit LoaderHost(engine::TPuzzle& board) : Board(board) {}
+    explicit LoaderHost(engine::Board& board) : Board(board) {}
     void DropPicture() override { Board.ClearPicture(); }
     bool OpenPicture(const QString* name, bool layOut) override
     {
@@ -35,7 +35,7 @@ public:
         }
         return ok;
     }
-    engine::TPuzzle& Board;
+    engine::Board& Board;
 };
 
 } // namespace
@@ -76,7 +76,7 @@ private slots:
 
     void savedGameIsRefused()
     {
-        engine::TPuzzle board(4, 4);
+        engine::Board board(4, 4);
         LoaderHost host(board);
         testing_support::ScriptedPrompts prompts;
         const QString path = dir.filePath("pipe.pkr");
@@ -89,14 +89,14 @@ private slots:
     // A saved game whose picture name is a pipe comes back without it.
     void savedGameOfAPipeComesBackWithoutIt()
     {
-        engine::TPuzzle saved(3, 3);
+        engine::Board saved(3, 3);
         saved.SetPictureSize(90, 90);
         saved.SetPieces(3, 3);
         saved.Scramble();
         const QString picture = dir.filePath("pipe.jpg"), path = dir.filePath("game.pkr");
         testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(saved, nullptr, path, &picture, 4));
-        engine::TPuzzle board(3, 3);
+        engine::Board board(3, 3);
         LoaderHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + picture.left(50) + "."});

@@ -1,6 +1,6 @@
 // Saved-game files: the exact bytes written, a game in progress coming back
 // unchanged, and for every damaged file the message and the board it leaves.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "pictures/picture_loader.h"
 #include "pictures/saved_game.h"
 #include "support/scripted_prompts.h"
@@ -40,7 +40,7 @@ public:
 // Plays the board window's part: a picture "opens" when its file exists.
 class FakeHost : public ISavedGameHost {
 public:
-    explicit FakeHost(engine::TPuzzle& board) : Board(board) {}
+    explicit FakeHost(engine::Board& board) : Board(board) {}
     void DropPicture() override
     {
         ++Drops;
@@ -65,7 +65,7 @@ public:
         }
         return ok;
     }
-    engine::TPuzzle& Board;
+    engine::Board& Board;
     int Drops = 0;
     QStringList Calls;
 };
@@ -77,7 +77,7 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-std::vector<Cell> Cells(const engine::TPuzzle& b)
+std::vector<Cell> Cells(const engine::Board& b)
 {
     std::vector<Cell> cells;
     for (int r = 0; r < b.PiecesY; ++r)
@@ -90,7 +90,7 @@ std::vector<Cell> Cells(const engine::TPuzzle& b)
 }
 
 // Every in-play piece home and in order, as the reset leaves the board.
-bool AllHome(const engine::TPuzzle& b)
+bool AllHome(const engine::Board& b)
 {
     for (int r = 0; r < b.PiecesY; ++r)
         for (int c = 0; c < b.PiecesX; ++c) {
@@ -138,9 +138,9 @@ class SavedGameTest : public QObject {
     FixedRandom Random;
 
     // A scrambled sliding game of the given size on a picture, laid out.
-    std::unique_ptr<engine::TPuzzle> GameInProgress(int columns, int rows, std::uint8_t type)
+    std::unique_ptr<engine::Board> GameInProgress(int columns, int rows, std::uint8_t type)
     {
-        auto b = std::make_unique<engine::TPuzzle>(3, 3, &Sink, &Random);
+        auto b = std::make_unique<engine::Board>(3, 3, &Sink, &Random);
         b->SetPictureSize(600, 400);
         b->SetPieces(columns, rows);
         b->SetPuzzleType(type);
@@ -152,7 +152,7 @@ class SavedGameTest : public QObject {
     // The file a 4 x 4 numeric sliding game on its solved board is saved as.
     QByteArray SolvedNumeric4x4()
     {
-        engine::TPuzzle b(4, 4, &Sink, &Random);
+        engine::Board b(4, 4, &Sink, &Random);
         b.GameKind = engine::Numeric;
         b.Unscramble();
         const QString path = Path("solved.pkr");
@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, withName);
         QFETCH(QByteArray, stored);
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         board.GameKind = std::uint8_t(kind);
         const QString name = "pic.bmp";
         const QString path = Path("name.pkr");
@@ -263,7 +263,7 @@ private slots:
         testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, nullptr, path, &picture, 4321));
 
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QVERIFY(prompts.Records.empty());
@@ -288,7 +288,7 @@ private slots:
 
     void emptyCellComesBackWhereItWas()
     {
-        engine::TPuzzle saved(3, 3, &Sink, &Random);
+        engine::Board saved(3, 3, &Sink, &Random);
         saved.GameKind = engine::Numeric;
         saved.EmptyX = 1;
         saved.EmptyY = 2;
@@ -297,7 +297,7 @@ private slots:
         const QString path = Path("empty.pkr");
         testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(saved, nullptr, path, nullptr, 0));
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QCOMPARE(board.CurEmptyX, 1);
@@ -308,14 +308,14 @@ private slots:
 
     void alphabetGameNamesNoPicture()
     {
-        engine::TPuzzle saved(4, 4, &Sink, &Random);
+        engine::Board saved(4, 4, &Sink, &Random);
         saved.Unscramble();
         const QString path = Path("alphabet.pkr");
         testing_support::ScriptedPrompts prompts;
         const QString name = "ignored.bmp";
         QVERIFY(SaveGame(saved, nullptr, path, &name, 5));
         QCOMPARE(ReadAll(path).mid(6, 9), QByteArray("Alphabet\0", 9));
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QVERIFY(!game.PictureName);
@@ -330,7 +330,7 @@ private slots:
         const QString path = Path("deleted.pkr");
         testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, nullptr, path, &picture, 99));
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + picture.left(50) + "."});
@@ -398,7 +398,7 @@ private slots:
                     return std::nullopt;
                 return at(answers[calls - 1]);
             });
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QCOMPARE(calls, asked);
@@ -426,7 +426,7 @@ private slots:
             ++asked;
             return std::nullopt;
         });
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QCOMPARE(asked, 0);
@@ -442,7 +442,7 @@ private slots:
         const QString path = Path("clipboard.pkr");
         testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, nullptr, path, &clipboard, 1));
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         const LoadedGame game = LoadGame(board, nullptr, path, host);
         QVERIFY(prompts.Records.empty());
@@ -544,7 +544,7 @@ private slots:
         testing_support::ScriptedPrompts prompts;
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             Random.Value = seed;
-            engine::TPuzzle saved(columns, rows, &Sink, &Random);
+            engine::Board saved(columns, rows, &Sink, &Random);
             saved.GameKind = engine::Numeric;
             saved.SetPieces(columns, rows);
             saved.EmptyX = emptyX;
@@ -553,7 +553,7 @@ private slots:
             saved.Scramble();
             const QString path = Path("reachable.pkr");
             QVERIFY(SaveGame(saved, nullptr, path, nullptr, 3));
-            engine::TPuzzle board(3, 3, &Sink, &Random);
+            engine::Board board(3, 3, &Sink, &Random);
             FakeHost host(board);
             LoadGame(board, nullptr, path, host);
             QVERIFY2(prompts.Messages().isEmpty(), qPrintable(prompts.Messages().join(' ')));
@@ -572,7 +572,7 @@ private slots:
         Set16(jigsaw, 281 + 35 + 10, 0);
         const QString path = Path("swapped.pkr");
         WriteAll(path, jigsaw);
-        engine::TPuzzle board(3, 3, &Sink, &Random);
+        engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
         LoadGame(board, nullptr, path, host);
         QVERIFY(prompts.Messages().isEmpty());

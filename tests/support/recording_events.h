@@ -3,7 +3,7 @@
 // out on a fixed client size when the board asks for it.
 #pragma once
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 #include <QStringList>
 
@@ -16,7 +16,7 @@ public:
     {
     }
 
-    engine::TPuzzle* Board = nullptr;
+    engine::Board* Board = nullptr;
     engine::TSize Client;
     QStringList Log;
 

@@ -214,7 +214,7 @@ private slots:
         board.NotPlaying = false;
         QImage screen = Shot(board);
         int moves = 0;
-        for (const int key : {engine::VK_LEFT, engine::VK_UP, engine::VK_RIGHT, engine::VK_DOWN, engine::VK_LEFT}) {
+        for (const engine::Direction key : {engine::Direction::Left, engine::Direction::Up, engine::Direction::Right, engine::Direction::Down, engine::Direction::Left}) {
             board.Clear();
             if (!board.KeyMove(key))
                 continue;

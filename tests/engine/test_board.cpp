@@ -1,6 +1,6 @@
 // Board model and moves: construction, mouse and key moves of both puzzle
 // types, the solved test with its notifications, the misplaced count, labels.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "support/recording_events.h"
 
 #include <QtTest>
@@ -23,7 +23,7 @@ struct Fixture {
         Events.Log.clear();
     }
     RecordingEvents Events;
-    TPuzzle Board;
+    engine::Board Board;
     TTombol* Cell(int column, int row) { return Board.Pieces[row][column]; }
     QList<int> Numbers() const
     {
@@ -42,7 +42,7 @@ class PuzzleTest : public QObject {
 private slots:
     void construction()
     {
-        TPuzzle board(2, 5);
+        engine::Board board(2, 5);
         QCOMPARE(board.PiecesX, 3);
         QCOMPARE(board.PiecesY, 5);
         QCOMPARE(board.EmptyX, 2);
@@ -177,7 +177,7 @@ private slots:
         f.Board.MoveEmptyLeft(false);
         f.Events.Log.clear();
         if (byKey)
-            QVERIFY(f.Board.KeyMove(VK_LEFT));
+            QVERIFY(f.Board.KeyMove(Direction::Left));
         else
             f.Board.MovePiece(f.Cell(2, 2));
         QCOMPARE(f.Events.Only("moved") + f.Events.Only("solved") + f.Events.Only("sound"),
@@ -205,15 +205,15 @@ private slots:
 
     void keys_data()
     {
-        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("key");  // an engine::Direction
         QTest::addColumn<int>("emptyX");
         QTest::addColumn<int>("emptyY");
         QTest::addColumn<bool>("moves");
         // The empty cell starts at (1, 1) of a 3 x 3 board.
-        QTest::newRow("left brings the right piece") << VK_LEFT << 2 << 1 << true;
-        QTest::newRow("right brings the left piece") << VK_RIGHT << 0 << 1 << true;
-        QTest::newRow("up brings the piece below") << VK_UP << 1 << 2 << true;
-        QTest::newRow("down brings the piece above") << VK_DOWN << 1 << 0 << true;
+        QTest::newRow("left brings the right piece") << int(Direction::Left) << 2 << 1 << true;
+        QTest::newRow("right brings the left piece") << int(Direction::Right) << 0 << 1 << true;
+        QTest::newRow("up brings the piece below") << int(Direction::Up) << 1 << 2 << true;
+        QTest::newRow("down brings the piece above") << int(Direction::Down) << 1 << 0 << true;
     }
     void keys()
     {
@@ -224,7 +224,7 @@ private slots:
         f.Board.MoveEmptyLeft(false);
         f.Board.MoveEmptyUp(false);
         f.Events.Log.clear();
-        QVERIFY(f.Board.KeyMove(key));
+        QVERIFY(f.Board.KeyMove(Direction(key)));
         QCOMPARE(f.Board.CurEmptyX, emptyX);
         QCOMPARE(f.Board.CurEmptyY, emptyY);
         QCOMPARE(f.Events.Only("moved").size(), 1);
@@ -234,7 +234,7 @@ private slots:
     void keyAtEdgeDoesNothingAtAll()
     {
         Fixture f;  // empty cell in the last column
-        QVERIFY(f.Board.KeyMove(VK_LEFT));
+        QVERIFY(f.Board.KeyMove(Direction::Left));
         QVERIFY(f.Events.Log.isEmpty());
         QCOMPARE(f.Board.CurEmptyX, 2);
     }
@@ -243,12 +243,10 @@ private slots:
     {
         Fixture idle;
         idle.Board.NotPlaying = true;
-        QVERIFY(!idle.Board.KeyMove(VK_RIGHT));
+        QVERIFY(!idle.Board.KeyMove(Direction::Right));
         Fixture jigsaw(3, 3, Jigsaw);
-        QVERIFY(!jigsaw.Board.KeyMove(VK_RIGHT));
-        Fixture other;
-        QVERIFY(!other.Board.KeyMove(0x41));
-        QVERIFY(idle.Events.Log.isEmpty() && jigsaw.Events.Log.isEmpty() && other.Events.Log.isEmpty());
+        QVERIFY(!jigsaw.Board.KeyMove(Direction::Right));
+        QVERIFY(idle.Events.Log.isEmpty() && jigsaw.Events.Log.isEmpty());
     }
 
     void jigsawSelectDeselectSwap()
@@ -313,7 +311,7 @@ private slots:
     {
         Fixture f;
         QCOMPARE(f.Board.CountMisplaced(), 0);
-        f.Board.KeyMove(VK_DOWN);
+        f.Board.KeyMove(Direction::Down);
         QCOMPARE(f.Board.CountMisplaced(), 1);
     }
 
@@ -353,4 +351,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(PuzzleTest)
-#include "test_puzzle.moc"
+#include "test_board.moc"

@@ -1,7 +1,7 @@
 // Moves that come from elsewhere than a click on the board: the solver's
 // steps, a jigsaw drag, undo and redo. Each runs through the same rules,
 // history and solved test as a click, so the frame sees them as moves.
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/solver.h"
 
 #include <cstdlib>
@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-bool Inside(const TPuzzle& board, int x, int y) { return x >= 0 && x < board.PiecesX && y >= 0 && y < board.PiecesY; }
+bool Inside(const Board& board, int x, int y) { return x >= 0 && x < board.PiecesX && y >= 0 && y < board.PiecesY; }
 
 } // namespace
 
-bool TPuzzle::PlayStep(const TStep& step, bool sound)
+bool Board::PlayStep(const TStep& step, bool sound)
 {
     if (NotPlaying || !Inside(*this, step.X, step.Y) || !Inside(*this, step.ToX, step.ToY))
         return false;
@@ -29,7 +29,7 @@ bool TPuzzle::PlayStep(const TStep& step, bool sound)
     return played;
 }
 
-bool TPuzzle::SwapPieces(TTombol* from, TTombol* to)
+bool Board::SwapPieces(TTombol* from, TTombol* to)
 {
     if (NotPlaying || PuzzleType == Sliding || !from || !to || from == to)
         return false;
@@ -44,7 +44,7 @@ bool TPuzzle::SwapPieces(TTombol* from, TTombol* to)
     return MovePiece(to) == 0;
 }
 
-bool TPuzzle::Undo()
+bool Board::Undo()
 {
     if (NotPlaying || !History.Undo(*this))
         return false;
@@ -52,7 +52,7 @@ bool TPuzzle::Undo()
     return true;
 }
 
-bool TPuzzle::Redo()
+bool Board::Redo()
 {
     if (NotPlaying || !History.Redo(*this))
         return false;
@@ -62,7 +62,7 @@ bool TPuzzle::Redo()
 
 // Undo and redo are moves of the game: they end it when they reach the
 // solved board, and sound as the move they take back or make again.
-void TPuzzle::AfterHistoryMove()
+void Board::AfterHistoryMove()
 {
     CheckSolved();
     if (!NotPlaying)

@@ -1,4 +1,4 @@
-#include "engine/puzzle.h"
+#include "engine/board.h"
 
 #include <cstdlib>
 
@@ -15,7 +15,7 @@ ClockSeededRandom& DefaultRandom()
 
 // ---------------------------------------------------------------- cells
 
-TTombol::TTombol(TPuzzle* owner, int number, int left, int top, int width, int height, int column, int row)
+TTombol::TTombol(Board* owner, int number, int left, int top, int width, int height, int column, int row)
     : Owner(owner), Number(number), HomeX(column), HomeY(row), PosX(column), PosY(row), CellX(left), CellY(top),
       CellWidth(width), CellHeight(height)
 {
@@ -61,7 +61,7 @@ std::string PieceLabel(std::uint8_t gameKind, int number)
 
 // ---------------------------------------------------------------- board
 
-TPuzzle::TPuzzle(int columns, int rows, IPuzzleEvents* events, IRandomSource* random)
+Board::Board(int columns, int rows, IPuzzleEvents* events, IRandomSource* random)
     : EventsSink(events ? events : &NoEvents), Random(random ? random : &DefaultRandom())
 {
     PiecesX = columns < MinPieces ? MinPieces : columns;
@@ -73,18 +73,18 @@ TPuzzle::TPuzzle(int columns, int rows, IPuzzleEvents* events, IRandomSource* ra
             Pieces[row][column] = new TTombol(this, 0, 0, 0, 0, 0, column, row);
 }
 
-TPuzzle::~TPuzzle()
+Board::~Board()
 {
     for (auto& row : Pieces)
         for (TTombol* cell : row)
             delete cell;
 }
 
-void TPuzzle::SetEvents(IPuzzleEvents* events) { EventsSink = events ? events : &NoEvents; }
+void Board::SetEvents(IPuzzleEvents* events) { EventsSink = events ? events : &NoEvents; }
 
 // One step of the empty cell toward (dx, dy): the neighbour's piece moves in.
 // The neighbour keeps its stale content; only its Number 0 marks it empty.
-bool TPuzzle::MoveEmpty(int dx, int dy, bool redraw)
+bool Board::MoveEmpty(int dx, int dy, bool redraw)
 {
     const int x = CurEmptyX + dx, y = CurEmptyY + dy;
     if (x < 0 || x >= PiecesX || y < 0 || y >= PiecesY)
@@ -101,18 +101,18 @@ bool TPuzzle::MoveEmpty(int dx, int dy, bool redraw)
     return true;
 }
 
-bool TPuzzle::MoveEmptyLeft(bool redraw) { return MoveEmpty(-1, 0, redraw); }
-bool TPuzzle::MoveEmptyRight(bool redraw) { return MoveEmpty(+1, 0, redraw); }
-bool TPuzzle::MoveEmptyUp(bool redraw) { return MoveEmpty(0, -1, redraw); }
-bool TPuzzle::MoveEmptyDown(bool redraw) { return MoveEmpty(0, +1, redraw); }
+bool Board::MoveEmptyLeft(bool redraw) { return MoveEmpty(-1, 0, redraw); }
+bool Board::MoveEmptyRight(bool redraw) { return MoveEmpty(+1, 0, redraw); }
+bool Board::MoveEmptyUp(bool redraw) { return MoveEmpty(0, -1, redraw); }
+bool Board::MoveEmptyDown(bool redraw) { return MoveEmpty(0, +1, redraw); }
 
-void TPuzzle::PlaySoundIfOn(int resource)
+void Board::PlaySoundIfOn(int resource)
 {
     if (SoundOn && !QuietMoves)
         EventsSink->PlaySound(resource);
 }
 
-int TPuzzle::MovePiece(TTombol* cell)
+int Board::MovePiece(TTombol* cell)
 {
     if (!cell)
         return -1;
@@ -180,17 +180,17 @@ int TPuzzle::MovePiece(TTombol* cell)
     return 0;
 }
 
-bool TPuzzle::KeyMove(int virtualKey)
+bool Board::KeyMove(Direction direction)
 {
     if (NotPlaying || PuzzleType != Sliding || PiecesX == 0 || PiecesY == 0)
         return false;
     const TMoveMark before = History.Mark(*this);
     bool moved;
-    switch (virtualKey) {
-    case VK_LEFT: moved = MoveEmptyRight(true); break;
-    case VK_UP: moved = MoveEmptyDown(true); break;
-    case VK_RIGHT: moved = MoveEmptyLeft(true); break;
-    case VK_DOWN: moved = MoveEmptyUp(true); break;
+    switch (direction) {
+    case Direction::Left: moved = MoveEmptyRight(true); break;
+    case Direction::Up: moved = MoveEmptyDown(true); break;
+    case Direction::Right: moved = MoveEmptyLeft(true); break;
+    case Direction::Down: moved = MoveEmptyUp(true); break;
     default: return false;
     }
     if (moved) {
@@ -202,7 +202,7 @@ bool TPuzzle::KeyMove(int virtualKey)
     return true;
 }
 
-void TPuzzle::CheckSolved()
+void Board::CheckSolved()
 {
     bool solved = true;
     int expected = 1;
@@ -227,7 +227,7 @@ void TPuzzle::CheckSolved()
     EventsSink->PuzzleSolved();
 }
 
-int TPuzzle::CountMisplaced() const
+int Board::CountMisplaced() const
 {
     int count = 0;
     for (int row = 0; row < PiecesY; ++row)
@@ -241,7 +241,7 @@ int TPuzzle::CountMisplaced() const
 
 // ---------------------------------------------------------------- resets
 
-void TPuzzle::Scramble()
+void Board::Scramble()
 {
     History.Clear();
     NotPlaying = false;
@@ -269,7 +269,7 @@ void TPuzzle::Scramble()
     RedrawPieces();
 }
 
-void TPuzzle::SwapContent(TTombol& a, TTombol& b, bool redraw)
+void Board::SwapContent(TTombol& a, TTombol& b, bool redraw)
 {
     const TRect keptRect = a.SrcRect;
     const int keptNumber = a.Number, keptHomeX = a.HomeX, keptHomeY = a.HomeY;
@@ -283,7 +283,7 @@ void TPuzzle::SwapContent(TTombol& a, TTombol& b, bool redraw)
     b.HomeY = keptHomeY;
 }
 
-void TPuzzle::Unscramble()
+void Board::Unscramble()
 {
     History.Clear();
     NotPlaying = true;
@@ -305,7 +305,7 @@ void TPuzzle::Unscramble()
         Pieces[EmptyY][EmptyX]->SetNumber(0, true);
 }
 
-void TPuzzle::RedrawPieces()
+void Board::RedrawPieces()
 {
     for (int row = 0; row < PiecesY; ++row)
         for (int column = 0; column < PiecesX; ++column) {
@@ -314,7 +314,7 @@ void TPuzzle::RedrawPieces()
         }
 }
 
-bool TPuzzle::SetPieces(int columns, int rows)
+bool Board::SetPieces(int columns, int rows)
 {
     if (columns < MinPieces || columns > MaxPieces)
         columns = MinPieces;
@@ -367,14 +367,14 @@ bool TPuzzle::SetPieces(int columns, int rows)
     return true;
 }
 
-void TPuzzle::SetPuzzleType(std::uint8_t type)
+void Board::SetPuzzleType(std::uint8_t type)
 {
     PuzzleType = type;
     Unscramble();
     LayOutPicture();
 }
 
-void TPuzzle::SetGameKind(std::uint8_t kind)
+void Board::SetGameKind(std::uint8_t kind)
 {
     GameKind = kind;
     EventsSink->InvalidateBoard(true);
@@ -382,7 +382,7 @@ void TPuzzle::SetGameKind(std::uint8_t kind)
     EventsSink->PictureReleased();
 }
 
-void TPuzzle::LayOutPicture()
+void Board::LayOutPicture()
 {
     if (!BitmapPresent)
         return;
@@ -398,14 +398,14 @@ void TPuzzle::LayOutPicture()
         }
 }
 
-void TPuzzle::SetPictureSize(int width, int height)
+void Board::SetPictureSize(int width, int height)
 {
     BitmapPresent = true;
     BitmapWidth = width;
     BitmapHeight = height;
 }
 
-void TPuzzle::ClearPicture()
+void Board::ClearPicture()
 {
     BitmapPresent = false;
     BitmapWidth = BitmapHeight = 0;
@@ -413,7 +413,7 @@ void TPuzzle::ClearPicture()
 
 // ---------------------------------------------------------------- layout
 
-TSize TPuzzle::LayOutCells(int w, int h)
+TSize Board::LayOutCells(int w, int h)
 {
     if (PiecesX == 0 || PiecesY == 0)
         return {};
@@ -443,7 +443,7 @@ TSize TPuzzle::LayOutCells(int w, int h)
     return {cw, ch};
 }
 
-void TPuzzle::Zoom(int direction)
+void Board::Zoom(int direction)
 {
     if (!BitmapPresent)
         return;
@@ -476,7 +476,7 @@ void TPuzzle::Zoom(int direction)
         EventsSink->SizeBoard();
 }
 
-TTombol* TPuzzle::CellAt(int x, int y) const
+TTombol* Board::CellAt(int x, int y) const
 {
     if (!BoardRect.Contains(x, y))
         return nullptr;

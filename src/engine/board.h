@@ -13,18 +13,16 @@
 
 namespace engine {
 
-class TPuzzle;
+class Board;
 struct TStep;
 
 constexpr int MaxPieces = 20;
 constexpr int MinPieces = 3;
 constexpr int ScrambleSteps = 10000;
 
-// Virtual-key codes of the arrow keys, as the board's key handler takes them.
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
+// The way an arrow key sends a piece: Left slides the piece right of the
+// empty cell to the left, and so on.
+enum class Direction { Left, Up, Right, Down };
 
 struct TSize {
     int cx = 0, cy = 0;
@@ -33,13 +31,13 @@ struct TSize {
 // One cell of the board. A cell never moves: moving a piece copies the
 // piece's content (SrcRect, Number, HomeX, HomeY) from cell to cell.
 struct TTombol {
-    TTombol(TPuzzle* owner, int number, int left, int top, int width, int height, int column, int row);
+    TTombol(Board* owner, int number, int left, int top, int width, int height, int column, int row);
 
     // Stores the number; with redraw the cell is shown and repainted (or,
     // for 0, hidden and invalidated so the background shows).
     void SetNumber(int number, bool redraw);
 
-    TPuzzle* Owner;
+    Board* Owner;
     TRect SrcRect;
     int Number;
     int HomeX, HomeY;
@@ -95,12 +93,12 @@ float ZoomScale(int step);
 // 400 -> "Gj"; numeric tiles show the number in decimal.
 std::string PieceLabel(std::uint8_t gameKind, int number);
 
-class TPuzzle {
+class Board {
 public:
-    TPuzzle(int columns, int rows, IPuzzleEvents* events = nullptr, IRandomSource* random = nullptr);
-    virtual ~TPuzzle();
-    TPuzzle(const TPuzzle&) = delete;
-    TPuzzle& operator=(const TPuzzle&) = delete;
+    Board(int columns, int rows, IPuzzleEvents* events = nullptr, IRandomSource* random = nullptr);
+    virtual ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
 
     void SetEvents(IPuzzleEvents* events);
     IPuzzleEvents& Events() const { return *EventsSink; }
@@ -115,9 +113,10 @@ public:
     // The move chosen with the mouse for the released cell (the board's
     // WM_MOVEPIECE handler): -1 when nothing moved, else 0.
     int MovePiece(TTombol* cell);
-    // Arrow keys of a sliding game in progress; false hands the key on to
-    // default processing.
-    bool KeyMove(int virtualKey);
+    // An arrow key of a sliding game in progress (true even when the piece
+    // is at the edge); false when no sliding game takes keys, so the key
+    // goes on to default processing.
+    bool KeyMove(Direction direction);
 
     void CheckSolved();
     int CountMisplaced() const;
