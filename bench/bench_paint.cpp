@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     board.Zoom(0);
     board.LayOut();
     paintBoard();
-    const int normalStep = board.ZoomStep;
+    const int normalStep = board.Look.ZoomStep;
     Figures zoom;
     for (int i = 0; i < Rounds; ++i) {
         zoom.Add(CpuMs([&] {
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
             paintBoard();
         }));
     }
-    const bool zoomed = board.ZoomStep != normalStep || Rounds % 2 == 0;
+    const bool zoomed = board.Look.ZoomStep != normalStep || Rounds % 2 == 0;
 
     std::printf("board of %d x %d pieces, %d x %d picture into %d x %d, %d rounds, median (lowest .. highest):\n",
                 board.PiecesX, board.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(),

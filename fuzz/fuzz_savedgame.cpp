@@ -55,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Board board(3, 3);
     Host host(board);
     const pictures::LoadedGame game = pictures::LoadGame(board, nullptr, InputPath(), host);
-    board.LayOutCells(640, 480);
     board.CountMisplaced();
     if (!board.NotPlaying) {
         for (int row = 0; row < board.PiecesY; ++row)

@@ -41,10 +41,10 @@ public:
     int PuzzleType() const override { return Board->PuzzleType; }
     bool NotPlaying() const override { return Board->NotPlaying; }
     bool SoundOn() const override { return Board->SoundOn; }
-    bool ShowGrid() const override { return Board->ShowGrid; }
-    bool FitIn() const override { return Board->FitIn; }
-    bool ShowFalse() const override { return Board->ShowFalse; }
-    bool Effect3D() const override { return Board->Effect3D; }
+    bool ShowGrid() const override { return Board->Look.ShowGrid; }
+    bool FitIn() const override { return Board->Look.FitIn; }
+    bool ShowFalse() const override { return Board->Look.ShowFalse; }
+    bool Effect3D() const override { return Board->Look.Effect3D; }
     int CountMisplaced() const override { return Board->CountMisplaced(); }
     QImage Bitmap() const override { return Board->Bitmap; }
 
@@ -88,7 +88,7 @@ public:
     int MoveCount() const override { return Board->History.Moves(); }
     void SetRandomSource(engine::IRandomSource* random) override { Board->SetRandomSource(random); }
     void SetSoundOn(bool on) override { Board->SoundOn = on; }
-    void SetShowGrid(bool on) override { Board->ShowGrid = on; }
+    void SetShowGrid(bool on) override { Board->Look.ShowGrid = on; }
     void SetFitIn(bool on) override { Board->SetFitIn(on); }
     void SetShowFalse(bool on) override { Board->SetShowFalse(on); }
     void Set3DEffect(bool on) override { Board->Set3DEffect(on); }
@@ -97,7 +97,7 @@ public:
     std::uint32_t PiecesColor() const override { return Board->Pieces[0][0]->Color; }
     void SetPiecesColor(std::uint32_t color) override { Board->SetPiecesColor(color); }
     platform::TLogFont Font() const override { return Board->Font; }
-    std::uint32_t FontColor() const override { return Board->FontColor; }
+    std::uint32_t FontColor() const override { return Board->Look.FontColor; }
     void SetFont(const platform::TLogFont& font, std::uint32_t color) override
     {
         platform::TLogFont lf = font;

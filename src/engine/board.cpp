@@ -37,13 +37,6 @@ void TTombol::SetNumber(int number, bool redraw)
 
 // ---------------------------------------------------------------- helpers
 
-float ZoomScale(int step)
-{
-    // The product is formed wider and then held in single precision, so that
-    // step 3 gives 1.2999999523... and a 640-pixel picture spans 831 pixels.
-    return static_cast<float>(1.0L + static_cast<long double>(step) * 0.1L);
-}
-
 std::string PieceLabel(std::uint8_t gameKind, int number)
 {
     if (gameKind == Numeric)
@@ -334,13 +327,7 @@ bool Board::SetPieces(int columns, int rows)
     if (EmptyY < 0 || EmptyY > PiecesY - 1)
         EmptyY = PiecesY - 1;
 
-    if (BitmapPresent) {
-        BoardRect = {0, 0, BitmapWidth, BitmapHeight};
-    } else {
-        const TSize client = EventsSink->ClientSize();
-        BoardRect = {0, 0, client.cx, client.cy};
-    }
-    EventsSink->SizeBoard();
+    EventsSink->ResetLayout();
 
     int counter = 1;
     for (int row = 0; row < MaxPieces; ++row)
@@ -409,84 +396,6 @@ void Board::ClearPicture()
 {
     BitmapPresent = false;
     BitmapWidth = BitmapHeight = 0;
-}
-
-// ---------------------------------------------------------------- layout
-
-TSize Board::LayOutCells(int w, int h)
-{
-    if (PiecesX == 0 || PiecesY == 0)
-        return {};
-    const bool fillWindow = !BitmapPresent || FitIn;
-    if (fillWindow)
-        BoardRect = {0, 0, w, h};
-    const int cw = (BoardRect.right - BoardRect.left) / PiecesX;
-    const int ch = (BoardRect.bottom - BoardRect.top) / PiecesY;
-    if (fillWindow) {
-        BoardRect.left = (w - cw * PiecesX) / 2 + 1;
-        BoardRect.top = (h - ch * PiecesY) / 2 + 1;
-    } else {
-        BoardRect.left = BoardRect.top = 1;
-    }
-    if (BitmapPresent) {
-        BoardRect.right = BoardRect.left + cw * PiecesX;
-        BoardRect.bottom = BoardRect.top + ch * PiecesY;
-    }
-    for (int r = 0; r < PiecesY; ++r)
-        for (int c = 0; c < PiecesX; ++c) {
-            TTombol& cell = *Pieces[r][c];
-            cell.CellX = BoardRect.left + c * cw;
-            cell.CellY = BoardRect.top + r * ch;
-            cell.CellWidth = (ShowGrid && c != PiecesX - 1) ? cw - 1 : cw;
-            cell.CellHeight = (ShowGrid && r != PiecesY - 1) ? ch - 1 : ch;
-        }
-    return {cw, ch};
-}
-
-void Board::Zoom(int direction)
-{
-    if (!BitmapPresent)
-        return;
-    const int keptStep = ZoomStep;
-    const TSize client = EventsSink->ClientSize();
-    const double W = client.cx, H = client.cy;
-    const double pw = BitmapWidth, ph = BitmapHeight;
-    if (direction == 0)
-        ZoomStep = 0;
-    double s = ZoomScale(ZoomStep);
-    if (direction > 0) {
-        if (!(W > pw * s && H > ph * s))
-            return;
-        ++ZoomStep;
-    } else if (direction < 0) {
-        if (!(pw * s > 100 && ph * s > 100))
-            return;
-        --ZoomStep;
-    } else {
-        // Fit never enlarges. The scale reaches 0 at step -10, so both loops end.
-        while (W < pw * s)
-            s = ZoomScale(--ZoomStep);
-        while (H < ph * s)
-            s = ZoomScale(--ZoomStep);
-    }
-    s = ZoomScale(ZoomStep);
-    BoardRect.right = static_cast<int>(pw * s + BoardRect.left);
-    BoardRect.bottom = static_cast<int>(ph * s + BoardRect.top);
-    if (ZoomStep != keptStep)
-        EventsSink->SizeBoard();
-}
-
-TTombol* Board::CellAt(int x, int y) const
-{
-    if (!BoardRect.Contains(x, y))
-        return nullptr;
-    for (int r = 0; r < PiecesY; ++r)
-        for (int c = 0; c < PiecesX; ++c) {
-            TTombol* cell = Pieces[r][c];
-            if (cell->CellRect().Contains(x, y))
-                return cell;
-        }
-    return nullptr;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // The board: its 20 x 20 cells, the rules of the sliding and jigsaw puzzles,
-// scrambling, the resets, and the pure arithmetic of layout and zoom.
+// scrambling and the resets. Where the cells stand on the screen is the
+// board window's business (view/board_layout.h).
 // Everything the board wants done outside itself (paint, notify, play a
 // sound) goes through IPuzzleEvents, which the board widget implements and
 // tests fake.
@@ -59,10 +60,9 @@ public:
     virtual void InvalidateCell(const TTombol& cell) = 0;
     // The whole board needs repainting (erase: background first).
     virtual void InvalidateBoard(bool erase) = 0;
-    // The board's size message (WM_SIZE 0, 0): lay the cells out anew now.
-    virtual void SizeBoard() = 0;
-    // The client area of the board window.
-    virtual TSize ClientSize() const = 0;
+    // The board was rebuilt (a new size): its rectangle goes back to the
+    // picture's size, or the window's, and the cells are laid out anew now.
+    virtual void ResetLayout() = 0;
     // The picture was dropped (SetGameKind): release Bitmap and Palette.
     virtual void PictureReleased() = 0;
     // Notifications to the frame, delivered synchronously.
@@ -78,16 +78,12 @@ public:
     void PaintCell(const TTombol&) override {}
     void InvalidateCell(const TTombol&) override {}
     void InvalidateBoard(bool) override {}
-    void SizeBoard() override {}
-    TSize ClientSize() const override { return {}; }
+    void ResetLayout() override {}
     void PictureReleased() override {}
     void PieceMoved() override {}
     void PuzzleSolved() override {}
     void PlaySound(int) override {}
 };
-
-// Zoom scale 1 + step x 0.1, held in single precision as the layout uses it.
-float ZoomScale(int step);
 
 // Label of a letter or number tile: 1 -> "A", 27 -> "a", 53 -> "AA",
 // 400 -> "Gj"; numeric tiles show the number in decimal.
@@ -148,15 +144,6 @@ public:
     int PictureWidth() const { return BitmapWidth; }
     int PictureHeight() const { return BitmapHeight; }
 
-    // Layout arithmetic for a client area of w x h: BoardRect and every
-    // in-play cell's geometry. Returns the cell pitch (for the label font);
-    // {0, 0} when the board has no pieces.
-    TSize LayOutCells(int w, int h);
-    // +1 zoom in, -1 zoom out, 0 fit; sends SizeBoard when the step changed.
-    void Zoom(int direction);
-
-    // The in-play cell containing the point, or null (grid gaps, margins).
-    TTombol* CellAt(int x, int y) const;
     bool IsSliding() const { return PuzzleType == Sliding; }
 
     TTombol* Pieces[MaxPieces][MaxPieces];
@@ -166,15 +153,8 @@ public:
     int PiecesX, PiecesY;
     std::uint8_t GameKind = Alphabet;
     std::uint8_t PuzzleType = Sliding;
-    bool ShowFalse = false;
-    bool Effect3D = true;
     bool NotPlaying = true;
     bool SoundOn = false;
-    bool ShowGrid = false;
-    bool FitIn = false;
-    int ZoomStep = 1;
-    TColor FontColor = 0xFF0000;
-    TRect BoardRect;
     // Every move and swap of the game in progress.
     TMoveHistory History;
 

@@ -70,19 +70,19 @@ void TPuzzle::SetBackgroundColor(engine::TColor color)
 
 void TPuzzle::Set3DEffect(bool on)
 {
-    Effect3D = on;
+    Look.Effect3D = on;
     RedrawPieces();
 }
 
 void TPuzzle::SetShowFalse(bool on)
 {
-    ShowFalse = on;
+    Look.ShowFalse = on;
     RedrawPieces();
 }
 
 void TPuzzle::SetFitIn(bool on)
 {
-    FitIn = on;
+    Look.FitIn = on;
     Zoom(0);
     LayOut();
     RepaintAll();
@@ -100,7 +100,7 @@ void TPuzzle::SetFont(platform::TLogFont& lf, engine::TColor color)
 {
     lf.lfWidth = (width() / PiecesX) / 5;
     lf.lfHeight = (height() / PiecesY) * 3 / 4;
-    FontColor = color;
+    Look.FontColor = color;
     Font = lf;
     CurrentFontSource = lf;
     CurrentFont = platform::FontFromLogFont(lf);
@@ -138,9 +138,17 @@ void TPuzzle::InvalidateCell(const TTombol& cell) { RepaintRect(CellQRect(cell))
 
 void TPuzzle::InvalidateBoard(bool) { RepaintAll(); }
 
-void TPuzzle::SizeBoard() { LayOut(); }
+void TPuzzle::ResetLayout()
+{
+    ResetBoardRect(*this, Look, width(), height());
+    LayOut();
+}
 
-engine::TSize TPuzzle::ClientSize() const { return {width(), height()}; }
+void TPuzzle::Zoom(int direction)
+{
+    if (view::Zoom(*this, Look, direction, width(), height()))
+        LayOut();
+}
 
 void TPuzzle::PictureReleased()
 {
@@ -219,7 +227,7 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
         dc.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Background);
 
     if (GameKind == engine::Picture) {
-        const engine::TRect& b = BoardRect;
+        const engine::TRect& b = Look.BoardRect;
         dc.SelectPen(DarkPenColor);
         dc.MoveTo(b.left - 1, b.top - 1);
         dc.LineTo(b.right, b.top - 1);
@@ -249,7 +257,7 @@ void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool er
     const int r = cell.CellX + cell.CellWidth, b = cell.CellY + cell.CellHeight;
     if (GameKind != engine::Picture && erase)
         dc.FillRect(l, t, r, b, cell.Color);
-    if (Effect3D)
+    if (Look.Effect3D)
         DrawBevel(dc, l, t, r, b, pressed);
     if (GameKind == engine::Alphabet || GameKind == engine::Numeric)
         DrawLabel(dc, cell, l, t, r, b, pressed);
@@ -267,7 +275,7 @@ const TPieceFrame* TPuzzle::FrameOf(const platform::TDC& dc, const TTombol& cell
     if (device.isEmpty())
         return nullptr;
     const bool marked = Misplaced(cell);
-    const int look = (Effect3D ? 1 : 0) | (marked ? 2 : 0);
+    const int look = (Look.Effect3D ? 1 : 0) | (marked ? 2 : 0);
     if (const TPieceFrame* frame = ScreenPicture.FindFrame(device, look))
         return frame;
     return &ScreenPicture.KeepFrame(device, look, MakeFrame(w, h, device, scale, marked));
@@ -297,7 +305,7 @@ const QImage* TPuzzle::KeptPiece(const platform::TDC& dc, const TTombol& cell)
     const int w = cell.CellWidth, h = cell.CellHeight;
     const QRect device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + w, cell.CellY + h, scale);
     const bool marked = Misplaced(cell);
-    const int look = (Effect3D ? 1 : 0) | (marked ? 2 : 0);
+    const int look = (Look.Effect3D ? 1 : 0) | (marked ? 2 : 0);
     const engine::TRect source = SliceSource(cell);
     const QImage* piece = ScreenPicture.FindPiece(Bitmap, source, device.size(), scale, look);
     if (!piece) {
@@ -339,7 +347,7 @@ TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool mar
     frame.Under = canvas();
     if (frame.Under.isNull())
         return frame;
-    if (Effect3D) {
+    if (Look.Effect3D) {
         QPainter painter(&frame.Under);
         platform::TDC under(painter);
         DrawBevel(under, 0, 0, w, h, false);
@@ -420,7 +428,7 @@ void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, in
     const QSize extent = dc.GetTextExtent(text);
     const int dx = ((r - l) - extent.width()) / 2;
     const int dy = ((b - t) - extent.height()) / 2;
-    if (Effect3D) {
+    if (Look.Effect3D) {
         if (pressed) {
             dc.SetTextColor(0x000000);
             dc.TextOut(l + dx + 1, t + dy + 1, text);
@@ -433,13 +441,13 @@ void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, in
             dc.TextOut(l + dx + 3, t + dy + 3, text);
         }
     }
-    dc.SetTextColor(FontColor);
+    dc.SetTextColor(Look.FontColor);
     dc.TextOut(l + dx, t + dy, text);
 }
 
 engine::TRect TPuzzle::SliceDest(int l, int t, int r, int b, bool pressed) const
 {
-    if (!Effect3D)
+    if (!Look.Effect3D)
         return {l, t, r, b};
     // Inside the bevel; a pressed piece sinks a pixel.
     const int sink = pressed ? 1 : 0;
@@ -450,12 +458,12 @@ engine::TRect TPuzzle::SliceSource(const TTombol& cell) const
 {
     const engine::TRect& s = cell.SrcRect;
     // Under the bevel the slice is shown from inside its edges.
-    return Effect3D ? engine::TRect{s.left + 1, s.top + 1, s.right - 1, s.bottom - 1} : s;
+    return Look.Effect3D ? engine::TRect{s.left + 1, s.top + 1, s.right - 1, s.bottom - 1} : s;
 }
 
 bool TPuzzle::Misplaced(const TTombol& cell) const
 {
-    return ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY);
+    return Look.ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY);
 }
 
 void TPuzzle::DrawMark(platform::TDC& dc, const engine::TRect& d)
@@ -493,7 +501,7 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
     if (Misplaced(cell))
         DrawMark(dc, d);
 
-    if (!Effect3D && PuzzleType != engine::Sliding && pressed) {
+    if (!Look.Effect3D && PuzzleType != engine::Sliding && pressed) {
         const int mx = l + (r - l) / 2, my = t + (b - t) / 2;
         dc.SelectPen(LightPenColor);
         dc.MoveTo(mx, t);
@@ -528,7 +536,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint p = event->position().toPoint();
-    if (!BoardRect.Contains(p.x(), p.y()))
+    if (!Look.BoardRect.Contains(p.x(), p.y()))
         return;
     // No explicit grab: Qt keeps the mouse with the widget that took the
     // press until the button goes up, so the release comes back here wherever

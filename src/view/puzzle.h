@@ -15,6 +15,7 @@
 #include "pictures/saved_game.h"
 #include "platform/logfont.h"
 #include "view/board_image.h"
+#include "view/board_layout.h"
 #include "view/puzzle_assist.h"
 
 #include <QFont>
@@ -122,14 +123,23 @@ public:
     void PaintCell(const engine::TTombol& cell) override;
     void InvalidateCell(const engine::TTombol& cell) override;
     void InvalidateBoard(bool erase) override;
-    void SizeBoard() override;
-    engine::TSize ClientSize() const override;
+    void ResetLayout() override;
     void PictureReleased() override;
     void PieceMoved() override;
     void PuzzleSolved() override;
     void PlaySound(int resource) override;
 
     QSize sizeHint() const override { return QSize(302, 200); }
+
+    // How the board looks and sits in the window; the rules never read it.
+    BoardLook Look;
+    // The board's size message: lay the cells out anew for the window.
+    void SizeBoard() { LayOut(); }
+    // +1 zoom in, -1 zoom out, 0 fit; lays the cells out anew when the step
+    // changed.
+    void Zoom(int direction);
+    engine::TSize LayOutCells(int w, int h) { return view::LayOutCells(*this, Look, w, h); }
+    engine::TTombol* CellAt(int x, int y) const { return view::CellAt(*this, Look, x, y); }
 
     // Hint, solution playback, jigsaw drag and keyboard cursor (puzzle_assist.cpp).
     TBoardAssist Assist{*this};

@@ -126,11 +126,11 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit()
     QCOMPARE(g.Board().Pieces[2][1]->SrcRect, (engine::TRect{600, 800, 1200, 1200}));
     QCOMPARE(g.Board().CountMisplaced(), 0);
     // Zoomed down until it fits the board window.
-    QVERIFY(g.Board().ZoomStep < 0);
-    QVERIFY(g.Board().BoardRect.right <= g.Board().width());
-    QVERIFY(g.Board().BoardRect.bottom <= g.Board().height());
-    QVERIFY(g.Board().BoardRect.Width() > g.Board().width() * 3 / 4
-            || g.Board().BoardRect.Height() > g.Board().height() * 3 / 4);
+    QVERIFY(g.Board().Look.ZoomStep < 0);
+    QVERIFY(g.Board().Look.BoardRect.right <= g.Board().width());
+    QVERIFY(g.Board().Look.BoardRect.bottom <= g.Board().height());
+    QVERIFY(g.Board().Look.BoardRect.Width() > g.Board().width() * 3 / 4
+            || g.Board().Look.BoardRect.Height() > g.Board().height() * 3 / 4);
     QCOMPARE(g.Frame->MessageLabel()->text(), path);
     QVERIFY(!g.Checked(CM_ALPHABET) && !g.Checked(CM_NUMERIC) && g.Checked(CM_SLIDING));
     QCOMPARE(g.Prompts.Records.front().text, QString("Open Image"));

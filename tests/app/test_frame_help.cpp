@@ -298,7 +298,7 @@ private slots:
         view::TPuzzle& b = g.Board();
         const QList<int> numbers = g.Numbers();
         engine::TTombol* from = g.Cell(1, 1);
-        const QPoint end = offBoard ? QPoint(b.BoardRect.right + 5, b.BoardRect.bottom + 5) : Game::Centre(*from);
+        const QPoint end = offBoard ? QPoint(b.Look.BoardRect.right + 5, b.Look.BoardRect.bottom + 5) : Game::Centre(*from);
         QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*from));
         QTest::mouseMove(&b, Game::Centre(*g.Cell(3, 2)));
         QTest::mouseMove(&b, end);

@@ -44,10 +44,10 @@ struct Seen {
                     .arg(b.EmptyY)
                     .arg(b.GameKind)
                     .arg(b.PuzzleType)
-                    .arg(b.BoardRect.left)
-                    .arg(b.BoardRect.top)
-                    .arg(b.BoardRect.right)
-                    .arg(b.BoardRect.bottom)
+                    .arg(b.Look.BoardRect.left)
+                    .arg(b.Look.BoardRect.top)
+                    .arg(b.Look.BoardRect.right)
+                    .arg(b.Look.BoardRect.bottom)
                     .arg(frame.Board().Bitmap().width())
                     .arg(frame.Board().Bitmap().height());
         Picture = frame.PictureName().value_or("<none>");
@@ -206,18 +206,18 @@ void TestStartup::pictureFollowsTheWindowItGets()
     QVERIFY(bottomOfLastRow() <= b.height());
     if (zoomedFirst)
         game.Frame->Command(CM_ZOOMOUT);
-    const engine::TRect before = b.BoardRect;
+    const engine::TRect before = b.Look.BoardRect;
 
     game.Frame->resize(900, 450);
     QCoreApplication::processEvents();
     QVERIFY(b.height() < 450);
     if (zoomedFirst) {
-        QCOMPARE(b.BoardRect, before);
+        QCOMPARE(b.Look.BoardRect, before);
     } else {
         QVERIFY2(bottomOfLastRow() <= b.height(),
                  qPrintable(QString("last row ends at %1 of %2").arg(bottomOfLastRow()).arg(b.height())));
-        QVERIFY(b.BoardRect.right <= b.width());
-        QVERIFY(b.BoardRect.Height() < before.Height());
+        QVERIFY(b.Look.BoardRect.right <= b.width());
+        QVERIFY(b.Look.BoardRect.Height() < before.Height());
     }
 }
 

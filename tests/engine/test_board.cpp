@@ -51,10 +51,7 @@ private slots:
         QCOMPARE(board.CurEmptyY, 4);
         QCOMPARE(board.GameKind, Alphabet);
         QCOMPARE(board.PuzzleType, Sliding);
-        QVERIFY(board.Effect3D && board.NotPlaying && !board.FitIn && !board.ShowFalse);
-        QCOMPARE(board.ZoomStep, 1);
-        QCOMPARE(board.FontColor, TColor(0xFF0000));
-        QCOMPARE(board.BoardRect, TRect{});
+        QVERIFY(board.NotPlaying);
         const TTombol& c = *board.Pieces[19][7];
         QCOMPARE(c.Owner, &board);
         QCOMPARE(c.PosX, 7);

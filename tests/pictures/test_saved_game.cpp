@@ -20,10 +20,7 @@ using namespace pictures;
 
 namespace {
 
-class Events : public engine::NullPuzzleEvents {
-public:
-    engine::TSize ClientSize() const override { return {640, 480}; }
-};
+class Events : public engine::NullPuzzleEvents {};
 
 // A fixed sequence (a small linear congruential generator), so every
 // scramble is the same.
@@ -137,7 +134,7 @@ class SavedGameTest : public QObject {
     Events Sink;
     FixedRandom Random;
 
-    // A scrambled sliding game of the given size on a picture, laid out.
+    // A scrambled sliding game of the given size on a picture.
     std::unique_ptr<engine::Board> GameInProgress(int columns, int rows, std::uint8_t type)
     {
         auto b = std::make_unique<engine::Board>(3, 3, &Sink, &Random);
@@ -145,7 +142,6 @@ class SavedGameTest : public QObject {
         b->SetPieces(columns, rows);
         b->SetPuzzleType(type);
         b->Scramble();
-        b->LayOutCells(640, 480);
         return b;
     }
 

@@ -1,6 +1,5 @@
 // A fake board window for engine tests: records every request of the board
-// as a short text ("paint 1,2", "moved", "sound 11"...) and lays the cells
-// out on a fixed client size when the board asks for it.
+// as a short text ("paint 1,2", "moved", "sound 11"...).
 #pragma once
 
 #include "engine/board.h"
@@ -11,13 +10,7 @@ namespace testing_support {
 
 class RecordingEvents : public engine::IPuzzleEvents {
 public:
-    explicit RecordingEvents(int clientWidth = 300, int clientHeight = 300)
-        : Client{clientWidth, clientHeight}
-    {
-    }
-
     engine::Board* Board = nullptr;
-    engine::TSize Client;
     QStringList Log;
 
     QStringList Only(const QString& prefix) const
@@ -35,13 +28,7 @@ public:
         Log << QString("inval %1,%2").arg(c.PosX).arg(c.PosY);
     }
     void InvalidateBoard(bool erase) override { Log << (erase ? "board erase" : "board"); }
-    void SizeBoard() override
-    {
-        Log << "size";
-        if (Board)
-            Board->LayOutCells(Client.cx, Client.cy);
-    }
-    engine::TSize ClientSize() const override { return Client; }
+    void ResetLayout() override { Log << "size"; }
     void PictureReleased() override { Log << "release"; }
     void PieceMoved() override { Log << "moved"; }
     void PuzzleSolved() override { Log << "solved"; }

@@ -97,8 +97,8 @@ private slots:
         QFETCH(qreal, scale);
         engine::ClockSeededRandom random(11);
         view::TPuzzle board(nullptr, 3, 3, &random);
-        board.ShowGrid = grid;
-        board.Effect3D = effect;
+        board.Look.ShowGrid = grid;
+        board.Look.Effect3D = effect;
         SetUp(board, client, picture, columns, rows);
         if (jigsaw)
             board.SetPuzzleType(engine::Jigsaw);
@@ -162,7 +162,7 @@ private slots:
         case 1: board.Zoom(-1); break;
         case 2: board.SetFitIn(true); break;
         case 3:
-            board.ShowGrid = true;
+            board.Look.ShowGrid = true;
             board.LayOut();
             break;
         case 4: board.Set3DEffect(false); break;
@@ -206,8 +206,8 @@ private slots:
         QFETCH(bool, grid);
         engine::ClockSeededRandom random(3);
         board_test::RecordingBoard board(nullptr, 3, 3, &random);
-        board.Effect3D = effect;
-        board.ShowGrid = grid;
+        board.Look.Effect3D = effect;
+        board.Look.ShowGrid = grid;
         SetUp(board, QSize(520, 400), QSize(640, 480), 5, 4);
         board.Scramble();
         board.SetShowFalse(true);
@@ -261,7 +261,7 @@ private slots:
         QFETCH(bool, effect);
         QFETCH(bool, kept);
         view::TPuzzle board;
-        board.Effect3D = effect;
+        board.Look.Effect3D = effect;
         board.resize(202, 202);
         board.LayOut();
         board.SetPicture(Checkerboard(400, 400));
@@ -269,7 +269,7 @@ private slots:
         board.Unscramble();
         board.LayOutPicture();
         board.Zoom(0);
-        QCOMPARE(board.ZoomStep, -5);  // scale 0.5: 200 x 200
+        QCOMPARE(board.Look.ZoomStep, -5);  // scale 0.5: 200 x 200
         board.SetBoardImageKept(kept);
         const engine::TTombol& cell = *board.Pieces[1][1];
         const QRect inside = QRect(cell.CellX + 3, cell.CellY + 3, cell.CellWidth - 6, cell.CellHeight - 6);

@@ -155,7 +155,7 @@ private slots:
         QFETCH(QRect, dest);
         view::TPuzzle board;
         const QImage picture = SetUpPicture(board);
-        board.Effect3D = effect;
+        board.Look.Effect3D = effect;
         engine::TTombol& cell = *board.Pieces[1][2];  // column 2, row 1
         QCOMPARE(board.Pieces[1][2]->SrcRect, (engine::TRect{200, 100, 300, 200}));
         if (pressed)
@@ -214,7 +214,7 @@ private slots:
                 to.HomeX = from.HomeX;
                 to.HomeY = from.HomeY;
             }
-        fresh.ShowFalse = true;
+        fresh.Look.ShowFalse = true;
         fresh.CurEmptyX = 2;
         fresh.CurEmptyY = 3;
         QCOMPARE(Render(fresh), first);
@@ -241,7 +241,7 @@ private slots:
         board.SetPieces(3, 3);
         board.Unscramble();
         board.LayOutPicture();
-        QCOMPARE(board.BoardRect, (engine::TRect{1, 1, 601, 601}));
+        QCOMPARE(board.Look.BoardRect, (engine::TRect{1, 1, 601, 601}));
         const QImage img = Render(board);
         for (const engine::TTombol* cell : {board.Pieces[0][0], board.Pieces[1][1], board.Pieces[0][1]}) {
             const int dl = cell->CellX + 2, dt = cell->CellY + 1;
@@ -255,7 +255,7 @@ private slots:
     {
         view::TPuzzle board;
         SetUpPicture(board);
-        board.Effect3D = false;
+        board.Look.Effect3D = false;
         board.SetShowFalse(true);
         engine::TTombol& marked = *board.Pieces[0][0];
         marked.HomeX = 1;  // as if the piece from column 1 sat here
@@ -396,14 +396,14 @@ private slots:
         dc.SetTextColor(0x000000);
         dc.TextOut(x + 1, y + 1, text);
         dc.TextOut(x + 2, y + 2, text);
-        dc.SetTextColor(board.FontColor);
+        dc.SetTextColor(board.Look.FontColor);
         dc.TextOut(x, y, text);
         p.end();
 
         const QRect area = board_test::CellRect(cell).adjusted(2, 2, -2, -2);
-        const PixelSet label = PixelsOf(ref, Rgb(board.FontColor), area);
+        const PixelSet label = PixelsOf(ref, Rgb(board.Look.FontColor), area);
         QVERIFY(label.size() > 10);
-        QCOMPARE(PixelsOf(img, Rgb(board.FontColor), area), label);
+        QCOMPARE(PixelsOf(img, Rgb(board.Look.FontColor), area), label);
         // A pressed label has a two-pixel black shadow; a raised one none.
         const PixelSet shadow = PixelsOf(img, qRgb(0, 0, 0), area);
         if (pressed)
@@ -416,7 +416,7 @@ private slots:
     {
         view::TPuzzle board;
         SetUpPicture(board, 400, 350);
-        QCOMPARE(board.BoardRect, (engine::TRect{1, 1, 301, 301}));
+        QCOMPARE(board.Look.BoardRect, (engine::TRect{1, 1, 301, 301}));
         QImage img = Render(board);
         for (const QPoint& p : {QPoint(0, 0), QPoint(150, 0), QPoint(301, 0), QPoint(301, 150), QPoint(301, 301),
                                 QPoint(150, 301), QPoint(0, 301), QPoint(0, 150)})
@@ -447,7 +447,7 @@ private slots:
     void backgroundThroughEmptyCellAndGaps()
     {
         view::TPuzzle board;
-        board.ShowGrid = true;
+        board.Look.ShowGrid = true;
         SetUpLetters(board);
         board.SetBackgroundColor(0x123456);
         const QRgb bg = qRgb(0x56, 0x34, 0x12);

@@ -80,7 +80,7 @@ private slots:
                 board.Set3DEffect(on);
             else
                 board.SetShowFalse(on);
-            QCOMPARE(option == "3d" ? board.Effect3D : board.ShowFalse, on);
+            QCOMPARE(option == "3d" ? board.Look.Effect3D : board.Look.ShowFalse, on);
             for (int r = 0; r < board.PiecesY; ++r)
                 for (int c = 0; c < board.PiecesX; ++c)
                     if (board.Pieces[r][c]->Number != 0)

@@ -29,8 +29,8 @@ private slots:
         view::TPuzzle board;
         board.resize(302, 200);
         board.LayOut();
-        QCOMPARE(board.BoardRect.left, 2);
-        QCOMPARE(board.BoardRect.top, 2);
+        QCOMPARE(board.Look.BoardRect.left, 2);
+        QCOMPARE(board.Look.BoardRect.top, 2);
         QCOMPARE(board.Pieces[0][1]->CellX - board.Pieces[0][0]->CellX, 100);
         QCOMPARE(board.Pieces[1][0]->CellY - board.Pieces[0][0]->CellY, 66);
         QCOMPARE(board.Font.lfWidth, 20);
@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(board.Font.lfFaceName, std::string("Arial"));
         QCOMPARE(board.LabelFont().pixelSize() > 30, true);
         // The grid narrows every cell but those of the last column and row.
-        board.ShowGrid = true;
+        board.Look.ShowGrid = true;
         board.LayOut();
         QCOMPARE(board.Pieces[0][0]->CellWidth, 99);
         QCOMPARE(board.Pieces[0][1]->CellWidth, 99);
@@ -83,8 +83,8 @@ private slots:
         puzzle.Unscramble();
         puzzle.LayOutPicture();
         puzzle.Zoom(0);
-        QCOMPARE(puzzle.ZoomStep, step);
-        QCOMPARE(puzzle.BoardRect, (engine::TRect{board.x(), board.y(), board.width(), board.height()}));
+        QCOMPARE(puzzle.Look.ZoomStep, step);
+        QCOMPARE(puzzle.Look.BoardRect, (engine::TRect{board.x(), board.y(), board.width(), board.height()}));
         QCOMPARE(puzzle.Pieces[0][0]->CellX, 1);
         QCOMPARE(puzzle.Pieces[0][0]->CellY, 1);
     }
@@ -110,12 +110,12 @@ private slots:
         board.Unscramble();
         board.LayOutPicture();
         board.Zoom(0);
-        QCOMPARE(board.ZoomStep, 0);
-        const engine::TRect before = board.BoardRect;
+        QCOMPARE(board.Look.ZoomStep, 0);
+        const engine::TRect before = board.Look.BoardRect;
         board.Clear();
         board.Zoom(direction);
-        QCOMPARE(board.ZoomStep, 0);
-        QCOMPARE(board.BoardRect, before);
+        QCOMPARE(board.Look.ZoomStep, 0);
+        QCOMPARE(board.Look.BoardRect, before);
         QCOMPARE(board.Whole, 0);
     }
 
@@ -129,17 +129,17 @@ private slots:
         board.Zoom(0);
         for (int i = 0; i < 3; ++i)
             board.Zoom(1);
-        QCOMPARE(board.ZoomStep, 3);
-        QCOMPARE(board.BoardRect.right - board.BoardRect.left, 831);
+        QCOMPARE(board.Look.ZoomStep, 3);
+        QCOMPARE(board.Look.BoardRect.right - board.Look.BoardRect.left, 831);
         QCOMPARE(board.Pieces[0][1]->CellX - board.Pieces[0][0]->CellX, 277);
         // Zoom out walks back; fit-in fits the zoom and stretches the board to the window.
         board.Zoom(-1);
-        QCOMPARE(board.ZoomStep, 2);
+        QCOMPARE(board.Look.ZoomStep, 2);
         board.SetFitIn(true);
-        QVERIFY(board.FitIn);
-        QCOMPARE(board.ZoomStep, 0);
+        QVERIFY(board.Look.FitIn);
+        QCOMPARE(board.Look.ZoomStep, 0);
         QCOMPARE(board.Pieces[0][1]->CellX - board.Pieces[0][0]->CellX, 666);
-        QCOMPARE(board.BoardRect.left, (2000 - 1998) / 2 + 1);
+        QCOMPARE(board.Look.BoardRect.left, (2000 - 1998) / 2 + 1);
     }
 
     void pressDragReleaseElsewhereMovesThePressedPiece()
@@ -208,7 +208,7 @@ private slots:
     {
         QFETCH(QPoint, point);
         view::TPuzzle board;
-        board.ShowGrid = true;
+        board.Look.ShowGrid = true;
         StartLetters(board);
         QSignalSpy moved(&board, &view::TPuzzle::pieceMoved);
         QTest::mousePress(&board, Qt::LeftButton, {}, point);
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(lf.lfWidth, 20);
         QCOMPARE(lf.lfHeight, 49);
         QCOMPARE(board.Font, lf);
-        QCOMPARE(board.FontColor, engine::TColor(0x0000FF));
+        QCOMPARE(board.Look.FontColor, engine::TColor(0x0000FF));
         QCOMPARE(board.LabelFont().weight(), QFont::Bold);
         // A layout keeps the face and weight and sets the size from the pitch.
         board.resize(602, 400);
