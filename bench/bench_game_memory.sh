@@ -9,8 +9,9 @@
 set -euo pipefail
 width=${1:-6000}
 height=${2:-4000}
-source "$(dirname "$0")/../scripts/xvfb_session.sh"
+source "$(dirname "$0")/../scripts/checks/xvfb_session.sh"
 pikora_build
+pikora_need time procps
 cmake --build "$build" --target bench_jpeg -j "$(nproc)" >/dev/null
 pikora_xvfb_start 1920x1080
 photo=$(mktemp --suffix=.jpg)

@@ -7,7 +7,7 @@
 # ratio. Usage: bench/bench_startup.sh [runs]
 set -euo pipefail
 runs=${1:-9}
-source "$(dirname "$0")/../scripts/xvfb_session.sh"
+source "$(dirname "$0")/../scripts/checks/xvfb_session.sh"
 pikora_build
 pikora_xvfb_start 1280x800
 trap 'pikora_xvfb_stop' EXIT

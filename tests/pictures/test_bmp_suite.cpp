@@ -2,7 +2,7 @@
 // shared test-data folder beside the repository) through the picture loader
 // and checks the outcome each one must have; the good ones are compared
 // with the suite's own PNG renderings, and so are the previews of the
-// compressed ones the board refuses. Skipped when the folder is absent.
+// compressed ones the board refuses. Reported skipped when the folder is absent.
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
 #include "pictures/picture_loader.h"
@@ -52,7 +52,7 @@ private slots:
     void initTestCase()
     {
         if (!QFileInfo(SharedDir() + "/bmpsuite").isDir())
-            QSKIP("the shared test data are not beside this repository");
+            QSKIP(qPrintable("no test data: " + QDir::cleanPath(SharedDir() + "/bmpsuite") + " is not there"));
     }
 
     void table_data()

@@ -16,7 +16,7 @@ import os
 import random
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "sounds")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "sounds")
 
 
 def riff(chunks):

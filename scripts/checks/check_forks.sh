@@ -4,12 +4,12 @@
 # audio, starts a sliding game (F2) and presses 400 arrow keys, then lists
 # every process the game created (clone without CLONE_VM, fork, vfork),
 # those before the first key apart. Fails when the keys made any.
-#   scripts/check_forks.sh [PICTURE]   PICTURE: played cut into 4 x 4 pieces
+#   scripts/checks/check_forks.sh [PICTURE]   PICTURE: played cut into 4 x 4 pieces
 set -euo pipefail
 picture=${1:-}
 source "$(dirname "$0")/xvfb_session.sh"
-bash "$root/scripts/deps.sh" strace >/dev/null
 pikora_build
+pikora_need strace procps
 pikora_xvfb_start 1280x800
 trap 'pikora_xvfb_stop' EXIT
 # As on a player's machine: no fixed audio driver, no bus address.

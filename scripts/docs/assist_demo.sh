@@ -8,10 +8,9 @@
 # way); its pieces are read from a game saved with Ctrl+S. That game ends
 # with the best-time prompt, and its time is kept.
 set -euo pipefail
-source "$(dirname "$0")/xvfb_session.sh"
-bash "$root/scripts/deps.sh" xvfb xdotool imagemagick
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target pikora -j 8 >/dev/null
+source "$(dirname "$0")/../checks/xvfb_session.sh"
+pikora_build
+pikora_need bc
 pikora_xvfb_start 1280x800
 trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
 
@@ -26,7 +25,6 @@ convert -size 800x600 gradient:'#fbd786'-'#c6426e' \
 
 pikora_launch
 sleep 1
-mkdir -p "$root/docs"
 shot() { pikora_shot "$@"; }
 # No window manager runs here, so the keyboard focus is handed over by hand.
 focus() { xdotool windowfocus --sync "$window"; sleep 0.2; }

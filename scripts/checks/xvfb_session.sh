@@ -1,18 +1,41 @@
-# Sourced by the scripts that run Pikora under a virtual X server: builds the
-# game, copies it into a scratch folder as a portable copy (an empty
-# pikora.ini beside it, so its settings and best times land there, not in
-# the user's data folder) and starts Xvfb on a free display.
+# Sourced by the scripts that run Pikora under a virtual X server (the checks
+# here, the screenshot makers in scripts/docs/, the benchmarks of the whole
+# game): builds the game, copies it into a scratch folder as a portable copy
+# (an empty pikora.ini beside it, so its settings and best times land there,
+# not in the user's data folder) and starts Xvfb on a free display.
+# Run by ctest, $PIKORA_GAME names the game already built: nothing is built
+# or installed then, and a tool that is missing makes the script exit with
+# 77, which ctest reports as skipped. $PIKORA_SHOTS is the folder the
+# screenshots go to (docs/ by default).
+#   pikora_need PACKAGE...    installs what is missing (or skips, see above)
+#   pikora_build              the tools every session needs, and the game
 #   pikora_xvfb_start [WxH]   sets DISPLAY, PIKORA_RUN_DIR, PIKORA_EXE
 #   pikora_wm_start           starts openbox on that display (PIKORA_WM_PID)
 #   pikora_launch [ARG...]    starts the game, waits for its window; sets
 #                             game (its pid) and window (its id), or fails
-#   pikora_shot NAME [DELAY]  a screenshot of the whole screen into docs/NAME
+#   pikora_shot NAME [DELAY]  a screenshot of the whole screen into $PIKORA_SHOTS/NAME
 #   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${PIKORA_BUILD_DIR:-$root/build}
+PIKORA_SHOTS=${PIKORA_SHOTS:-$root/docs}
+
+pikora_need() {
+  if [ -z "${PIKORA_GAME:-}" ]; then
+    bash "$root/scripts/deps.sh" "$@"
+    return
+  fi
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$(basename "$0"): skipped, $p is not installed (bash scripts/deps.sh --tests installs it)"
+      exit 77
+    fi
+  done
+}
 
 pikora_build() {
-  bash "$root/scripts/deps.sh" xvfb xdotool imagemagick
+  pikora_need xvfb xdotool imagemagick
+  [ -n "${PIKORA_GAME:-}" ] && return
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --target pikora -j "${PIKORA_JOBS:-$(nproc)}" >/dev/null
 }
@@ -20,7 +43,7 @@ pikora_build() {
 pikora_xvfb_start() {
   local size=${1:-1280x800}
   PIKORA_RUN_DIR=$(mktemp -d)
-  cp "$build/src/app/pikora" "$PIKORA_RUN_DIR/"
+  cp "${PIKORA_GAME:-$build/src/app/pikora}" "$PIKORA_RUN_DIR/pikora"
   : >"$PIKORA_RUN_DIR/pikora.ini"
   PIKORA_EXE=$PIKORA_RUN_DIR/pikora
   mkdir -m 700 -p "$PIKORA_RUN_DIR/xdg"
@@ -35,6 +58,7 @@ pikora_xvfb_start() {
     [ -s "$fdfile" ] && break
     sleep 0.05
   done
+  [ -s "$fdfile" ] || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$fdfile")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
@@ -42,7 +66,7 @@ pikora_xvfb_start() {
 # A window manager that places the frame and gives it a title bar, as a
 # desktop does.
 pikora_wm_start() {
-  bash "$root/scripts/deps.sh" openbox x11-utils
+  pikora_need openbox x11-utils
   openbox >/dev/null 2>&1 &
   PIKORA_WM_PID=$!
   for _ in $(seq 100); do
@@ -71,9 +95,9 @@ pikora_launch() {
 
 pikora_shot() {
   sleep "${2:-0.7}"
-  mkdir -p "$root/docs"
-  import -window root "$root/docs/$1"
-  echo "saved docs/$1"
+  mkdir -p "$PIKORA_SHOTS"
+  import -window root "$PIKORA_SHOTS/$1"
+  echo "saved $PIKORA_SHOTS/$1"
 }
 
 pikora_xvfb_stop() {

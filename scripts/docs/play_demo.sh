@@ -10,7 +10,7 @@
 # (play-7-thumbnail.png) and the Game menu with the recent file
 # (play-8-recent.png).
 set -euo pipefail
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../checks/xvfb_session.sh"
 pikora_build
 pikora_xvfb_start 1280x800
 trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
@@ -26,7 +26,6 @@ convert -size 960x640 gradient:'#87ceeb'-'#1e3c72' \
 pikora_launch
 sleep 1
 shot() { pikora_shot "$@"; }
-mkdir -p "$root/docs"
 
 # No window manager runs here, so the keyboard focus is handed over by hand.
 focus() { xdotool windowfocus --sync "$window"; sleep 0.2; }

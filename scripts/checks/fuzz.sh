@@ -3,11 +3,11 @@
 # UBSan (our own libraries instrumented for coverage; Qt and libjpeg-turbo
 # come from the system and are not) and runs each for the
 # given number of seconds (default 60), starting from the seed corpus.
-# Usage: scripts/fuzz.sh [seconds] [target...]   (targets: bmp savedgame profile jpeg)
+# Usage: scripts/checks/fuzz.sh [seconds] [target...]   (targets: bmp savedgame profile jpeg)
 # Findings land in <build>/fuzz-work/<target>/artifacts; the grown corpus
 # stays there too, the seeds in fuzz/corpus are never touched.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")

@@ -4,16 +4,17 @@
 # yellow band, which must be on the screen once the game has started. The
 # picture is sized so that its fit is tight at the maximized size the frame
 # is given before the window manager takes its title bar. Saves the screen
-# as docs/startup-fit.png. Usage: scripts/startup_fit_check.sh [EXECUTABLE]
-# (the game as built here by default).
+# as startup-fit.png in $PIKORA_SHOTS (docs/ by default).
+# Usage: scripts/checks/startup_fit_check.sh [EXECUTABLE] (the game as built
+# here by default).
 set -euo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 if [ -n "${1:-}" ]; then
-  bash "$root/scripts/deps.sh" xvfb xdotool imagemagick
+  pikora_need xvfb xdotool imagemagick
   exe=$1
 else
   pikora_build
-  exe=$build/src/app/pikora
+  exe=${PIKORA_GAME:-$build/src/app/pikora}
 fi
 pikora_xvfb_start 1280x800
 trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
@@ -32,8 +33,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "frame client area: ${WIDTH}x${HEIGHT} at ${X},${Y} on a 1280x800 screen"
 shot=$PIKORA_RUN_DIR/shot.png
 import -window root "$shot"
-mkdir -p "$root/docs"
-cp "$shot" "$root/docs/startup-fit.png"
+mkdir -p "$PIKORA_SHOTS"
+cp "$shot" "$PIKORA_SHOTS/startup-fit.png"
 yellow=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -format '%[fx:round(mean*w*h)]' info:)
 rows=$(convert "$shot" -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -trim -format '%h rows from y %Y' info: 2>/dev/null || echo none)
 echo "yellow bottom band on the screen: $yellow pixels ($rows)"

@@ -2,12 +2,10 @@
 # Starts Pikora under a virtual X server, as a first start shows it, and
 # saves a picture of the whole screen to docs/screenshot.png.
 set -euo pipefail
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../checks/xvfb_session.sh"
 pikora_build
 pikora_xvfb_start 1280x800
 trap 'kill "${game:-}" 2>/dev/null || true; pikora_xvfb_stop' EXIT
 pikora_launch
 sleep 1  # let the first paint settle
-mkdir -p "$root/docs"
-import -window root "$root/docs/screenshot.png"
-echo "saved $root/docs/screenshot.png"
+pikora_shot screenshot.png 0
