@@ -37,9 +37,21 @@ echo "installed: ${#expected[@]} files under $prefix"
 
 # Desktop entry: valid, launching the binary with one file, named by the id.
 entry=$share/applications/$id.desktop
-out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+out=$(desktop-file-validate "$entry" 2>&1) || true
+# SingleMainWindow came with version 1.5 of the desktop entry format, which
+# desktop-file-validate knows from 0.27 on (Debian 13); Debian 12 has 0.26.
+validator=$(dpkg-query -W -f='${Version}' desktop-file-utils 2>/dev/null || echo 0.27)
+if dpkg --compare-versions "$validator" lt 0.27; then
+  out=$(grep -v 'contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format' <<<"$out" || true)
+fi
 if grep -qiE 'error|warning' <<<"$out"; then fail "desktop-file-validate: $out"; fi
 grep -qx 'Exec=pikora %f' "$entry" || fail "Exec line"
+grep -qx 'TryExec=pikora' "$entry" || fail "TryExec line"
+# The class Qt gives the window is the application's name; task bars match
+# it to this entry.
+grep -qx 'StartupWMClass=pikora' "$entry" || fail "StartupWMClass line"
+grep -qx 'SingleMainWindow=true' "$entry" || fail "SingleMainWindow line"
+grep -q '^Keywords=.' "$entry" || fail "Keywords line"
 grep -qx "Icon=$id" "$entry" || fail "Icon line"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "Categories line"
 grep -q '^MimeType=.*application/x-pikora-game;' "$entry" || fail "MimeType line"
@@ -52,6 +64,9 @@ if grep -qE '^[EW]:' <<<"$out"; then fail "appstreamcli validate: $out"; fi
 grep -q "<id>$id</id>" "$meta" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fail "metainfo launchable"
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo release $version"
+grep -q "<project_license>.*</project_license>" "$meta" || fail "metainfo project_license"
+grep -q "<developer id=" "$meta" || fail "metainfo developer"
+if grep -q "<url" "$meta"; then fail "metainfo names a web page, and Pikora has none"; fi
 echo "metainfo: valid ($(tail -n1 <<<"$out" | sed 's/^[^A-Za-z]*//'))"
 
 # The MIME package: well formed, and in a database of its own it names a
@@ -90,6 +105,9 @@ echo "icons: $sizes and scalable"
 if command -v man >/dev/null; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man6/pikora.6" 2>&1 >/dev/null || true)
   [ -z "$warnings" ] || fail "man page: $warnings"
+  for section in KEYS 'SEE ALSO'; do
+    grep -qx ".SH $section" "$share/man/man6/pikora.6" || fail "man page has no $section section"
+  done
   echo "manual page: renders"
 fi
 
