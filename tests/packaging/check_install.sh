@@ -10,7 +10,7 @@ set -euo pipefail
 cmake=$1 build=$2 id=$3 version=$4 mime_type=$5 sizes=${6//;/ }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli xmllint update-mime-database od; do
+for tool in desktop-file-validate appstreamcli xmllint update-mime-database gio xdg-mime mimetype od; do
   command -v "$tool" >/dev/null || fail "$tool is missing (bash scripts/deps.sh --tests installs it)"
 done
 
@@ -69,26 +69,64 @@ grep -q "<developer id=" "$meta" || fail "metainfo developer"
 if grep -q "<url" "$meta"; then fail "metainfo names a web page, and Pikora has none"; fi
 echo "metainfo: valid ($(tail -n1 <<<"$out" | sed 's/^[^A-Za-z]*//'))"
 
-# The MIME package: well formed, and in a database of its own it names a
-# .pkr file and a saved game renamed without an extension.
+# The MIME package: well formed, and in a database made as a desktop's is,
+# of shared-mime-info's own package and ours, a saved game is ours for every
+# reader a desktop asks (QMimeDatabase, which Qt's file dialog and KDE use;
+# GIO, which xdg-mime asks on GNOME, Xfce, MATE and LXDE; File::MimeInfo,
+# which it asks everywhere else), though shared-mime-info gives *.pkr to PGP
+# keys: a "PKR20" file under its own name or another. A real PGP key named
+# .pkr, armored or binary, stays a key, and a text named .pkr is no game.
 package=$share/mime/packages/$id.xml
 xmllint --noout "$package" || fail "xmllint $package"
+freedesktop=/usr/share/mime/packages/freedesktop.org.xml
+[ -f "$freedesktop" ] || fail "$freedesktop is missing (shared-mime-info)"
 mkdir -p "$work/xdg/mime/packages" "$work/home"
-cp "$package" "$work/xdg/mime/packages/"
+cp "$freedesktop" "$package" "$work/xdg/mime/packages/"
 update-mime-database "$work/xdg/mime" 2>"$work/mime.log" || { cat "$work/mime.log" >&2; fail "update-mime-database"; }
 grep -q '^application/x-pikora-game:\*\.pkr$' "$work/xdg/mime/globs" || fail "no *.pkr glob in the database"
-printf 'PKR20\0' >"$work/game.pkr"
-head -c 400 /dev/zero >>"$work/game.pkr"
-cp "$work/game.pkr" "$work/renamed-game"
-: >"$work/empty.pkr"
-printf 'PKR1 is not it\n' >"$work/other"
-types=$(XDG_DATA_HOME=$work/home XDG_DATA_DIRS=$work/xdg "$mime_type" \
-  "$work/game.pkr" "$work/renamed-game" "$work/empty.pkr" "$work/other")
-grep -qx "$work/game.pkr: application/x-pikora-game" <<<"$types" || fail "saved game: $types"
-grep -qx "$work/renamed-game: application/x-pikora-game" <<<"$types" || fail "renamed saved game: $types"
-grep -qx "$work/empty.pkr: application/x-pikora-game" <<<"$types" || fail "by name alone: $types"
-if grep -qx "$work/other: application/x-pikora-game" <<<"$types"; then fail "another file: $types"; fi
-echo "MIME package: .pkr by name and by content"
+files=$work/files
+mkdir "$files"
+printf 'PKR20\0' >"$files/game.pkr"
+head -c 400 /dev/zero >>"$files/game.pkr"
+cp "$files/game.pkr" "$files/renamed-game"
+printf -- '-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEaKQ7rRYJKwYBBAHaRw8BAQdA\n-----END PGP PUBLIC KEY BLOCK-----\n' >"$files/key.pkr"
+# A public-key packet as gpg exports an RSA key: tag 6, a two-byte length, version 4.
+printf '\x99\x01\x0d\x04\x5f\x00\x00\x00\x01\x08\x00' >"$files/binary-key.pkr"
+head -c 260 /dev/zero >>"$files/binary-key.pkr"
+printf 'notes\n' >"$files/notes.pkr"
+printf 'PKR1 is not it\n' >"$files/other"
+cases=(game.pkr=application/x-pikora-game renamed-game=application/x-pikora-game
+  key.pkr=application/pgp-keys binary-key.pkr=application/pgp-keys notes.pkr=-game other=-game)
+
+# Each reader with nothing but the test's database, and no desktop, bus or
+# display to ask instead.
+reader() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+    -u GNOME_DESKTOP_SESSION_ID -u MATE_DESKTOP_SESSION_ID \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent GIO_USE_VFS=local \
+    XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work/xdg" "$@"
+}
+type_by() {
+  local file=$files/$2
+  case $1 in
+    qt) reader "$mime_type" "$file" | sed 's/^.*: //' ;;
+    gio) reader gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p' ;;
+    xdg-mime-gnome) reader XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$file" ;;
+    xdg-mime) reader xdg-mime query filetype "$file" ;;
+  esac
+}
+for by in qt gio xdg-mime-gnome xdg-mime; do
+  for c in "${cases[@]}"; do
+    name=${c%%=*} want=${c#*=}
+    got=$(type_by "$by" "$name") || fail "$by on $name"
+    if [ "$want" = -game ]; then
+      [ -n "$got" ] && [ "$got" != application/x-pikora-game ] || fail "$by: $name is $got"
+    else
+      [ "$got" = "$want" ] || fail "$by: $name is ${got:-nothing}, not $want"
+    fi
+  done
+done
+echo "MIME package: saved games ours, PGP keys named .pkr still keys (QMimeDatabase, gio, xdg-mime)"
 
 # Icons: each PNG as large as its folder says, the SVG an SVG.
 for size in $sizes; do
