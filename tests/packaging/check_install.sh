@@ -54,7 +54,7 @@ grep -qx 'SingleMainWindow=true' "$entry" || fail "SingleMainWindow line"
 grep -q '^Keywords=.' "$entry" || fail "Keywords line"
 grep -qx "Icon=$id" "$entry" || fail "Icon line"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "Categories line"
-grep -q '^MimeType=.*application/x-pikora-game;' "$entry" || fail "MimeType line"
+grep -qx 'MimeType=application/x-pikora-picture;application/x-pikora-game;' "$entry" || fail "MimeType line"
 echo "desktop entry: valid"
 
 # AppStream: no error and no warning.
@@ -127,6 +127,35 @@ for by in qt gio xdg-mime-gnome xdg-mime; do
   done
 done
 echo "MIME package: saved games ours, PGP keys named .pkr still keys (QMimeDatabase, gio, xdg-mime)"
+
+# Pictures: offered, never the default over an image viewer. Beside our
+# entry, a viewer whose desktop file name sorts after ours (as
+# org.xfce.ristretto does), on a desktop that sets no default (as Debian's
+# Xfce): GIO and xdg-mime choose the viewer, GIO still lists Pikora for the
+# picture, and saved games open with Pikora.
+apps=$work/xdg/applications
+mkdir -p "$apps"
+cp "$entry" "$apps/"
+cat >"$apps/x-picture-viewer.desktop" <<'VIEWER'
+[Desktop Entry]
+Type=Application
+Name=Picture Viewer
+Exec=true %U
+MimeType=image/bmp;image/jpeg;image/png;image/gif;image/webp;image/tiff;
+VIEWER
+update-desktop-database "$apps" || fail "update-desktop-database"
+desktops() { reader PATH="$root/bin:$PATH" XDG_CONFIG_HOME="$work/home" XDG_CONFIG_DIRS="$work/none" "$@"; }
+for type in image/bmp image/jpeg image/png image/gif image/webp image/tiff; do
+  out=$(desktops gio mime "$type")
+  grep -q "^Default application for .$type.: x-picture-viewer.desktop$" <<<"$out" || fail "gio: $out"
+  grep -qx $'\t'"$id.desktop" <<<"$out" || fail "gio does not offer Pikora for $type: $out"
+  out=$(desktops xdg-mime query default "$type")
+  [ "$out" = x-picture-viewer.desktop ] || fail "xdg-mime: the default for $type is $out"
+done
+out=$(desktops gio mime application/x-pikora-game)
+grep -q "^Default application for .application/x-pikora-game.: $id.desktop$" <<<"$out" || fail "gio: $out"
+[ "$(desktops xdg-mime query default application/x-pikora-game)" = "$id.desktop" ] || fail "xdg-mime: saved games"
+echo "pictures: offered, the viewer stays their default; saved games open with Pikora"
 
 # Icons: each PNG as large as its folder says, the SVG an SVG.
 for size in $sizes; do
