@@ -12,7 +12,10 @@ add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 # Checked string and memory functions need the optimizer, and give the
 # sanitizers' own interceptors nothing to see: not in Debug, not under ASan.
 if(NOT PIKORA_SANITIZE AND NOT PIKORA_FUZZ)
-  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  set(PIKORA_FORTIFIED $<NOT:$<CONFIG:Debug>>)
+else()
+  set(PIKORA_FORTIFIED 0)
 endif()
+add_compile_definitions($<${PIKORA_FORTIFIED}:_FORTIFY_SOURCE=2>)
 # Relocations resolved at start and then made read-only.
 add_link_options(LINKER:-z,relro LINKER:-z,now)

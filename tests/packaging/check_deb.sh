@@ -6,9 +6,11 @@
 # file list (a game in /usr/games, the manual compressed, the copyright file
 # and changelog), the changelog's version and date, the desktop entry
 # naming the program where it is, and the hardened, stripped binary.
-# Usage: check_deb.sh CPACK BUILD_DIR APP_ID VERSION RELEASE_DATE "ICON SIZES"
+# Usage: check_deb.sh CPACK BUILD_DIR APP_ID VERSION RELEASE_DATE "ICON SIZES" FORTIFIED
+# (FORTIFIED: 1 when the build checks string and memory functions, 0 for
+# Debug and the sanitizer builds)
 set -euo pipefail
-cpack=$1 build=$2 id=$3 version=$4 date=$5 sizes=${6//;/ }
+cpack=$1 build=$2 id=$3 version=$4 date=$5 sizes=${6//;/ } fortified=$7
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian readelf; do
@@ -85,5 +87,9 @@ grep -q 'Type:.*DYN' <<<"$header" || fail "not a position-independent executable
 grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
 grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "not bound at start (-z now)"
 if grep -qE ' \.comment ' <<<"$sections"; then fail ".comment section left in"; fi
-grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "no fortified function calls"
-echo "binary: PIE, RELRO, BIND_NOW, fortified, stripped"
+if [ "$fortified" = 1 ]; then
+  grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "no fortified function calls"
+  echo "binary: PIE, RELRO, BIND_NOW, fortified, stripped"
+else
+  echo "binary: PIE, RELRO, BIND_NOW, stripped (not fortified in this build)"
+fi
