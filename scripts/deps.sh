@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Pikora needs to build and run, but only
 # those that are missing. --tests adds what the test suite's packaging
-# checks run (the desktop's validators, dpkg's tools, man) and what its
-# checks of the game under a virtual X server and a window manager run
-# (scripts/checks/). Extra package names may be passed as arguments.
+# checks run (the desktop's validators, the readers of the MIME database
+# that gio, xdg-mime and File::MimeInfo are, dpkg's tools, lintian, man)
+# and what its checks of the game under a virtual X server and a window
+# manager run (scripts/checks/). Extra package names may be passed as
+# arguments.
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
   qt6-image-formats-plugins)
 if [ "${1:-}" = "--tests" ]; then
   shift
-  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev man-db
-    xvfb openbox x11-utils xdotool imagemagick strace procps)
+  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin xdg-utils
+    libfile-mimeinfo-perl dpkg-dev lintian man-db xvfb openbox x11-utils xdotool imagemagick strace procps)
 fi
 packages+=("$@")
 missing=()

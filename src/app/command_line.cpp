@@ -18,8 +18,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pikora, a picture puzzle game. FILE may be a BMP or JPEG picture, opened as Open image "
-                       "opens it, or a saved game (.pkr), loaded as Load game loads it."));
+        QStringLiteral("Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF\n"
+                       "picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load\n"
+                       "game loads it."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A picture or a saved game to start with."),

@@ -61,7 +61,7 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         PlaceInDialogUnits(label, x, y, width, height);
     };
     text("product", "Pikora for " + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
-    text("version", "Version 2.0", Qt::AlignLeft, 38, 23, 76, 8);
+    text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 76, 8);
     PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
     text("jpeg", "This software is based in part on the work of the Independent JPEG Group.", Qt::AlignHCenter, 11,
          140, 192, 16);

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "pictures/picture_names.h"
 #include "started_frame.h"
 #include "support/files.h"
 #include "support/gif.h"
@@ -28,6 +29,8 @@ private slots:
     void parses_data();
     void parses();
     void versionAndApplicationId();
+    void helpNamesEveryPictureFormat_data();
+    void helpNamesEveryPictureFormat();
     void fileTakesTheSettingsPicturesPlace_data();
     void fileTakesTheSettingsPicturesPlace();
 };
@@ -78,6 +81,28 @@ void TestCommandLine::versionAndApplicationId()
     QVERIFY(QRegularExpression("^\\d+\\.\\d+(\\.\\d+)?$").match(app::ProgramVersion()).hasMatch());
     // Reverse DNS, as the desktop entry, metainfo and icon are named.
     QVERIFY(QRegularExpression("^[a-z]+(\\.[a-z]+)+\\.[A-Za-z]+$").match(app::ApplicationId()).hasMatch());
+}
+
+void TestCommandLine::helpNamesEveryPictureFormat_data()
+{
+    QTest::addColumn<QString>("format");  // as --help names it
+    QTest::addColumn<QString>("file");    // a name the game opens as that format
+    QTest::addRow("BMP") << "BMP" << "a.bmp";
+    QTest::addRow("JPEG") << "JPEG" << "a.jpg";
+    QTest::addRow("PNG") << "PNG" << "a.png";
+    QTest::addRow("GIF") << "GIF" << "a.gif";
+    QTest::addRow("WebP") << "WebP" << "a.webp";
+    QTest::addRow("TIFF") << "TIFF" << "a.tif";
+}
+
+void TestCommandLine::helpNamesEveryPictureFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, file);
+    QVERIFY(pictures::IsPictureName(file));
+    const QString help = app::ParseCommandLine({"pikora", "--help"}).HelpText;
+    QVERIFY2(QRegularExpression("\\b" + format + "\\b").match(help).hasMatch(), qPrintable(help));
+    QVERIFY(help.contains("saved game (.pkr)"));
 }
 
 void TestCommandLine::fileTakesTheSettingsPicturesPlace_data()
