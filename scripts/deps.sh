@@ -4,11 +4,11 @@
 # checks run (the desktop's validators, dpkg's tools, man). Extra package
 # names may be passed as arguments.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
   qt6-image-formats-plugins)
 if [ "${1:-}" = "--tests" ]; then
   shift
-  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev man-db)
+  packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev man-db qt6-translations-l10n)
 fi
 packages+=("$@")
 missing=()
