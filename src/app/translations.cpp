@@ -2,7 +2,7 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -70,9 +70,11 @@ TTranslationChoice InstallTranslations(const QLocale& locale)
         bool found = false;
         for (const QString& name : names) {
             auto* own = new QTranslator(application);
+            // load() drops "_Latn_DE", then "_DE" ... until a file is found;
+            // the file it took names the language.
             if (own->load(QStringLiteral("pikora_") + name, folder)) {
                 OwnTranslator = own;
-                choice.Language = name;
+                choice.Language = QFileInfo(own->filePath()).completeBaseName().mid(7);
                 found = true;
                 break;
             }
