@@ -146,7 +146,7 @@
     <message>
         <source>&amp;Reset scores</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>&amp;Borrar resultados</translation>
+        <translation>&amp;Borrar lista</translation>
     </message>
     <message>
         <source>File Name :</source>

@@ -146,7 +146,7 @@
     <message>
         <source>&amp;Reset scores</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>&amp;Effacer les scores</translation>
+        <translation>&amp;Tout effacer</translation>
     </message>
     <message>
         <source>File Name :</source>

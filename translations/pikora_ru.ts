@@ -57,7 +57,7 @@
     <message>
         <source>Row:</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Строка:</translation>
+        <translation>Ряд:</translation>
     </message>
     <message>
         <source>Column:</source>

@@ -122,8 +122,11 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         PlaceInDialogUnits(l, x, 16, width, 8);
     };
-    label(tr("Row:"), 12, 24);
-    label(tr("Column:"), 88, 32);
+    // Right-aligned, each label ends where the layout puts it (36 and 120)
+    // but starts as far left as the room before it allows, so a longer
+    // translation than "Row:" or "Column:" is not cut.
+    label(tr("Row:"), 8, 28);
+    label(tr("Column:"), 70, 50);
     auto list = [this](const char* name, int x) {
         auto* l = new TListBox(this);
         l->setObjectName(name);
