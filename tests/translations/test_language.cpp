@@ -31,28 +31,31 @@ QString Plain(QString text)
     return text;
 }
 
-// The menu items as the player sees them, with the menu each is in.
-void CollectMenu(const QString& title, QMenu* menu, QList<std::pair<QString, QStringList>>& menus)
+// The menu items as the player sees them, with the menu each is in, and
+// with hints: the status bar's text for each item too.
+void CollectMenu(const QString& title, QMenu* menu, bool hints, QList<std::pair<QString, QStringList>>& menus)
 {
     QStringList texts;
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || !action->isVisible())
             continue;
         texts << action->text();
+        if (hints && !action->statusTip().isEmpty())
+            texts << action->statusTip();
         if (action->menu())
-            CollectMenu(action->text(), action->menu(), menus);
+            CollectMenu(action->text(), action->menu(), hints, menus);
     }
     menus.append({title, texts});
 }
 
-QList<std::pair<QString, QStringList>> Menus(QMainWindow& frame)
+QList<std::pair<QString, QStringList>> Menus(QMainWindow& frame, bool hints = false)
 {
     QList<std::pair<QString, QStringList>> menus;
     QStringList bar;
     for (QAction* action : frame.menuBar()->actions()) {
         bar << action->text();
         if (action->menu())
-            CollectMenu(action->text(), action->menu(), menus);
+            CollectMenu(action->text(), action->menu(), hints, menus);
     }
     menus.append({QStringLiteral("menu bar"), bar});
     return menus;
@@ -104,7 +107,7 @@ private slots:
         frame_test::RealFrame frame(1);
         QStringList english;
         int items = 0;
-        for (const auto& [menu, texts] : Menus(*frame.Frame)) {
+        for (const auto& [menu, texts] : Menus(*frame.Frame, true)) {
             for (const QString& text : texts) {
                 ++items;
                 const auto phrase = Lookup(phrases, text);
@@ -113,7 +116,8 @@ private slots:
             }
         }
         QVERIFY(items > 40);
-        QEXPECT_FAIL("", "the frame's menu texts are marked for translation with the command table", Continue);
+        // Remove once the frame's menu texts and hints go through tr().
+        QEXPECT_FAIL("", "the frame's menu texts are not marked for translation yet", Continue);
         QVERIFY2(english.isEmpty(), qPrintable("still English: " + english.join(", ")));
     }
 
