@@ -7,12 +7,14 @@
 # manager run (scripts/checks/). Extra package names may be passed as
 # arguments.
 set -euo pipefail
-packages=(cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libsdl2-dev fonts-liberation libqt6svg6
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev libsdl2-dev
+  fonts-liberation libqt6svg6
   qt6-image-formats-plugins)
 if [ "${1:-}" = "--tests" ]; then
   shift
   packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info libglib2.0-bin xdg-utils
-    libfile-mimeinfo-perl dpkg-dev lintian man-db xvfb openbox x11-utils xdotool imagemagick strace procps)
+    libfile-mimeinfo-perl dpkg-dev lintian man-db qt6-translations-l10n
+    xvfb openbox x11-utils xdotool imagemagick strace procps)
 fi
 packages+=("$@")
 missing=()

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/data_folder.h"
 #include "app/frame_resources.h"
+#include "app/translations.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -28,6 +29,7 @@ TAppRiro::TAppRiro(int& argc, char** argv) : Application(argc, argv)
     QCoreApplication::setApplicationVersion(ProgramVersion());
     // Ties the windows to the desktop entry (its icon, its name in the task bar).
     QGuiApplication::setDesktopFileName(ApplicationId());
+    InstallTranslations();
 }
 
 TAppRiro::~TAppRiro() = default;

@@ -31,11 +31,11 @@ QString BuildPlatform()
 TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("About");
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont(font()));
 
-    auto* thanks = new QPushButton("Thank you", this);
+    auto* thanks = new QPushButton(tr("Thank you"), this);
     thanks->setObjectName("thanks");
     thanks->setDefault(true);
     PlaceInDialogUnits(thanks, 6, 164, 204, 16);
@@ -60,11 +60,11 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         label->setWordWrap(true);  // static texts break between words
         PlaceInDialogUnits(label, x, y, width, height);
     };
-    text("product", "Pikora for " + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
+    text("product", tr("Pikora for ") + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
     text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 76, 8);
     PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
-    text("jpeg", "This software is based in part on the work of the Independent JPEG Group.", Qt::AlignHCenter, 11,
-         140, 192, 16);
+    text("jpeg", tr("This software is based in part on the work of the Independent JPEG Group."), Qt::AlignHCenter,
+         11, 140, 192, 16);
 
     setFixedSize(DialogX(215), DialogY(184));
 }

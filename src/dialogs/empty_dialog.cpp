@@ -103,27 +103,30 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
       PreviewBitmap(preview)
 {
     setObjectName("EmptySpace");
-    setWindowTitle("Set Empty Space");
+    setWindowTitle(tr("Set Empty Space"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint
                    | Qt::WindowCloseButtonHint);
     setFont(DialogFont(font()));
 
     // In the layout's order, which is also the tab order.
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("ok");
     ok->setDefault(true);
     PlaceInDialogUnits(ok, 68, 108, 64, 14);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("cancel");
     PlaceInDialogUnits(cancel, 140, 108, 64, 14);
     PlaceInDialogUnits(new QGroupBox(this), 6, 4, 154, 96);
-    auto label = [this](const char* text, int x, int width) {
+    auto label = [this](const QString& text, int x, int width) {
         auto* l = new QLabel(text, this);
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         PlaceInDialogUnits(l, x, 16, width, 8);
     };
-    label("Row:", 12, 24);
-    label("Column:", 88, 32);
+    // Right-aligned, each label ends where the layout puts it (36 and 120)
+    // but starts as far left as the room before it allows, so a longer
+    // translation than "Row:" or "Column:" is not cut.
+    label(tr("Row:"), 8, 28);
+    label(tr("Column:"), 70, 50);
     auto list = [this](const char* name, int x) {
         auto* l = new TListBox(this);
         l->setObjectName(name);
@@ -136,7 +139,7 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
     };
     Rows = list("rows", 40);
     Columns = list("columns", 124);
-    Preview = new QGroupBox(" Preview ", this);
+    Preview = new QGroupBox(tr(" Preview "), this);
     Preview->setObjectName("preview");
     PlaceInDialogUnits(Preview, 168, 4, 108, 96);
     Pane = new TPreviewPane(this);
@@ -153,7 +156,7 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
     // given until the lists first speak.
     Rows->setCurrentRow(RowIndex);
     Columns->setCurrentRow(ColumnIndex);
-    setWindowTitle(Mode == SetEmptySpace ? "Position of Empty Space" : "Number of Pieces");
+    setWindowTitle(Mode == SetEmptySpace ? tr("Position of Empty Space") : tr("Number of Pieces"));
 
     for (QListWidget* l : {Rows, Columns}) {
         connect(l, &QListWidget::itemSelectionChanged, this, &TEmptyDialog::SelectionChanged);

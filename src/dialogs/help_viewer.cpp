@@ -11,12 +11,12 @@ namespace dialogs {
 
 THelpViewer::THelpViewer(QWidget* parent, const QUrl& contents)
     : QWidget(parent, Qt::Window), Contents(contents), View(new QTextBrowser(this)),
-      Back(new QPushButton("Back", this))
+      Back(new QPushButton(tr("Back"), this))
 {
     setObjectName("Help");
-    setWindowTitle("Pikora Help");
+    setWindowTitle(tr("Pikora Help"));
 
-    auto* home = new QPushButton("Contents", this);
+    auto* home = new QPushButton(tr("Contents"), this);
     home->setObjectName("contents");
     Back->setObjectName("back");
     Back->setEnabled(false);
@@ -58,7 +58,7 @@ void THelpViewer::GoToContents()
     // the browser's own warning) behind.
     if (!View->loadResource(QTextDocument::HtmlResource, Contents).isValid()) {
         View->clearHistory();
-        View->setPlainText("The help file could not be opened.");
+        View->setPlainText(tr("The help file could not be opened."));
         return;
     }
     View->setSource(Contents);

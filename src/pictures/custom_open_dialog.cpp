@@ -46,8 +46,9 @@ void PreviewSquare::paintEvent(QPaintEvent*)
 QStringList TCustomOpenDialog::PictureFilters()
 {
     const QString others = QtPicturePatterns().join(QLatin1Char(' '));
-    return {"All supported file (*.JPG *.JPEG *.BMP " + others + ")", "JPEG file (*.JPG)", "Bitmap file (*.BMP)",
-            "PNG, GIF, WebP and TIFF file (" + others + ")"};
+    // The patterns in brackets are what the dialog filters by: never translated.
+    return {tr("All supported file") + " (*.JPG *.JPEG *.BMP " + others + ")", tr("JPEG file") + " (*.JPG)",
+            tr("Bitmap file") + " (*.BMP)", tr("PNG, GIF, WebP and TIFF file") + " (" + others + ")"};
 }
 
 TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder)
@@ -65,7 +66,7 @@ TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, cons
     auto* panel = new QWidget(this);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 0, 0, 0);
-    Label = new QLabel("Preview Image", panel);
+    Label = new QLabel(tr("Preview Image"), panel);
     PreviewBox = new PreviewSquare(panel);
     column->addWidget(Label);
     column->addWidget(PreviewBox);

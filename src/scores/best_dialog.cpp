@@ -72,7 +72,7 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     : QDialog(parent), listName(name), puzzleType(type), scoresPath(ScoresFileName(programDirectory, name, type))
 {
     setObjectName("BestTimes");
-    setWindowTitle("Best Times");
+    setWindowTitle(tr("Best Times"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // The same fixed units and font as the other small dialogs, whatever
@@ -84,14 +84,14 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     using platform::DialogX;
     using platform::DialogY;
 
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("ok");
     okButton->setDefault(true);
     place(okButton, 52, 132, 58, 14);
-    resetButton = new QPushButton("&Reset scores", this);
+    resetButton = new QPushButton(tr("&Reset scores"), this);
     resetButton->setObjectName("reset");
     place(resetButton, 140, 132, 64, 14);
-    fileName = new QLabel("File Name :", this);
+    fileName = new QLabel(tr("File Name :"), this);
     fileName->setTextFormat(Qt::PlainText);  // a path may hold "<" and "&"
     fileName->setObjectName("fileName");
     fileName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -109,8 +109,9 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
         const char* text;
         int x, width;
     };
-    for (const Heading& h : {Heading{"Pieces", 12, 60}, Heading{"Name", 88, 60}, Heading{"Time", 196, 44}})
-        place(new QLabel(h.text, this), h.x, 20, h.width, 8);
+    for (const Heading& h : {Heading{QT_TR_NOOP("Pieces"), 12, 60}, Heading{QT_TR_NOOP("Name"), 88, 60},
+                             Heading{QT_TR_NOOP("Time"), 196, 44}})
+        place(new QLabel(tr(h.text), this), h.x, 20, h.width, 8);
     setFixedSize(DialogX(249), DialogY(153));
 
     // Tab order as laid out: OK, Reset, the list.
@@ -180,7 +181,7 @@ void TBestDialog::SaveList()
 
 void TBestDialog::ResetList()
 {
-    if (platform::Prompts().Message(this, "Do you really want to reset this high scores list?", "Pikora",
+    if (platform::Prompts().Message(this, tr("Do you really want to reset this high scores list?"), "Pikora",
                                     platform::MsgIcon::Information, platform::MsgButtons::YesNo)
         != platform::MsgAnswer::Yes)
         return;
@@ -197,10 +198,10 @@ void TBestDialog::SetupWindow()
     list->clear();
     for (const QString& row : ReadList(File(), listName))
         AddString(row);
-    const QString text = "File name: " + listName;
+    const QString text = tr("File name: ") + listName;
     fileName->setText(fileName->fontMetrics().elidedText(text, Qt::ElideMiddle, fileName->width()));
     fileName->setToolTip(listName);
-    setWindowTitle(puzzleType == engine::Sliding ? "Best Times - Sliding Puzzle" : "Best Times - Jigsaw Puzzle");
+    setWindowTitle(puzzleType == engine::Sliding ? tr("Best Times - Sliding Puzzle") : tr("Best Times - Jigsaw Puzzle"));
 }
 
 void TBestDialog::showEvent(QShowEvent* event)

@@ -6,6 +6,8 @@
 
 #include "engine/types.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 
 namespace scores {
@@ -129,8 +131,11 @@ std::optional<QString> RowFromValue(const QString& value, int size)
         return Cut(v, size);
     const BoardSize board = ParseSize(v);
     const qsizetype tab = v.indexOf(u'\t');
-    QString row = v.left(sizeMark)
-                  + QString::asprintf(" x %2d (%lld pieces)", board.columns, (long long)board.rows * board.columns)
+    // Only the words are translated; the row still reads back by its
+    // leading numbers, its first "x" and its tabs.
+    QString row = v.left(sizeMark) + QString::asprintf(" x %2d ", board.columns)
+                  + QCoreApplication::translate("scores::TBestDialog", "(%1 pieces)")
+                        .arg((long long)board.rows * board.columns)
                   + (tab >= 0 ? v.mid(tab) : QString());
     return Cut(row, size);
 }

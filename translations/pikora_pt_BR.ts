@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;Color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Cor...</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Thank you</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Obrigado</translation>
+    </message>
+    <message>
+        <source>Pikora for </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora para </translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Versão 2.0</translation>
+    </message>
+    <message>
+        <source>This software is based in part on the work of the Independent JPEG Group.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Este software é baseado em parte no trabalho do Independent JPEG Group.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::TEmptyDialog</name>
+    <message>
+        <source>Set Empty Space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Espaço vazio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Linha:</translation>
+    </message>
+    <message>
+        <source>Column:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Coluna:</translation>
+    </message>
+    <message>
+        <source> Preview </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> Visualização </translation>
+    </message>
+    <message>
+        <source>Position of Empty Space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Posição do espaço vazio</translation>
+    </message>
+    <message>
+        <source>Number of Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Número de peças</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::THelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ajuda do Pikora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Não foi possível abrir o arquivo de ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures::TCustomOpenDialog</name>
+    <message>
+        <source>All supported file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Todos os arquivos aceitos</translation>
+    </message>
+    <message>
+        <source>JPEG file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Arquivo JPEG</translation>
+    </message>
+    <message>
+        <source>Bitmap file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Arquivo bitmap</translation>
+    </message>
+    <message>
+        <source>PNG, GIF, WebP and TIFF file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Arquivo PNG, GIF, WebP e TIFF</translation>
+    </message>
+    <message>
+        <source>Preview Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Visualização da imagem</translation>
+    </message>
+</context>
+<context>
+    <name>scores::TBestDialog</name>
+    <message>
+        <source>Best Times</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Melhores tempos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset scores</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Zerar recordes</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Peças</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset this high scores list?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deseja realmente zerar esta lista de recordes?</translation>
+    </message>
+    <message>
+        <source>File name: </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nome do arquivo: </translation>
+    </message>
+    <message>
+        <source>Best Times - Sliding Puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Melhores tempos - Quebra-cabeça deslizante</translation>
+    </message>
+    <message>
+        <source>Best Times - Jigsaw Puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Melhores tempos - Quebra-cabeça de encaixe</translation>
+    </message>
+    <message>
+        <source>(%1 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>(%1 peças)</translation>
+    </message>
+</context>
+</TS>
