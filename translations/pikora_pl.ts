@@ -10,6 +10,21 @@
     </message>
 </context>
 <context>
+    <name>Statistics</name>
+    <message>
+        <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dialogs::TAboutDialog</name>
     <message>
         <source>About</source>
@@ -27,14 +42,14 @@
         <translation>Pikora dla </translation>
     </message>
     <message>
-        <source>Version 2.0</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Wersja 2.0</translation>
-    </message>
-    <message>
         <source>This software is based in part on the work of the Independent JPEG Group.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>To oprogramowanie jest częściowo oparte na pracy Independent JPEG Group.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wersja %1</translation>
     </message>
 </context>
 <context>
@@ -129,6 +144,93 @@
         <source>Preview Image</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Podgląd obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>scores::StatisticsDialog</name>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewest moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alphabet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sliding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jigsaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to reset the statistics?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 // written over, so nothing the player had is lost without a word.
 #include "scores/statistics.h"
 
-#include "engine/puzzle.h"
+#include "engine/board.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/regular_file.h"
