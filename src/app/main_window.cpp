@@ -4,10 +4,12 @@
 // file per concern (main_window_build, _clock, _game, _files, _view,
 // _settings).
 #include "app/main_window.h"
+#include "view/puzzle.h"
 
 #include "app/commands.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
+#include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
@@ -96,7 +98,6 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
       Ticks(seams.Ticks),
       Random(seams.Random),
       ProgramDir(seams.ProgramDirectory),
-      BoardLink(std::move(seams.Board)),
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
@@ -113,8 +114,6 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
         OwnRandom = std::make_unique<engine::ClockSeededRandom>();
         Random = OwnRandom.get();
     }
-    if (!BoardLink)
-        BoardLink = MakeBoard();
     if (!BestTimes)
         BestTimes = MakeBestTimes(ProgramDir);
     if (!ClockFace)
@@ -130,14 +129,16 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
         setWindowIcon(QIcon(":/icons/pikora.svg"));
     setDockOptions(QMainWindow::AnimatedDocks);
 
-    BoardLink->SetRandomSource(Random);
-    BoardLink->OnPieceMoved = [this] { PieceMoved(); };
-    BoardLink->OnPuzzleSolved = [this] { PuzzleSolved(); };
-    BoardLink->OnSound = [this](int resource) {
-        if (BoardLink->SoundOn())
+    GameModel = new Game(Random, this);
+    BoardView = new view::TPuzzle(GameModel->Board());
+    ShowIn(*GameModel, *BoardView);
+    connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
+    connect(GameModel, &Game::puzzleSolved, this, &TMyWindow::PuzzleSolved);
+    connect(GameModel, &Game::soundRequested, this, [this](int resource) {
+        if (Rules().SoundOn)
             Sound->PlayResource(resource);
-    };
-    setCentralWidget(BoardLink->Widget());
+    });
+    setCentralWidget(BoardView);
 
     BuildActions();
     BuildMenus();
@@ -161,10 +162,10 @@ TMyWindow::~TMyWindow()
     qApp->removeEventFilter(this);
     ClockTimer.stop();
     WriteSettingsAtExit(nullptr);
-    // The board widget belongs to the window tree; only the link goes here.
-    BoardLink->OnPieceMoved = nullptr;
-    BoardLink->OnPuzzleSolved = nullptr;
-    BoardLink->OnSound = nullptr;
+    // The board window goes with the window tree after this; it must not
+    // be asked to paint by a game that outlives it.
+    GameModel->disconnect(this);
+    GameModel->SetCanvas(nullptr);
 }
 
 // ---- Start-up and closing -------------------------------------------------
@@ -257,7 +258,7 @@ bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
             && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
             QWidget* top = widget->window();
             if (top == this || top == ToolBarDock || top == TimerDock) {
-                if (BoardLink->HandleKey(key->key()))
+                if (BoardView->HandleKey(key->key()))
                     return true;
             }
         }
@@ -279,13 +280,13 @@ bool TMyWindow::IsEnabled(int id) const
     case CM_PASTE:
         return ClipboardOffersPicture();
     case CM_SAVEGAME:
-        return !IsClipboardPicture() && !BoardLink->NotPlaying();
+        return !IsClipboardPicture() && !Rules().NotPlaying;
     case CM_BESTTIMES:
         // A paste that found no picture leaves the tiles on the board but
         // the clipboard's name on the game: no list belongs to it.
         return !IsClipboardPicture() && BestTimesList().has_value();
     case CM_SETEMPTY:
-        return BoardLink->PuzzleType() == engine::Sliding;
+        return Rules().PuzzleType == engine::Sliding;
     // The picture commands want a picture to work on, the tile commands tiles.
     case CM_NORMAL:
     case CM_ZOOMOUT:
@@ -294,18 +295,18 @@ bool TMyWindow::IsEnabled(int id) const
     case CM_THUMBNAIL:
         return PictureNameValue.has_value();
     case CM_FITIN:
-        return BoardLink->GameKind() == engine::Picture;
+        return Rules().GameKind == engine::Picture;
     case CM_SETFONT:
     case CM_PIECESCOLOR:
-        return BoardLink->GameKind() != engine::Picture;
+        return Rules().GameKind != engine::Picture;
     // Help is for a game in progress.
     case CM_HINT:
     case CM_SOLVE:
-        return !BoardLink->NotPlaying();
+        return !Rules().NotPlaying;
     case CM_UNDO:
-        return BoardLink->CanUndo();
+        return Rules().CanUndo();
     case CM_REDO:
-        return BoardLink->CanRedo();
+        return Rules().CanRedo();
     default:
         return IsHandled(id);
     }
@@ -326,7 +327,7 @@ bool TMyWindow::IsClipboardPicture() const { return PictureNameValue && *Picture
 // show a list of nothing.
 std::optional<QString> TMyWindow::BestTimesList() const
 {
-    switch (BoardLink->GameKind()) {
+    switch (Rules().GameKind) {
     case engine::Alphabet:
         return QStringLiteral("Alphabet");
     case engine::Numeric:

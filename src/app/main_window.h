@@ -4,7 +4,7 @@
 // data() is the command number.
 #pragma once
 
-#include "app/board.h"
+#include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
 #include "platform/prompts.h"
@@ -41,6 +41,10 @@ class TOrgWindow;
 namespace platform {
 class ITickSource;
 class Profile;
+struct TLogFont;
+}
+namespace view {
+class TPuzzle;
 }
 
 namespace app {
@@ -50,7 +54,6 @@ struct TFrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
     QString ProgramDirectory;                // with its trailing "/"
-    std::unique_ptr<IBoard> Board;
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> Clock;
     std::unique_ptr<ISoundPlayer> Sound;
@@ -114,7 +117,10 @@ public:
     QAction* Action(int id) const;
 
     // What the frame shows and keeps, for the other commands and the tests.
-    IBoard& Board() const { return *BoardLink; }
+    // The game (the board, its picture and history) and the window that shows it.
+    Game& Model() const { return *GameModel; }
+    engine::Board& Rules() const { return GameModel->Board(); }
+    view::TPuzzle& BoardWindow() const { return *BoardView; }
     IClockFace& Clock() const { return *ClockFace; }
     const std::optional<QString>& PictureName() const { return PictureNameValue; }
     const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
@@ -244,6 +250,9 @@ private:
     void CmUndo();
     void CmRedo();
     void StopSolving();
+    void SetEmptyHome(int column, int row);
+    // The label font's face, weight and style, and the labels' colour.
+    void SetLabelFont(const platform::TLogFont& font, std::uint32_t color);
     void RefreshAssistCommands();
     // Keys and clicks as help sees them: any of them stops Solve; Space and
     // Enter go to the board's jigsaw cursor. True when the event is used up.
@@ -262,7 +271,8 @@ private:
     platform::ITickSource* Ticks;
     engine::IRandomSource* Random;
     QString ProgramDir;
-    std::unique_ptr<IBoard> BoardLink;
+    Game* GameModel = nullptr;         // a child of the frame
+    view::TPuzzle* BoardView = nullptr;  // the central widget
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;

@@ -2,6 +2,7 @@
 // or click stops it), Undo and Redo, and the keys a jigsaw cursor takes.
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "view/puzzle.h"
 #include "platform/prompts.h"
 
 #include <QAction>
@@ -46,18 +47,24 @@ TMyWindow::TSolvePace TMyWindow::SolvePace(int moves)
 
 void TMyWindow::CmHint()
 {
-    if (BoardLink->NotPlaying())
+    if (Rules().NotPlaying)
         return;
-    if (!BoardLink->ShowHint())
+    std::optional<engine::TStep> step;
+    if (!GameModel->PlanHint(step)) {
         platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+        return;
+    }
+    BoardView->Assist.ShowHint(step);
 }
 
 void TMyWindow::CmSolve()
 {
     StopSolving();
-    if (BoardLink->NotPlaying())
+    if (Rules().NotPlaying)
         return;
-    const int moves = BoardLink->StartSolve();
+    const int moves = GameModel->StartSolve();
+    if (moves >= 0)
+        BoardView->Assist.HideHint();
     if (moves < 0) {
         platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
         return;
@@ -80,8 +87,8 @@ void TMyWindow::SolveTick()
     // The last moves end the game and show its message, which must not find
     // the timer still going.
     SolveTimer.stop();
-    const int left = BoardLink->PlaySolve(SolveMovesPerFrame);
-    if (left > 0 && SolveOn && !BoardLink->NotPlaying())
+    const int left = GameModel->PlaySolve(SolveMovesPerFrame);
+    if (left > 0 && SolveOn && !Rules().NotPlaying)
         SolveTimer.start();
     else
         StopSolving();
@@ -93,12 +100,12 @@ void TMyWindow::StopSolving()
     if (!SolveOn)
         return;
     SolveOn = false;
-    BoardLink->StopSolve();
+    GameModel->StopSolve();
 }
 
-void TMyWindow::CmUndo() { BoardLink->Undo(); }
+void TMyWindow::CmUndo() { Rules().Undo(); }
 
-void TMyWindow::CmRedo() { BoardLink->Redo(); }
+void TMyWindow::CmRedo() { Rules().Redo(); }
 
 // After each move of the board: the rest of the enabling waits for the
 // next command or menu, as it always has.
@@ -148,7 +155,7 @@ bool TMyWindow::AssistEvent(QObject* watched, QEvent* e)
     if (IsCursorKey(press->key()) && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && !qobject_cast<QMenuBar*>(watched) && !QApplication::activeModalWidget()
         && !QApplication::activePopupWidget())
-        return BoardLink->HandleKey(press->key());
+        return BoardView->HandleKey(press->key());
     return false;
 }
 

@@ -40,7 +40,7 @@ void TMyWindow::ClockTick()
 
 void TMyWindow::FocusLost()
 {
-    if (BoardLink->NotPlaying() || ClockPaused)
+    if (Rules().NotPlaying || ClockPaused)
         return;
     FocusLostTick = Ticks->Ticks();
     ClockPaused = true;
@@ -49,7 +49,7 @@ void TMyWindow::FocusLost()
 
 void TMyWindow::FocusGained()
 {
-    if (BoardLink->NotPlaying())
+    if (Rules().NotPlaying)
         return;
     if (ClockPaused) {
         ClockStart += Ticks->Ticks() - FocusLostTick;
@@ -61,11 +61,11 @@ void TMyWindow::FocusGained()
 void TMyWindow::RefreshStatus()
 {
     MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
-    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(BoardLink->PiecesY()).arg(BoardLink->PiecesX()));
-    IncorrectText->setText(QString("Incorrect pieces: %1").arg(BoardLink->CountMisplaced()));
+    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(Rules().PiecesY).arg(Rules().PiecesX));
+    IncorrectText->setText(QString("Incorrect pieces: %1").arg(Rules().CountMisplaced()));
     // Counted while a game is in progress; the winning move still shows the
     // game's count, since the board ends the game only after this refresh.
-    MovesText->setText(QString("Moves: %1").arg(BoardLink->NotPlaying() ? 0 : BoardLink->MoveCount()));
+    MovesText->setText(QString("Moves: %1").arg(Rules().NotPlaying ? 0 : GameModel->MoveCount()));
 }
 
 void TMyWindow::PieceMoved()
@@ -88,14 +88,14 @@ QString TMyWindow::CongratulationsText(int h, int m, int s)
 
 void TMyWindow::PuzzleSolved()
 {
-    if (BoardLink->SoundOn())
+    if (Rules().SoundOn)
         Sound->PlayNamed("SystemStart");
     StopClock();
     ClockPaused = false;
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
-    const int kind = BoardLink->GameKind();
-    const int type = BoardLink->PuzzleType();
+    const int kind = Rules().GameKind;
+    const int type = Rules().PuzzleType;
     QString list;
     if (kind == engine::Alphabet)
         list = "Alphabet";
@@ -105,9 +105,9 @@ void TMyWindow::PuzzleSolved()
         list = *PictureNameValue;
     const bool consulted =
         !(kind == engine::Picture && (!PictureNameValue || *PictureNameValue == ClipboardName));
-    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     // A game solved with a hint or by Solve keeps no best time.
-    const bool helped = BoardLink->HelpUsed();
+    const bool helped = GameModel->HelpUsed();
     if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
         auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
                                                 NameBuffer, 28);

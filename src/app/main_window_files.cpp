@@ -2,6 +2,7 @@
 // and the Best Times command.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "view/puzzle.h"
 #include "engine/types.h"
 #include "pictures/saved_game.h"
 #include "platform/prompts.h"
@@ -34,7 +35,7 @@ void TMyWindow::CmPaste()
     {
         WaitCursor wait;
         QClipboard* clipboard = QApplication::clipboard();
-        ok = BoardLink->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
+        ok = GameModel->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
         // The picture is taken away from the clipboard, not copied.
         if (clipboard)
             clipboard->clear();
@@ -43,8 +44,8 @@ void TMyWindow::CmPaste()
     ResetClock();
     if (ok) {
         PictureNameValue = ClipboardName;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
         RefreshStatus();
         RefreshTypeChecks();
     }
@@ -79,18 +80,19 @@ void TMyWindow::LoadGameFile(const QString& path, bool remember)
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 return chosen;
             };
-        pictures::ScopedPictureFinder finder(std::move(ask));
-        PictureNameValue = BoardLink->LoadGame(path, seconds);
+        const pictures::LoadedGame game = GameModel->LoadGame(path, ask);
+        PictureNameValue = game.PictureName;
+        seconds = game.ElapsedSeconds;
     }
     if (remember) {
         GameFileNameValue = path;
         RecentFiles.AddRecentFile(path);
     }
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     // A game that could not be read leaves a reset board: a clock running
     // on it, or showing a time it never played, would only mislead.
-    if (BoardLink->NotPlaying()) {
+    if (Rules().NotPlaying) {
         ResetClock();
     } else {
         // A game in progress always has a running clock; a time below zero
@@ -131,7 +133,7 @@ void TMyWindow::CmSaveGame()
         folder = FolderOf(*PictureNameValue);
     else if (GameFileNameValue)
         folder = FolderOf(*GameFileNameValue);
-    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, BoardLink->GameKind());
+    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, Rules().GameKind);
     if (!folder.isEmpty() && !initial.isEmpty() && !QDir::isAbsolutePath(initial))
         initial = folder + "/" + initial;
     else if (initial.isEmpty())
@@ -142,7 +144,7 @@ void TMyWindow::CmSaveGame()
         return;
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
     const std::optional<QString> picture = PictureNameValue;
-    BoardLink->SaveGame(*path, picture ? &*picture : nullptr, seconds);
+    GameModel->SaveGame(*path, picture ? &*picture : nullptr, seconds);
     RecentFiles.AddRecentFile(*path);  // a failed write has been reported; the name stays all the same
     GameFileNameValue = *path;
 }
@@ -180,8 +182,8 @@ void TMyWindow::CmRecent(int slot)
     PictureNameValue = *path;
     GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {  // which moves the entry to the top
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
 }
 
@@ -189,7 +191,7 @@ void TMyWindow::CmBestTimes()
 {
     const std::optional<QString> list = BestTimesList();
     if (list)
-        BestTimes->ShowDialog(this, *list, BoardLink->PuzzleType());
+        BestTimes->ShowDialog(this, *list, Rules().PuzzleType);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "view/puzzle.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/board.h"
 #include "engine/types.h"
@@ -27,7 +28,7 @@ bool TMyWindow::OpenPictureFile(const QString* name)
     {
         WaitCursor wait;
         StopClock();
-        ok = BoardLink->OpenPicture(path ? &*path : nullptr, true);
+        ok = GameModel->OpenPicture(path ? &*path : nullptr, true);
         RefreshThumbnail();
     }
     if (ok) {
@@ -52,13 +53,13 @@ void TMyWindow::StartTileGame(int kind)
     GameFileNameValue.reset();
     if (ThumbnailWindow)
         ToggleThumbnail();  // tiles have no picture to show
-    const int oldKind = BoardLink->GameKind();
-    BoardLink->SetGameKind(kind);
-    BoardLink->SetPuzzleType(engine::Sliding);
-    BoardLink->OpenPicture(nullptr, true);
+    const int oldKind = Rules().GameKind;
+    Rules().SetGameKind(std::uint8_t(kind));
+    Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
+    GameModel->OpenPicture(nullptr, true);
     if (oldKind == engine::Picture) {
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
     StopClock();
     ResetClock();
@@ -79,7 +80,7 @@ void TMyWindow::RefreshSizeChecks()
     for (int id = CM_SIZE3; id <= CM_SIZE15; ++id)
         Action(id)->setChecked(false);
     Action(CM_CUSTOMPIECES)->setChecked(false);
-    const int x = BoardLink->PiecesX(), y = BoardLink->PiecesY();
+    const int x = Rules().PiecesX, y = Rules().PiecesY;
     if (x == y && x <= 15 && x >= 3)
         Action(CommandOfSize(x))->setChecked(true);
     else
@@ -90,20 +91,20 @@ void TMyWindow::RefreshTypeChecks()
 {
     for (int id : {CM_ALPHABET, CM_NUMERIC, CM_JIGSAW, CM_SLIDING})
         Action(id)->setChecked(false);
-    if (BoardLink->PuzzleType() == engine::Sliding)
+    if (Rules().PuzzleType == engine::Sliding)
         Action(CM_SLIDING)->setChecked(true);
     else
         Action(CM_JIGSAW)->setChecked(true);
-    if (BoardLink->GameKind() == engine::Alphabet)
+    if (Rules().GameKind == engine::Alphabet)
         Action(CM_ALPHABET)->setChecked(true);
-    else if (BoardLink->GameKind() == engine::Numeric)
+    else if (Rules().GameKind == engine::Numeric)
         Action(CM_NUMERIC)->setChecked(true);
 }
 
 void TMyWindow::CmScramble()
 {
-    BoardLink->Scramble();
-    BoardLink->RedrawPieces();
+    Rules().Scramble();
+    Rules().RedrawPieces();
     ClockStart = Ticks->Ticks();
     StartClock();
     ResetClock();
@@ -132,8 +133,8 @@ void TMyWindow::CmOpenImage()
     GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {
         PictureNameValue = *path;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
         RefreshStatus();
     }
     RefreshTypeChecks();
@@ -145,9 +146,9 @@ void TMyWindow::CmSize(int n)
     StopClock();
     ResetClock();
     ClockPaused = false;
-    BoardLink->SetPieces(n, n);
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    Rules().SetPieces(n, n);
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     RefreshSizeChecks();
     RefreshStatus();
 }
@@ -158,10 +159,10 @@ void TMyWindow::CmSliding()
     Action(CM_JIGSAW)->setChecked(false);
     {
         WaitCursor wait;
-        BoardLink->SetPuzzleType(engine::Sliding);
-        BoardLink->OpenPicture(nullptr, true);
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
+        GameModel->OpenPicture(nullptr, true);
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
     StopClock();
     ResetClock();
@@ -172,7 +173,7 @@ void TMyWindow::CmSliding()
 
 void TMyWindow::CmJigsaw()
 {
-    if (BoardLink->GameKind() != engine::Picture) {
+    if (Rules().GameKind != engine::Picture) {
         const std::optional<QString> path = RunOpenPicture(QString());
         if (!path) {
             RefreshTypeChecks();
@@ -183,25 +184,25 @@ void TMyWindow::CmJigsaw()
         if (!OpenPictureFile(&*path))
             return;
         PictureNameValue = *path;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
     StopClock();
     ResetClock();
     ClockPaused = false;
     {
         WaitCursor wait;
-        BoardLink->SetPuzzleType(engine::Jigsaw);
+        Rules().SetPuzzleType(std::uint8_t(engine::Jigsaw));
     }
-    BoardLink->Repaint(false);
+    BoardView->InvalidateBoard(false);
     RefreshStatus();
     RefreshTypeChecks();
 }
 
 void TMyWindow::CmCustomPieces()
 {
-    dialogs::TEmptyDialog dialog(this, BoardLink->PiecesX(), BoardLink->PiecesY(), engine::MaxPieces,
-                                 engine::MaxPieces, BoardLink->Bitmap(), dialogs::TEmptyDialog::SetPieceCount);
+    dialogs::TEmptyDialog dialog(this, Rules().PiecesX, Rules().PiecesY, engine::MaxPieces,
+                                 engine::MaxPieces, GameModel->Picture(), dialogs::TEmptyDialog::SetPieceCount);
     if (platform::Prompts().Exec(dialog) != QDialog::Accepted) {
         RefreshSizeChecks();  // the menu item has flipped its own check mark
         return;
@@ -210,23 +211,29 @@ void TMyWindow::CmCustomPieces()
     StopClock();
     ResetClock();
     ClockPaused = false;
-    BoardLink->SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    Rules().SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     RefreshStatus();
     RefreshSizeChecks();
 }
 
 void TMyWindow::CmSetEmpty()
 {
-    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
-    dialogs::TEmptyDialog dialog(this, BoardLink->EmptyX(), BoardLink->EmptyY(), columns, rows, BoardLink->Bitmap(),
+    const int columns = Rules().PiecesX, rows = Rules().PiecesY;
+    dialogs::TEmptyDialog dialog(this, Rules().EmptyX, Rules().EmptyY, columns, rows, GameModel->Picture(),
                                  dialogs::TEmptyDialog::SetEmptySpace);
     if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
         return;
     const auto within = [](int index, int count) { return index < 0 || index >= count ? count - 1 : index; };
-    BoardLink->SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
+    SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
     RestartPicture();
+}
+
+void TMyWindow::SetEmptyHome(int column, int row)
+{
+    Rules().EmptyX = column;
+    Rules().EmptyY = row;
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // A game in progress is kept apart, as a saved game (main_window_startup.cpp).
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "view/puzzle.h"
 #include "engine/types.h"
 #include "platform/profile.h"
 #include "platform/prompts.h"
@@ -75,10 +76,10 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
         type = engine::Sliding;
     if (kind != engine::Picture)
         type = engine::Sliding;
-    BoardLink->SetGameKind(kind);
-    BoardLink->SetPuzzleType(type);
+    Rules().SetGameKind(std::uint8_t(kind));
+    Rules().SetPuzzleType(std::uint8_t(type));
     RestoredPicture.reset();
-    if (BoardLink->GameKind() == engine::Picture) {
+    if (Rules().GameKind == engine::Picture) {
         const QString file = ini.String(Section, "FILE", QString(), ReadLength);
         if (!file.isEmpty())
             RestoredPicture = file;
@@ -89,27 +90,27 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     // board, is its bottom-right corner.
     const int emptyX = HomeValue(ini, "EMPTYX");
     const int emptyY = HomeValue(ini, "EMPTYY");
-    BoardLink->SetPieces(ini.Int(Section, "PIECESX", 3), ini.Int(Section, "PIECESY", 3));
-    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    Rules().SetPieces(ini.Int(Section, "PIECESX", 3), ini.Int(Section, "PIECESY", 3));
+    const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     const int homeX = emptyX >= 0 && emptyX < columns ? emptyX : columns - 1;
     const int homeY = emptyY >= 0 && emptyY < rows ? emptyY : rows - 1;
-    if (homeX != BoardLink->EmptyX() || homeY != BoardLink->EmptyY()) {
-        BoardLink->SetEmptyHome(homeX, homeY);
-        BoardLink->OpenPicture(nullptr, true);  // every piece home, the empty cell in its new home
+    if (homeX != Rules().EmptyX || homeY != Rules().EmptyY) {
+        SetEmptyHome(homeX, homeY);
+        GameModel->OpenPicture(nullptr, true);  // every piece home, the empty cell in its new home
     }
 
-    BoardLink->Set3DEffect(Flag(ini, "3D", 0));
-    Action(CM_3DEFFECT)->setChecked(BoardLink->Effect3D());
-    BoardLink->SetShowFalse(Flag(ini, "FALSE", 0));
-    Action(CM_SHOWFALSE)->setChecked(BoardLink->ShowFalse());
-    BoardLink->SetSoundOn(Flag(ini, "SOUND", 1));
-    Action(CM_SOUND)->setChecked(BoardLink->SoundOn());
-    BoardLink->SetFitIn(Flag(ini, "FITIN", 0));
-    Action(CM_FITIN)->setChecked(BoardLink->FitIn());
-    BoardLink->SetShowGrid(Flag(ini, "GRID", 1));
-    BoardLink->SizeBoard();
-    Action(CM_GRID)->setChecked(BoardLink->ShowGrid());
-    BoardLink->SetPiecesColor(Colour(ini, "PIECESCOLOR", 0xC0C0C0));
+    BoardView->Set3DEffect(Flag(ini, "3D", 0));
+    Action(CM_3DEFFECT)->setChecked(BoardView->Look.Effect3D);
+    BoardView->SetShowFalse(Flag(ini, "FALSE", 0));
+    Action(CM_SHOWFALSE)->setChecked(BoardView->Look.ShowFalse);
+    Rules().SoundOn = Flag(ini, "SOUND", 1);
+    Action(CM_SOUND)->setChecked(Rules().SoundOn);
+    BoardView->SetFitIn(Flag(ini, "FITIN", 0));
+    Action(CM_FITIN)->setChecked(BoardView->Look.FitIn);
+    BoardView->Look.ShowGrid = Flag(ini, "GRID", 1);
+    BoardView->SizeBoard();
+    Action(CM_GRID)->setChecked(BoardView->Look.ShowGrid);
+    BoardView->SetPiecesColor(Colour(ini, "PIECESCOLOR", 0xC0C0C0));
 
     platform::TLogFont font;
     font.lfFaceName = ini.String(Section, "FONTNAME", "Arial", 32).toStdString();
@@ -118,15 +119,15 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     font.lfItalic = (style & Italic) != 0;
     font.lfUnderline = (style & Underline) != 0;
     font.lfStrikeOut = (style & StrikeOut) != 0;
-    BoardLink->SetFont(font, Colour(ini, "FONTCOLOR", 0xFF0000));
+    SetLabelFont(font, Colour(ini, "FONTCOLOR", 0xFF0000));
 
-    BoardLink->SetBackgroundColor(Colour(ini, "COLOR", 0x808040));
-    BoardLink->Repaint(true);
+    BoardView->SetBackgroundColor(Colour(ini, "COLOR", 0x808040));
+    BoardView->InvalidateBoard(true);
 
     RefreshSizeChecks();
     RefreshTypeChecks();
     DockToolbarTop();
-    BoardLink->Zoom(0);
+    BoardView->Zoom(0);
     RefreshStatus();
 }
 
@@ -140,24 +141,24 @@ bool TMyWindow::SaveSettings() const
     const bool lost = IsClipboardPicture() || (PictureNameValue && !platform::Profile::CanCarry(*PictureNameValue));
     const auto number = [&ini](const char* key, long long value) { ini.Write(Section, key, QString::number(value)); };
     const auto flag = [&ini](const char* key, bool on) { ini.Write(Section, key, on ? "1" : "0"); };
-    number("COLOR", BoardLink->BackgroundColor());
-    number("PIECESX", BoardLink->PiecesX());
-    number("PIECESY", BoardLink->PiecesY());
-    number("EMPTYX", BoardLink->EmptyX());
-    number("EMPTYY", BoardLink->EmptyY());
-    number("TYPE", lost ? engine::Alphabet : BoardLink->GameKind());
-    number("GAME", lost ? engine::Sliding : BoardLink->PuzzleType());
-    number("PIECESCOLOR", BoardLink->PiecesColor());
-    number("FONTCOLOR", BoardLink->FontColor());
-    const platform::TLogFont font = BoardLink->Font();
+    number("COLOR", BoardView->BackgroundColor());
+    number("PIECESX", Rules().PiecesX);
+    number("PIECESY", Rules().PiecesY);
+    number("EMPTYX", Rules().EmptyX);
+    number("EMPTYY", Rules().EmptyY);
+    number("TYPE", lost ? engine::Alphabet : Rules().GameKind);
+    number("GAME", lost ? engine::Sliding : Rules().PuzzleType);
+    number("PIECESCOLOR", Rules().Pieces[0][0]->Color);
+    number("FONTCOLOR", BoardView->Look.FontColor);
+    const platform::TLogFont font = BoardView->Font;
     ini.Write(Section, "FONTNAME", QString::fromStdString(font.lfFaceName));
     number("FONTSTYLE", (font.lfWeight == 700 ? Bold : 0) | (font.lfItalic ? Italic : 0)
                             | (font.lfUnderline ? Underline : 0) | (font.lfStrikeOut ? StrikeOut : 0));
-    flag("3D", BoardLink->Effect3D());
-    flag("SOUND", BoardLink->SoundOn());
-    flag("FITIN", BoardLink->FitIn());
-    flag("GRID", BoardLink->ShowGrid());
-    flag("FALSE", BoardLink->ShowFalse());
+    flag("3D", BoardView->Look.Effect3D);
+    flag("SOUND", Rules().SoundOn);
+    flag("FITIN", BoardView->Look.FitIn);
+    flag("GRID", BoardView->Look.ShowGrid);
+    flag("FALSE", BoardView->Look.ShowFalse);
     if (!PictureNameValue)
         ini.DeleteKey(Section, "FILE");
     else

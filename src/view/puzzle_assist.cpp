@@ -1,5 +1,5 @@
-// The board's help for the player: hint, solution playback, jigsaw drag and
-// keyboard cursor. Marks are drawn over the board at the end of each paint
+// The board's help for the player: hint marks, jigsaw drag and keyboard
+// cursor. Marks are drawn over the board at the end of each paint
 // and asked for only through the board's RepaintRect, one cell at a time.
 // A mark belongs to the game and the move it was made at: the history's
 // serial and move count say when it has gone stale.
@@ -46,13 +46,13 @@ TBoardAssist::TBoardAssist(TPuzzle& board) : Board(board)
     QObject::connect(&HintTimer, &QTimer::timeout, &HintTimer, [this] { HideHint(); });
 }
 
-TBoardAssist::TStamp TBoardAssist::Now() const { return {Board.History.Serial(), Board.History.Moves()}; }
+TBoardAssist::TStamp TBoardAssist::Now() const { return {Board.Model.History.Serial(), Board.Model.History.Moves()}; }
 
 QRect TBoardAssist::CellRect(QPoint cell) const
 {
-    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= Board.PiecesX || cell.y() >= Board.PiecesY)
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= Board.Model.PiecesX || cell.y() >= Board.Model.PiecesY)
         return {};
-    const TTombol& c = *Board.Pieces[cell.y()][cell.x()];
+    const TTombol& c = *Board.Model.Pieces[cell.y()][cell.x()];
     return QRect(c.CellX, c.CellY, c.CellWidth, c.CellHeight);
 }
 
@@ -65,28 +65,18 @@ void TBoardAssist::Repaint(QPoint cell) const
 
 // ---------------------------------------------------------------- hint
 
-bool TBoardAssist::ShowHint()
+void TBoardAssist::ShowHint(const std::optional<engine::TStep>& step)
 {
-    if (Board.NotPlaying)
-        return true;
-    const auto solution = engine::Solve(engine::ReadPosition(Board));
-    if (!solution)
-        return false;
-    Board.History.HelpUsed = true;
     HideHint();
-    if (solution->empty()) {
-        Board.CheckSolved();
-        return true;
-    }
-    const engine::TStep& step = solution->front();
-    Marks = {QPoint(step.X, step.Y)};
-    if (!Board.IsSliding())
-        Marks.push_back(QPoint(step.ToX, step.ToY));
+    if (!step)
+        return;
+    Marks = {QPoint(step->X, step->Y)};
+    if (!Board.Model.IsSliding())
+        Marks.push_back(QPoint(step->ToX, step->ToY));
     HintStamp = Now();
     for (QPoint cell : Marks)
         Repaint(cell);
     HintTimer.start();
-    return true;
 }
 
 void TBoardAssist::HideHint()
@@ -97,68 +87,13 @@ void TBoardAssist::HideHint()
     Marks.clear();
 }
 
-bool TBoardAssist::HintShown() const { return !Marks.empty() && HintStamp == Now() && !Board.NotPlaying; }
+bool TBoardAssist::HintShown() const { return !Marks.empty() && HintStamp == Now() && !Board.Model.NotPlaying; }
 
 void TBoardAssist::PieceMoved()
 {
     if (!Marks.empty() && !(HintStamp == Now()))
         HideHint();
 }
-
-// ---------------------------------------------------------------- solve
-
-int TBoardAssist::StartSolve()
-{
-    StopSolve();
-    if (Board.NotPlaying)
-        return 0;
-    auto solution = engine::Solve(engine::ReadPosition(Board));
-    if (!solution)
-        return -1;
-    Board.History.HelpUsed = true;
-    HideHint();
-    if (solution->empty()) {
-        Board.CheckSolved();
-        return 0;
-    }
-    Plan = std::move(*solution);
-    Next = 0;
-    PlanStamp = Now();
-    return int(Plan.size());
-}
-
-int TBoardAssist::PlaySolve(int moves)
-{
-    if (Plan.empty() || Board.NotPlaying || !(PlanStamp == Now())) {
-        StopSolve();
-        return 0;
-    }
-    for (int i = 0; i < moves && Next < Plan.size(); ++i) {
-        // One sound a frame is enough for many moves.
-        const bool sound = i == moves - 1 || Next + 1 == Plan.size();
-        if (!Board.PlayStep(Plan[Next], sound)) {
-            StopSolve();
-            return 0;
-        }
-        ++Next;
-        PlanStamp = Now();
-        if (Board.NotPlaying)
-            break;
-    }
-    if (Next >= Plan.size() || Board.NotPlaying) {
-        StopSolve();
-        return 0;
-    }
-    return SolveLeft();
-}
-
-void TBoardAssist::StopSolve()
-{
-    Plan.clear();
-    Next = 0;
-}
-
-int TBoardAssist::SolveLeft() const { return int(Plan.size() - Next); }
 
 // ---------------------------------------------------------------- drag
 
@@ -168,15 +103,15 @@ void TBoardAssist::Press(QPoint point)
     DragFrom = nullptr;
     Target = nullptr;
     DragOn = false;
-    if (Board.NotPlaying || Board.IsSliding() || !Board.PressedPiece)
+    if (Board.Model.NotPlaying || Board.Model.IsSliding() || !Board.Model.PressedPiece)
         return;
-    DragFrom = Board.PressedPiece;
+    DragFrom = Board.Model.PressedPiece;
     PressPoint = point;
 }
 
 void TBoardAssist::Move(QPoint point)
 {
-    if (!DragFrom || Board.PressedPiece != DragFrom || Board.NotPlaying)
+    if (!DragFrom || Board.Model.PressedPiece != DragFrom || Board.Model.NotPlaying)
         return;
     if (!DragOn && (point - PressPoint).manhattanLength() < QApplication::startDragDistance())
         return;
@@ -201,15 +136,15 @@ bool TBoardAssist::Release(QPoint point)
         Repaint(QPoint(Target->PosX, Target->PosY));
     DragFrom = Target = nullptr;
     DragOn = false;
-    if (!from || !dragged || Board.PressedPiece != from || Board.NotPlaying)
+    if (!from || !dragged || Board.Model.PressedPiece != from || Board.Model.NotPlaying)
         return false;
     TTombol* onto = Board.CellAt(point.x(), point.y());
     if (!onto || onto == from)
         return false;  // as a click on the pressed piece
-    Board.PressedPiece = nullptr;
+    Board.Model.PressedPiece = nullptr;
     Repaint(QPoint(from->PosX, from->PosY));
     // The swap runs after the release handler, as a click's move does.
-    QMetaObject::invokeMethod(&Board, [this, from, onto] { Board.SwapPieces(from, onto); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&Board, [this, from, onto] { Board.Model.SwapPieces(from, onto); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -217,7 +152,7 @@ bool TBoardAssist::Release(QPoint point)
 
 bool TBoardAssist::CursorShown() const
 {
-    return CursorOn && CursorSerial == Board.History.Serial() && !Board.NotPlaying && !Board.IsSliding();
+    return CursorOn && CursorSerial == Board.Model.History.Serial() && !Board.Model.NotPlaying && !Board.Model.IsSliding();
 }
 
 void TBoardAssist::HideCursor()
@@ -230,7 +165,7 @@ void TBoardAssist::HideCursor()
 
 bool TBoardAssist::Key(int qtKey)
 {
-    if (Board.NotPlaying || Board.IsSliding())
+    if (Board.Model.NotPlaying || Board.Model.IsSliding())
         return false;
     if (IsArrow(qtKey)) {
         const QPoint old = CursorCell;
@@ -238,16 +173,16 @@ bool TBoardAssist::Key(int qtKey)
             // The first arrow only shows the cursor: on the picked piece, or
             // where it was last.
             CursorOn = true;
-            CursorSerial = Board.History.Serial();
-            if (Board.CurEmptyX >= 0 && Board.CurEmptyY >= 0)
-                CursorCell = QPoint(Board.CurEmptyX, Board.CurEmptyY);
+            CursorSerial = Board.Model.History.Serial();
+            if (Board.Model.CurEmptyX >= 0 && Board.Model.CurEmptyY >= 0)
+                CursorCell = QPoint(Board.Model.CurEmptyX, Board.Model.CurEmptyY);
         } else {
             const int dx = qtKey == Qt::Key_Left ? -1 : qtKey == Qt::Key_Right ? 1 : 0;
             const int dy = qtKey == Qt::Key_Up ? -1 : qtKey == Qt::Key_Down ? 1 : 0;
             CursorCell += QPoint(dx, dy);
         }
-        CursorCell.setX(std::clamp(CursorCell.x(), 0, Board.PiecesX - 1));
-        CursorCell.setY(std::clamp(CursorCell.y(), 0, Board.PiecesY - 1));
+        CursorCell.setX(std::clamp(CursorCell.x(), 0, Board.Model.PiecesX - 1));
+        CursorCell.setY(std::clamp(CursorCell.y(), 0, Board.Model.PiecesY - 1));
         Repaint(old);
         Repaint(CursorCell);
         return true;
@@ -258,8 +193,8 @@ bool TBoardAssist::Key(int qtKey)
         return false;
     // As a click on the cell under the cursor; a pick has no press to have
     // drawn it down, so it is drawn here.
-    TTombol* cell = Board.Pieces[CursorCell.y()][CursorCell.x()];
-    Board.MovePiece(cell);
+    TTombol* cell = Board.Model.Pieces[CursorCell.y()][CursorCell.x()];
+    Board.Model.MovePiece(cell);
     Repaint(CursorCell);
     return true;
 }
@@ -271,7 +206,7 @@ void TBoardAssist::Paint(QPainter& painter) const
     if (HintShown())
         for (QPoint cell : Marks)
             DrawRings(painter, CellRect(cell), HintRings);
-    if (DragOn && Target && !Board.NotPlaying)
+    if (DragOn && Target && !Board.Model.NotPlaying)
         DrawRings(painter, CellRect(QPoint(Target->PosX, Target->PosY)), CursorRings);
     if (CursorShown())
         DrawRings(painter, CellRect(CursorCell), CursorRings);

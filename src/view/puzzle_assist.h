@@ -1,6 +1,6 @@
-// The board's help for the player: the hint marks, the solution played
-// move by move, a jigsaw piece dragged onto another, and the keyboard
-// cursor of a jigsaw game, with the overlay that shows them on the board.
+// The board's help for the player: the hint marks, a jigsaw piece dragged
+// onto another, and the keyboard cursor of a jigsaw game, with the overlay
+// that shows them on the board.
 #pragma once
 
 #include "engine/solver.h"
@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -36,26 +37,14 @@ public:
     explicit TBoardAssist(TPuzzle& board);
 
     // Marks the solver's next move for about a second: the piece to slide,
-    // or a misplaced piece and its home. Counts as help for the game. False
-    // when the position has no solution (a damaged saved game); a board
-    // solved already ends its game.
-    bool ShowHint();
+    // or a misplaced piece and its home (none: only the old marks go).
+    void ShowHint(const std::optional<engine::TStep>& step);
     void HideHint();
     bool HintShown() const;
     // The cells marked, while the hint shows.
     const std::vector<QPoint>& HintCells() const { return Marks; }
     const QTimer& HintClock() const { return HintTimer; }
     static constexpr int HintMs = 1000;
-
-    // The solution, planned by StartSolve (help for the game; -1 when there
-    // is none, 0 when the board was solved already and its game has ended)
-    // and played by PlaySolve, which makes up to `moves` of its moves as the
-    // player's own and answers how many are left. Anything else that
-    // changes the board drops the rest of the plan.
-    int StartSolve();
-    int PlaySolve(int moves);
-    void StopSolve();
-    int SolveLeft() const;
 
     // The mouse on the board (jigsaw): a press on a piece, the moves with
     // the button down, and the release, which answers true when it dropped
@@ -94,10 +83,6 @@ private:
     std::vector<QPoint> Marks;
     TStamp HintStamp;
     QTimer HintTimer;
-
-    std::vector<engine::TStep> Plan;
-    std::size_t Next = 0;
-    TStamp PlanStamp;
 
     engine::TTombol* DragFrom = nullptr;
     engine::TTombol* Target = nullptr;

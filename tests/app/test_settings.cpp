@@ -326,7 +326,8 @@ void TestSettings::boardSizeAndEmptyHomeComeBack()
     QTemporaryDir dir;
     testing_support::Put(dir.path() + "/pikora.ini", "[PIKORA]\n" + file);
     frame_test::RealFrame game(5, dir.path());
-    view::TPuzzle& b = game.Board();
+    engine::Board& b = game.Board();
+    view::TPuzzle& w = game.Window();
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     // Every piece home, the empty cell in its own.
@@ -363,7 +364,8 @@ void TestSettings::boardAndFontSurviveARestart()
     font.lfStrikeOut = (style & 8) != 0;
     {
         frame_test::RealFrame first(5, dir.path());
-        view::TPuzzle& b = first.Board();
+        engine::Board& b = first.Board();
+        view::TPuzzle& w = first.Window();
         b.SetPieces(board.width(), board.height());
         first.Frame->Board().SetEmptyHome(home.x(), home.y());
         b.Unscramble();
@@ -377,7 +379,8 @@ void TestSettings::boardAndFontSurviveARestart()
     QCOMPARE(Value(ini, "FONTSTYLE"), QString::number(style));
 
     frame_test::RealFrame next(5, dir.path());
-    const view::TPuzzle& b = next.Board();
+    const engine::Board& b = next.Board();
+    const view::TPuzzle& w = next.Window();
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);

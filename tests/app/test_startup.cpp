@@ -48,8 +48,8 @@ struct Seen {
                     .arg(b.Look.BoardRect.top)
                     .arg(b.Look.BoardRect.right)
                     .arg(b.Look.BoardRect.bottom)
-                    .arg(frame.Board().Bitmap().width())
-                    .arg(frame.Board().Bitmap().height());
+                    .arg(frame.Window().Bitmap().width())
+                    .arg(frame.Window().Bitmap().height());
         Picture = frame.PictureName().value_or("<none>");
         Status = frame.MessageLabel()->text() + "|" + frame.PiecesLabel()->text() + "|" + frame.IncorrectLabel()->text();
         for (int id : {CM_SLIDING, CM_JIGSAW, CM_ALPHABET, CM_NUMERIC, CM_3DEFFECT, CM_FITIN, CM_CUSTOMPIECES})
@@ -201,23 +201,24 @@ void TestStartup::pictureFollowsTheWindowItGets()
     testing_support::Put(dir.path() + "/pikora.ini", Ini(picture, "PIECESX=4\nPIECESY=4\n"));
     StartedFrame game(prompts, dir.path(), std::nullopt, QSize(900, 700));
     game.Frame->FinishStartup();
-    const view::TPuzzle& b = game.Board();
+    const engine::Board& b = game.Board();
+    const view::TPuzzle& w = game.Window();
     const auto bottomOfLastRow = [&b] { return b.Pieces[b.PiecesY - 1][0]->CellRect().bottom; };
-    QVERIFY(bottomOfLastRow() <= b.height());
+    QVERIFY(bottomOfLastRow() <= w.height());
     if (zoomedFirst)
         game.Frame->Command(CM_ZOOMOUT);
-    const engine::TRect before = b.Look.BoardRect;
+    const engine::TRect before = w.Look.BoardRect;
 
     game.Frame->resize(900, 450);
     QCoreApplication::processEvents();
-    QVERIFY(b.height() < 450);
+    QVERIFY(w.height() < 450);
     if (zoomedFirst) {
-        QCOMPARE(b.Look.BoardRect, before);
+        QCOMPARE(w.Look.BoardRect, before);
     } else {
-        QVERIFY2(bottomOfLastRow() <= b.height(),
-                 qPrintable(QString("last row ends at %1 of %2").arg(bottomOfLastRow()).arg(b.height())));
-        QVERIFY(b.Look.BoardRect.right <= b.width());
-        QVERIFY(b.Look.BoardRect.Height() < before.Height());
+        QVERIFY2(bottomOfLastRow() <= w.height(),
+                 qPrintable(QString("last row ends at %1 of %2").arg(bottomOfLastRow()).arg(w.height())));
+        QVERIFY(w.Look.BoardRect.right <= w.width());
+        QVERIFY(w.Look.BoardRect.Height() < before.Height());
     }
 }
 
