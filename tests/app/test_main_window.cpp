@@ -244,7 +244,11 @@ void TestMainWindow::menuItemTextsAndHints()
     Rig rig;
     QAction* a = rig.Frame->Action(id);
     QVERIFY(a);
-    QCOMPARE(a->text(), text);
+    // The item shows its text and, after a tab, its first shortcut; the
+    // shortcut is no part of the text a screen reader reads.
+    QVERIFY(!a->text().contains('\t'));
+    const QString shown = a->shortcut().isEmpty() ? a->text() : a->text() + '\t' + a->shortcut().toString(QKeySequence::NativeText);
+    QCOMPARE(shown, text);
     QCOMPARE(a->statusTip(), hint);
     QCOMPARE(a->shortcut(), key);
 }
