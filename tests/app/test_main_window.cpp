@@ -247,7 +247,8 @@ void TestMainWindow::menuItemTextsAndHints()
     // The item shows its text and, after a tab, its first shortcut; the
     // shortcut is no part of the text a screen reader reads.
     QVERIFY(!a->text().contains('\t'));
-    const QString shown = a->shortcut().isEmpty() ? a->text() : a->text() + '\t' + a->shortcut().toString(QKeySequence::NativeText);
+    const QString named = a->shortcut().toString(QKeySequence::NativeText);
+    const QString shown = named.isEmpty() ? a->text() : a->text() + '\t' + named;
     QCOMPARE(shown, text);
     QCOMPARE(a->statusTip(), hint);
     QCOMPARE(a->shortcut(), key);
