@@ -1,12 +1,12 @@
 // The main frame of Pikora: construction, start-up and closing, the
-// activation that pauses the clock, the one enabling routine and the
-// dispatch of every command. The commands themselves live beside it, one
+// activation that pauses the clock, the one enabling routine and running a
+// command by its row in the command table. The commands themselves live beside it, one
 // file per concern (main_window_build, _clock, _game, _files, _view,
 // _settings).
 #include "app/main_window.h"
 #include "view/puzzle.h"
 
-#include "app/commands.h"
+#include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
 #include "app/game_window.h"
@@ -38,57 +38,6 @@ namespace {
 bool IsArrowKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-// The commands whose handlers the frame has; every other one stays disabled.
-bool IsHandled(int id)
-{
-    switch (id) {
-    case CM_SCRAMBLE:
-    case CM_UNSCRAMBLE:
-    case CM_OPENIMAGE:
-    case CM_SLIDING:
-    case CM_JIGSAW:
-    case CM_ALPHABET:
-    case CM_NUMERIC:
-    case CM_EXIT:
-    case CM_RECENT1:
-    case CM_RECENT1 + 1:
-    case CM_RECENT1 + 2:
-    case CM_RECENT4:
-    case CM_PASTE:
-    case CM_LOADGAME:
-    case CM_SAVEGAME:
-    case CM_BESTTIMES:
-    case CM_CUSTOMPIECES:
-    case CM_SETEMPTY:
-    case CM_NORMAL:
-    case CM_FITIN:
-    case CM_ZOOMOUT:
-    case CM_ZOOMIN:
-    case CM_TOOLBARLEFT:
-    case CM_TOOLBARTOP:
-    case CM_TOOLBARFLOAT:
-    case CM_STATUSBAR:
-    case CM_SHOWFALSE:
-    case CM_THUMBNAIL:
-    case CM_SETFONT:
-    case CM_PIECESCOLOR:
-    case CM_BACKCOLOR:
-    case CM_3DEFFECT:
-    case CM_GRID:
-    case CM_SOUND:
-    case CM_HELP:
-    case CM_WEBSITE:
-    case CM_ABOUT:
-    case CM_HINT:
-    case CM_SOLVE:
-    case CM_UNDO:
-    case CM_REDO:
-        return true;
-    default:
-        return id >= CM_SIZE3 && id <= CM_SIZE15;
-    }
 }
 
 } // namespace
@@ -140,6 +89,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
     });
     setCentralWidget(BoardView);
 
+    InstallShortcutNames();
     BuildActions();
     BuildMenus();
     BuildToolBar();
@@ -276,40 +226,8 @@ void TMyWindow::EnableCommands()
 
 bool TMyWindow::IsEnabled(int id) const
 {
-    switch (id) {
-    case CM_PASTE:
-        return ClipboardOffersPicture();
-    case CM_SAVEGAME:
-        return !IsClipboardPicture() && !Rules().NotPlaying;
-    case CM_BESTTIMES:
-        // A paste that found no picture leaves the tiles on the board but
-        // the clipboard's name on the game: no list belongs to it.
-        return !IsClipboardPicture() && BestTimesList().has_value();
-    case CM_SETEMPTY:
-        return Rules().PuzzleType == engine::Sliding;
-    // The picture commands want a picture to work on, the tile commands tiles.
-    case CM_NORMAL:
-    case CM_ZOOMOUT:
-    case CM_ZOOMIN:
-    case CM_SHOWFALSE:
-    case CM_THUMBNAIL:
-        return PictureNameValue.has_value();
-    case CM_FITIN:
-        return Rules().GameKind == engine::Picture;
-    case CM_SETFONT:
-    case CM_PIECESCOLOR:
-        return Rules().GameKind != engine::Picture;
-    // Help is for a game in progress.
-    case CM_HINT:
-    case CM_SOLVE:
-        return !Rules().NotPlaying;
-    case CM_UNDO:
-        return Rules().CanUndo();
-    case CM_REDO:
-        return Rules().CanRedo();
-    default:
-        return IsHandled(id);
-    }
+    const CommandRow* row = FindCommand(id);
+    return row && (!row->Enabled || row->Enabled(*this));
 }
 
 bool TMyWindow::ClipboardOffersPicture() const
@@ -342,51 +260,8 @@ std::optional<QString> TMyWindow::BestTimesList() const
 void TMyWindow::Command(int id)
 {
     StopSolving();  // every command stops a solution at play
-    switch (id) {
-    case CM_SCRAMBLE: CmScramble(); break;
-    case CM_UNSCRAMBLE: RestartPicture(); break;
-    case CM_OPENIMAGE: CmOpenImage(); break;
-    case CM_SLIDING: CmSliding(); break;
-    case CM_JIGSAW: CmJigsaw(); break;
-    case CM_ALPHABET: StartTileGame(engine::Alphabet); break;
-    case CM_NUMERIC: StartTileGame(engine::Numeric); break;
-    case CM_EXIT: close(); break;
-    case CM_PASTE: CmPaste(); break;
-    case CM_LOADGAME: CmLoadGame(); break;
-    case CM_SAVEGAME: CmSaveGame(); break;
-    case CM_BESTTIMES: CmBestTimes(); break;
-    case CM_CUSTOMPIECES: CmCustomPieces(); break;
-    case CM_SETEMPTY: CmSetEmpty(); break;
-    case CM_NORMAL: CmNormal(); break;
-    case CM_FITIN: ToggleFitIn(); break;
-    case CM_ZOOMIN: CmZoom(+1); break;
-    case CM_ZOOMOUT: CmZoom(-1); break;
-    case CM_TOOLBARTOP: DockToolbarTop(); break;
-    case CM_TOOLBARLEFT: DockToolbarLeft(); break;
-    case CM_TOOLBARFLOAT: FloatBars(); break;
-    case CM_STATUSBAR: CmStatusBar(); break;
-    case CM_SHOWFALSE: CmShowFalse(); break;
-    case CM_THUMBNAIL: ToggleThumbnail(); break;
-    case CM_SETFONT: CmSetFont(); break;
-    case CM_PIECESCOLOR: CmPiecesColor(); break;
-    case CM_BACKCOLOR: CmBackColor(); break;
-    case CM_3DEFFECT: Cm3DEffect(); break;
-    case CM_GRID: CmGrid(); break;
-    case CM_SOUND: CmSound(); break;
-    case CM_HELP: CmHelp(); break;
-    case CM_WEBSITE: CmWebSite(); break;
-    case CM_ABOUT: CmAbout(); break;
-    case CM_HINT: CmHint(); break;
-    case CM_SOLVE: CmSolve(); break;
-    case CM_UNDO: CmUndo(); break;
-    case CM_REDO: CmRedo(); break;
-    default:
-        if (id >= CM_SIZE3 && id <= CM_SIZE15)
-            CmSize(SizeOfCommand(id));
-        else if (id >= CM_RECENT1 && id <= CM_RECENT4)
-            CmRecent(id - CM_RECENT1);
-        break;
-    }
+    if (const CommandRow* row = FindCommand(id))
+        row->Run(*this);
     EnableCommands();
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
@@ -48,6 +49,8 @@ class TPuzzle;
 }
 
 namespace app {
+
+struct CommandRow;
 
 // Everything a test wants to control; empty members get the real thing.
 struct TFrameSeams {
@@ -112,7 +115,8 @@ public:
 
     // The one enabling routine for every command.
     void EnableCommands();
-    // Runs a command as the menu would (enabled or not, like a message).
+    // Runs a command as the menu would (enabled or not, like a message),
+    // by its row in the command table.
     void Command(int id);
     QAction* Action(int id) const;
 
@@ -180,13 +184,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command table's rows run the handlers and read the conditions below.
+    friend std::vector<CommandRow> MakeCommandRows();
+
     bool CanClose();
     void BuildActions();
     void BuildMenus();
     void BuildToolBar();
     void BuildTimerBar();
     void BuildStatusBar();
-    QAction* MakeAction(int id, const QString& text, const QString& hint, bool checkable = false);
+    // The action of a command, from its row; null for a number that is none.
+    QAction* MakeAction(int id);
     void SetBarOrientation(Qt::Orientation orientation);
     QAction* CommandButtonAction(QAction* item);
     void UpdateBarTitle(QDockWidget* bar, bool floating);

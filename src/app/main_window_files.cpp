@@ -157,7 +157,7 @@ void TMyWindow::AppendItem(int command, const QString& text)
 {
     QAction* action = Action(command);
     if (!action)
-        action = MakeAction(command, QString(), QString());
+        action = MakeAction(command);
     SetItemText(command, text);
     GameMenuPtr->addAction(action);
     action->setEnabled(true);

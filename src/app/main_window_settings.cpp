@@ -146,8 +146,8 @@ bool TMyWindow::SaveSettings() const
     number("PIECESY", Rules().PiecesY);
     number("EMPTYX", Rules().EmptyX);
     number("EMPTYY", Rules().EmptyY);
-    number("TYPE", lost ? engine::Alphabet : Rules().GameKind);
-    number("GAME", lost ? engine::Sliding : Rules().PuzzleType);
+    number("TYPE", lost ? int(engine::Alphabet) : Rules().GameKind);
+    number("GAME", lost ? int(engine::Sliding) : Rules().PuzzleType);
     number("PIECESCOLOR", Rules().Pieces[0][0]->Color);
     number("FONTCOLOR", BoardView->Look.FontColor);
     const platform::TLogFont font = BoardView->Font;

@@ -244,7 +244,12 @@ void TestMainWindow::menuItemTextsAndHints()
     Rig rig;
     QAction* a = rig.Frame->Action(id);
     QVERIFY(a);
-    QCOMPARE(a->text(), text);
+    // The item shows its text and, after a tab, its first shortcut; the
+    // shortcut is no part of the text a screen reader reads.
+    QVERIFY(!a->text().contains('\t'));
+    const QString named = a->shortcut().toString(QKeySequence::NativeText);
+    const QString shown = named.isEmpty() ? a->text() : a->text() + '\t' + named;
+    QCOMPARE(shown, text);
     QCOMPARE(a->statusTip(), hint);
     QCOMPARE(a->shortcut(), key);
 }
