@@ -9,6 +9,7 @@
 #include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
+#include "app/game_clock.h"
 #include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
@@ -99,8 +100,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
 
-    ClockTimer.setInterval(250);
-    connect(&ClockTimer, &QTimer::timeout, this, &TMyWindow::ClockTick);
+    GameTime = new GameClock(*Ticks, *ClockFace, this);
     // The Paste button follows what the clipboard offers.
     if (QClipboard* clipboard = QApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TMyWindow::EnableCommands);
@@ -110,7 +110,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
 TMyWindow::~TMyWindow()
 {
     qApp->removeEventFilter(this);
-    ClockTimer.stop();
+    GameTime->Stop();
     WriteSettingsAtExit(nullptr);
     // The board window goes with the window tree after this; it must not
     // be asked to paint by a game that outlives it.
@@ -146,7 +146,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    ClockTimer.stop();
+    GameTime->Stop();
     KeepGameInProgress();
     WriteSettingsAtExit(this);  // while the frame can still carry a message
     // The thumbnail and the manual go with the frame, so the run ends here.
@@ -168,6 +168,18 @@ void TMyWindow::SetActive(bool active)
         FocusGained();
     else
         FocusLost();
+}
+
+void TMyWindow::FocusLost()
+{
+    if (!Rules().NotPlaying)
+        GameTime->Pause();
+}
+
+void TMyWindow::FocusGained()
+{
+    if (!Rules().NotPlaying)
+        GameTime->Resume();
 }
 
 bool TMyWindow::IsBar(const QWidget* widget) const { return widget && (widget == ToolBarDock || widget == TimerDock); }

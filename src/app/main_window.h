@@ -50,6 +50,8 @@ class TPuzzle;
 
 namespace app {
 
+class GameClock;
+
 struct CommandRow;
 
 // Everything a test wants to control; empty members get the real thing.
@@ -104,8 +106,6 @@ public:
     void RestartPicture();
     void RefreshSizeChecks();
     void RefreshTypeChecks();
-    void ResetClock();
-    void SetClockFromSeconds(std::uint32_t seconds);
     void RefreshStatus();
     void DockToolbarTop();
     void ToggleFitIn();
@@ -146,12 +146,12 @@ public:
     QLabel* PiecesLabel() const { return PiecesText; }
     QLabel* IncorrectLabel() const { return IncorrectText; }
     QLabel* MovesLabel() const { return MovesText; }
-    bool ClockRunning() const { return ClockTimer.isActive(); }
+    bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
     // The clock's window-timer tick and the activation changes, callable
     // directly by tests.
-    void ClockTick();
+    void ClockTick();  // the clock's timer
     void FocusGained();
     void FocusLost();
 
@@ -218,8 +218,6 @@ private:
 
     void PieceMoved();
     void PuzzleSolved();
-    void StartClock();
-    void StopClock();
 
     void CmScramble();
     void CmOpenImage();
@@ -299,14 +297,10 @@ private:
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
-    std::uint32_t ClockStart = 0;
-    std::int32_t ShownSecond = 0;
-    std::uint32_t FocusLostTick = 0;
-    bool ClockPaused = false;
     bool FrameActive = true;  // as shown; the first activation changes nothing
     QString NameBuffer;  // the last name entered during this run
 
-    QTimer ClockTimer;
+    GameClock* GameTime = nullptr;  // a child of the frame
     std::map<int, QAction*> Actions;
     QMenu* GameMenuPtr = nullptr;
     QMenu* PiecesMenu = nullptr;

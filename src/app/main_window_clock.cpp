@@ -1,8 +1,7 @@
-// The game clock, the status bar and the end of a game. The clock runs on
-// the injected tick source, so the arithmetic is unsigned 32-bit and
-// survives the wrap of the counter.
+// The status bar and the end of a game.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
@@ -11,52 +10,9 @@
 
 namespace app {
 
-void TMyWindow::StartClock() { ClockTimer.start(); }
-void TMyWindow::StopClock() { ClockTimer.stop(); }
+bool TMyWindow::ClockRunning() const { return GameTime->Running(); }
 
-void TMyWindow::SetClockFromSeconds(std::uint32_t s)
-{
-    ClockFace->SetTime(int(s / 3600), int((s % 3600) / 60), int(s % 60));
-}
-
-void TMyWindow::ResetClock()
-{
-    SetClockFromSeconds(0);
-    // Without this a new game could start at a second equal to the last
-    // shown one of the game before and skip its first repaint.
-    ShownSecond = 0;
-    ClockFace->Invalidate();
-}
-
-void TMyWindow::ClockTick()
-{
-    const std::uint32_t elapsed = std::uint32_t(Ticks->Ticks() - ClockStart) / 1000u;
-    if (std::int32_t(elapsed) == ShownSecond)
-        return;
-    SetClockFromSeconds(elapsed);
-    ClockFace->Invalidate();
-    ShownSecond = std::int32_t(elapsed);
-}
-
-void TMyWindow::FocusLost()
-{
-    if (Rules().NotPlaying || ClockPaused)
-        return;
-    FocusLostTick = Ticks->Ticks();
-    ClockPaused = true;
-    StopClock();
-}
-
-void TMyWindow::FocusGained()
-{
-    if (Rules().NotPlaying)
-        return;
-    if (ClockPaused) {
-        ClockStart += Ticks->Ticks() - FocusLostTick;
-        ClockPaused = false;
-    }
-    StartClock();
-}
+void TMyWindow::ClockTick() { GameTime->Tick(); }
 
 void TMyWindow::RefreshStatus()
 {
@@ -90,8 +46,7 @@ void TMyWindow::PuzzleSolved()
 {
     if (Rules().SoundOn)
         Sound->PlayNamed("SystemStart");
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
     const int kind = Rules().GameKind;

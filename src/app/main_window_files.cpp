@@ -2,6 +2,7 @@
 // and the Best Times command.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
 #include "pictures/saved_game.h"
@@ -26,9 +27,8 @@ const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
 
 void TMyWindow::CmPaste()
 {
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     PictureNameValue.reset();
     GameFileNameValue.reset();
     bool ok;
@@ -41,7 +41,7 @@ void TMyWindow::CmPaste()
             clipboard->clear();
     }
     RefreshThumbnail();
-    ResetClock();
+    GameTime->Reset();
     if (ok) {
         PictureNameValue = ClipboardName;
         BoardView->Zoom(0);
@@ -65,8 +65,7 @@ void TMyWindow::CmLoadGame()
 void TMyWindow::LoadGameFile(const QString& path, bool remember)
 {
     WaitCursor wait;
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
     int seconds = 0;
     {
         // A picture that has moved since the save: the player may point at
@@ -93,15 +92,12 @@ void TMyWindow::LoadGameFile(const QString& path, bool remember)
     // A game that could not be read leaves a reset board: a clock running
     // on it, or showing a time it never played, would only mislead.
     if (Rules().NotPlaying) {
-        ResetClock();
+        GameTime->Reset();
     } else {
         // A game in progress always has a running clock; a time below zero
         // is damage and starts it from nothing.
         seconds = std::max(seconds, 0);
-        SetClockFromSeconds(std::uint32_t(seconds));
-        ShownSecond = seconds;
-        ClockStart = Ticks->Ticks() - std::uint32_t(seconds) * 1000u;
-        StartClock();
+        GameTime->StartAt(std::uint32_t(seconds));
     }
     RefreshSizeChecks();
     RefreshTypeChecks();

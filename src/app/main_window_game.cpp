@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/board.h"
@@ -27,12 +28,12 @@ bool TMyWindow::OpenPictureFile(const QString* name)
     bool ok;
     {
         WaitCursor wait;
-        StopClock();
+        GameTime->Stop();
         ok = GameModel->OpenPicture(path ? &*path : nullptr, true);
         RefreshThumbnail();
     }
     if (ok) {
-        ResetClock();
+        GameTime->Reset();
         RefreshStatus();
         if (path && *path != ClipboardName)
             RecentFiles.AddRecentFile(*path);
@@ -46,9 +47,8 @@ bool TMyWindow::OpenPictureFile(const QString* name)
 void TMyWindow::StartTileGame(int kind)
 {
     WaitCursor wait;
-    ResetClock();
-    StopClock();
-    ClockPaused = false;
+    GameTime->Reset();
+    GameTime->Stop();
     PictureNameValue.reset();
     GameFileNameValue.reset();
     if (ThumbnailWindow)
@@ -61,8 +61,8 @@ void TMyWindow::StartTileGame(int kind)
         BoardView->Zoom(0);
         BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
+    GameTime->Stop();
+    GameTime->Reset();
     RefreshStatus();
     RefreshTypeChecks();
 }
@@ -71,8 +71,7 @@ void TMyWindow::RestartPicture()
 {
     const std::optional<QString> name = PictureNameValue;
     OpenPictureFile(name ? &*name : nullptr);
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
 }
 
 void TMyWindow::RefreshSizeChecks()
@@ -105,13 +104,9 @@ void TMyWindow::CmScramble()
 {
     Rules().Scramble();
     Rules().RedrawPieces();
-    ClockStart = Ticks->Ticks();
-    StartClock();
-    ResetClock();
+    GameTime->Reset();
     RefreshStatus();
-    ClockStart = Ticks->Ticks();
-    ClockPaused = false;
-    StartClock();
+    GameTime->Start();
 }
 
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
@@ -143,9 +138,8 @@ void TMyWindow::CmOpenImage()
 void TMyWindow::CmSize(int n)
 {
     WaitCursor wait;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     Rules().SetPieces(n, n);
     BoardView->Zoom(0);
     BoardView->SizeBoard();
@@ -164,9 +158,8 @@ void TMyWindow::CmSliding()
         BoardView->Zoom(0);
         BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     RefreshStatus();
     RefreshTypeChecks();
 }
@@ -187,9 +180,8 @@ void TMyWindow::CmJigsaw()
         BoardView->Zoom(0);
         BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     {
         WaitCursor wait;
         Rules().SetPuzzleType(std::uint8_t(engine::Jigsaw));
@@ -208,9 +200,8 @@ void TMyWindow::CmCustomPieces()
         return;
     }
     WaitCursor wait;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     Rules().SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
     BoardView->Zoom(0);
     BoardView->SizeBoard();

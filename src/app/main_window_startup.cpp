@@ -4,6 +4,7 @@
 // given the frame its real size; and keeping a game in progress at exit.
 #include "app/given_file.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
 #include "pictures/picture_loader.h"
@@ -102,9 +103,8 @@ void TMyWindow::RestoreGame()
             return;
         }
         // The start goes on as it would have without the file.
-        StopClock();
-        ResetClock();
-        ClockPaused = false;
+        GameTime->Stop();
+        GameTime->Reset();
         PictureNameValue.reset();
         GameFileNameValue.reset();
         RestoreBoard(platform::Profile::Load(SettingsPath()));
@@ -140,9 +140,8 @@ bool TMyWindow::ResumeKeptGame(const QString& path)
     if (!Rules().NotPlaying && !pictureLost)
         return true;
     const std::optional<QString> lost = pictureLost ? PictureNameValue : std::nullopt;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     PictureNameValue.reset();
     RestoreBoard(platform::Profile::Load(SettingsPath()));
     if (lost && RestoredPicture == lost) {
