@@ -9,7 +9,9 @@
 #include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
+#include "app/frame_events.h"
 #include "app/game_clock.h"
+#include "app/solve_player.h"
 #include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
@@ -35,11 +37,6 @@
 namespace app {
 
 namespace {
-
-bool IsArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
 
 } // namespace
 
@@ -101,6 +98,10 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
         setGeometry(QRect(QPoint(0, 0), screen->size()));
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
+    Solver = new SolvePlayer(*GameModel, this);
+    Events = new FrameEvents(*this, *BoardView, *Solver, [this](const QWidget* w) { return IsBar(w); },
+                             [this](bool active) { active ? FocusGained() : FocusLost(); });
+    qApp->installEventFilter(Events);
     // The Paste button follows what the clipboard offers.
     if (QClipboard* clipboard = QApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TMyWindow::EnableCommands);
@@ -110,6 +111,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
 TMyWindow::~TMyWindow()
 {
     qApp->removeEventFilter(this);
+    qApp->removeEventFilter(Events);
     GameTime->Stop();
     WriteSettingsAtExit(nullptr);
     // The board window goes with the window tree after this; it must not
@@ -157,19 +159,6 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The frame and its floating bars count as one window: moving between them
-// neither pauses nor resumes the clock.
-void TMyWindow::SetActive(bool active)
-{
-    if (active == FrameActive)
-        return;
-    FrameActive = active;
-    if (active)
-        FocusGained();
-    else
-        FocusLost();
-}
-
 void TMyWindow::FocusLost()
 {
     if (!Rules().NotPlaying)
@@ -187,42 +176,20 @@ bool TMyWindow::IsBar(const QWidget* widget) const { return widget && (widget ==
 bool TMyWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        SetActive(true);
+        Events->FrameActivated(true);
     else if (e->type() == QEvent::WindowDeactivate)
-        SetActive(IsBar(QApplication::activeWindow()));
+        Events->FrameActivated(false);
     return QMainWindow::event(e);
 }
 
 bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (AssistEvent(watched, e))
-        return true;
     if (e->type() == QEvent::StatusTip && (watched == ToolBarDock || watched == TimerDock)) {
         // A floating bar is a window of its own, so its hints do not reach the
         // frame by themselves.
         if (ToolBarDock->isFloating() || TimerDock->isFloating()) {
             statusBar()->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
             return true;
-        }
-    }
-    if (watched->isWidgetType() && IsBar(static_cast<QWidget*>(watched))) {
-        if (e->type() == QEvent::WindowActivate)
-            SetActive(true);
-        else if (e->type() == QEvent::WindowDeactivate)
-            SetActive(QApplication::activeWindow() == this || IsBar(QApplication::activeWindow()));
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        // The menu bar in keyboard mode (after Alt or F10) walks its menus
-        // with the arrows.
-        if (IsArrowKey(key->key()) && widget && !qobject_cast<QMenuBar*>(widget)
-            && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
-            QWidget* top = widget->window();
-            if (top == this || top == ToolBarDock || top == TimerDock) {
-                if (BoardView->HandleKey(key->key()))
-                    return true;
-            }
         }
     }
     return QMainWindow::eventFilter(watched, e);

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
+#include "app/solve_player.h"
 #include "platform/prompts.h"
 
 #include <QMainWindow>
@@ -50,6 +51,7 @@ class TPuzzle;
 
 namespace app {
 
+class FrameEvents;
 class GameClock;
 
 struct CommandRow;
@@ -158,14 +160,11 @@ public:
     // Solve at play (main_window_assist.cpp): the timer's frame, callable
     // directly by tests, and whether a solution is being played.
     void SolveTick();
-    bool Solving() const { return SolveOn; }
+    bool Solving() const;
     // How Solve plays a solution of n moves: a frame every IntervalMs, with
     // MovesPerFrame moves each; slow enough to follow on a small board,
     // never much more than ten seconds in all.
-    struct TSolvePace {
-        int IntervalMs;
-        int MovesPerFrame;
-    };
+    using TSolvePace = SolvePlayer::Pace;
     static TSolvePace SolvePace(int moves);
 
     // The congratulations text for a final time.
@@ -213,7 +212,6 @@ private:
     bool ResumeKeptGame(const QString& path);
     void OpenRestoredPicture();
     void FitAfterResize();
-    void SetActive(bool active);
     bool IsBar(const QWidget* widget) const;
 
     void PieceMoved();
@@ -260,9 +258,6 @@ private:
     // The label font's face, weight and style, and the labels' colour.
     void SetLabelFont(const platform::TLogFont& font, std::uint32_t color);
     void RefreshAssistCommands();
-    // Keys and clicks as help sees them: any of them stops Solve; Space and
-    // Enter go to the board's jigsaw cursor. True when the event is used up.
-    bool AssistEvent(QObject* watched, QEvent* event);
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
     bool IsEnabled(int id) const;
@@ -297,7 +292,6 @@ private:
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
-    bool FrameActive = true;  // as shown; the first activation changes nothing
     QString NameBuffer;  // the last name entered during this run
 
     GameClock* GameTime = nullptr;  // a child of the frame
@@ -322,11 +316,8 @@ private:
     bool GameDeferred = false;   // the picture or game still to come back
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
 
-    // Solve playing the solution (main_window_assist.cpp).
-    QTimer SolveTimer;
-    bool SolveOn = false;
-    int SolveMovesPerFrame = 1;
-    int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
+    SolvePlayer* Solver = nullptr;  // a child of the frame
+    FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
 };
