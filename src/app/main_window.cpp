@@ -9,6 +9,7 @@
 #include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
+#include "app/frame_bars.h"
 #include "app/frame_events.h"
 #include "app/game_clock.h"
 #include "app/solve_player.h"
@@ -90,9 +91,14 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
     InstallShortcutNames();
     BuildActions();
     BuildMenus();
-    BuildToolBar();
-    BuildTimerBar();
-    BuildStatusBar();
+    Bars = new FrameBars(
+        *this,
+        [this](int id) {
+            QAction* action = Action(id);
+            return id == CM_CUSTOMPIECES ? CommandButtonAction(action) : action;
+        },
+        ClockFace->Widget());
+    ClockFace->SetTime(0, 0, 0);
 
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
@@ -105,12 +111,10 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
     // The Paste button follows what the clipboard offers.
     if (QClipboard* clipboard = QApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TMyWindow::EnableCommands);
-    qApp->installEventFilter(this);
 }
 
 TMyWindow::~TMyWindow()
 {
-    qApp->removeEventFilter(this);
     qApp->removeEventFilter(Events);
     GameTime->Stop();
     WriteSettingsAtExit(nullptr);
@@ -171,7 +175,7 @@ void TMyWindow::FocusGained()
         GameTime->Resume();
 }
 
-bool TMyWindow::IsBar(const QWidget* widget) const { return widget && (widget == ToolBarDock || widget == TimerDock); }
+bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
 
 bool TMyWindow::event(QEvent* e)
 {
@@ -180,19 +184,6 @@ bool TMyWindow::event(QEvent* e)
     else if (e->type() == QEvent::WindowDeactivate)
         Events->FrameActivated(false);
     return QMainWindow::event(e);
-}
-
-bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() == QEvent::StatusTip && (watched == ToolBarDock || watched == TimerDock)) {
-        // A floating bar is a window of its own, so its hints do not reach the
-        // frame by themselves.
-        if (ToolBarDock->isFloating() || TimerDock->isFloating()) {
-            statusBar()->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, e);
 }
 
 // ---- Command enabling and dispatch -----------------------------------------

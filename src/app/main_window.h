@@ -51,6 +51,7 @@ class TPuzzle;
 
 namespace app {
 
+class FrameBars;
 class FrameEvents;
 class GameClock;
 
@@ -141,13 +142,13 @@ public:
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
     QString SettingsPath() const { return ProgramDir + "pikora.ini"; }
-    QDockWidget* ToolBar() const { return ToolBarDock; }
-    QDockWidget* TimerBar() const { return TimerDock; }
+    QDockWidget* ToolBar() const;
+    QDockWidget* TimerBar() const;
     QMenu* GameMenu() const { return GameMenuPtr; }
-    QLabel* MessageLabel() const { return MessageText; }
-    QLabel* PiecesLabel() const { return PiecesText; }
-    QLabel* IncorrectLabel() const { return IncorrectText; }
-    QLabel* MovesLabel() const { return MovesText; }
+    QLabel* MessageLabel() const;
+    QLabel* PiecesLabel() const;
+    QLabel* IncorrectLabel() const;
+    QLabel* MovesLabel() const;
     bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
@@ -180,7 +181,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The command table's rows run the handlers and read the conditions below.
@@ -189,14 +189,9 @@ private:
     bool CanClose();
     void BuildActions();
     void BuildMenus();
-    void BuildToolBar();
-    void BuildTimerBar();
-    void BuildStatusBar();
     // The action of a command, from its row; null for a number that is none.
     QAction* MakeAction(int id);
-    void SetBarOrientation(Qt::Orientation orientation);
     QAction* CommandButtonAction(QAction* item);
-    void UpdateBarTitle(QDockWidget* bar, bool floating);
     // The settings file: read once by SetupWindow, written once as the
     // frame goes (main_window_settings.cpp): when the close is accepted, or
     // in the destructor for a frame that was never closed. A write that
@@ -299,14 +294,7 @@ private:
     QMenu* GameMenuPtr = nullptr;
     QMenu* PiecesMenu = nullptr;
     QMenu* TypeMenu = nullptr;
-    QDockWidget* ToolBarDock = nullptr;
-    QDockWidget* TimerDock = nullptr;
-    QWidget* ToolBarInner = nullptr;
-    QBoxLayout* ToolBarLayout = nullptr;
-    QLabel* MessageText = nullptr;
-    QLabel* PiecesText = nullptr;
-    QLabel* IncorrectText = nullptr;
-    QLabel* MovesText = nullptr;
+    FrameBars* Bars = nullptr;  // a child of the frame
     bool SetUp = false;
 
     // Start-up (main_window_startup.cpp).

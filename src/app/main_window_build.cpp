@@ -1,7 +1,8 @@
-// Building the frame: the actions, menus and toolbar from the command
-// table, the "Timer" bar, the bars' docking, and the status bar.
+// Building the frame: the actions and menus from the command table; the
+// bars are FrameBars'.
 #include "app/command_table.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -107,93 +108,6 @@ void TMyWindow::BuildMenus()
     TypeMenu = menus.at(CommandMenu::Type);
 }
 
-void TMyWindow::BuildToolBar()
-{
-    ToolBarDock = new QDockWidget("Pikora", this);
-    ToolBarDock->setObjectName("ToolBar");
-    ToolBarInner = new QWidget(ToolBarDock);
-    ToolBarLayout = new QBoxLayout(QBoxLayout::LeftToRight, ToolBarInner);
-    ToolBarLayout->setContentsMargins(2, 2, 2, 2);
-    ToolBarLayout->setSpacing(0);
-
-    for (const int id : ToolBarCommands()) {
-        if (id == 0) {
-            auto* gap = new QWidget(ToolBarInner);
-            gap->setFixedSize(6, 6);
-            gap->setObjectName("separator");
-            ToolBarLayout->addWidget(gap);
-            continue;
-        }
-        QAction* action = Action(id);
-        if (id == CM_CUSTOMPIECES)
-            action = CommandButtonAction(action);
-        auto* button = new QToolButton(ToolBarInner);
-        button->setDefaultAction(action);
-        button->setObjectName(QString("button%1").arg(id));
-        button->setAutoRaise(true);
-        button->setIconSize(QSize(24, 24));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setToolButtonStyle(action->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-        ToolBarLayout->addWidget(button);
-    }
-    ToolBarLayout->addStretch(1);
-    ToolBarInner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ToolBarDock->setWidget(ToolBarInner);
-    ToolBarDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    ToolBarDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::LeftDockWidgetArea);
-    connect(ToolBarDock, &QDockWidget::topLevelChanged, this,
-            [this](bool floating) { UpdateBarTitle(ToolBarDock, floating); });
-    connect(ToolBarDock, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
-        SetBarOrientation(area == Qt::LeftDockWidgetArea ? Qt::Vertical : Qt::Horizontal);
-        UpdateBarTitle(ToolBarDock, ToolBarDock->isFloating());
-    });
-    ToolBarDock->installEventFilter(this);
-    UpdateBarTitle(ToolBarDock, false);
-}
-
-void TMyWindow::BuildTimerBar()
-{
-    TimerDock = new QDockWidget("Timer", this);
-    TimerDock->setObjectName("TimerBar");
-    auto* inner = new QWidget(TimerDock);
-    auto* layout = new QHBoxLayout(inner);
-    layout->setContentsMargins(2, 2, 2, 2);
-    QWidget* clock = ClockFace->Widget();
-    clock->setParent(inner);
-    layout->addWidget(clock);
-    inner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    TimerDock->setWidget(inner);
-    TimerDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    TimerDock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::LeftDockWidgetArea);
-    connect(TimerDock, &QDockWidget::topLevelChanged, this,
-            [this](bool floating) { UpdateBarTitle(TimerDock, floating); });
-    connect(TimerDock, &QDockWidget::dockLocationChanged, this,
-            [this](Qt::DockWidgetArea) { UpdateBarTitle(TimerDock, TimerDock->isFloating()); });
-    TimerDock->installEventFilter(this);
-    UpdateBarTitle(TimerDock, false);
-    ClockFace->SetTime(0, 0, 0);
-}
-
-void TMyWindow::BuildStatusBar()
-{
-    QStatusBar* bar = statusBar();
-    bar->setObjectName("StatusBar");
-    bar->setSizeGripEnabled(false);
-    MessageText = new QLabel(" ", bar);
-    MessageText->setTextFormat(Qt::PlainText);  // the picture's path may hold "<" and "&"
-    // A long picture path is cut at the right rather than widening the frame.
-    MessageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bar->addWidget(MessageText, 1);
-    PiecesText = new QLabel(bar);
-    IncorrectText = new QLabel(bar);
-    MovesText = new QLabel(bar);
-    for (QLabel* label : {PiecesText, IncorrectText, MovesText}) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 10);
-        bar->addPermanentWidget(label);
-    }
-}
-
 // The menu item checks itself for a board of no listed size, but its
 // button only runs the command: it gets an action of its own that follows
 // the item's texts and enabling, never its check mark.
@@ -209,109 +123,12 @@ QAction* TMyWindow::CommandButtonAction(QAction* item)
     return button;
 }
 
-namespace {
 
-// What a docked bar has instead of a caption: a toolbar handle to take it
-// by, at the start of the bar (its left end at the top, its top at the left
-// edge). The mouse events go on to the dock widget, which does the dragging.
-class BarGrip final : public QWidget {
-public:
-    explicit BarGrip(QDockWidget* bar) : QWidget(bar), Bar(bar)
-    {
-        setObjectName("grip");
-        setCursor(Qt::SizeAllCursor);
-    }
-    QSize sizeHint() const override { return {8, 8}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QStyleOption option;
-        option.initFrom(this);
-        if (Bar->features() & QDockWidget::DockWidgetVerticalTitleBar)
-            option.state |= QStyle::State_Horizontal;  // the bar runs across, its handle up and down
-        style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, this);
-    }
-
-private:
-    QDockWidget* Bar;
-};
-
-} // namespace
-
-// A docked bar shows a handle but no caption; a floating one shows its
-// caption and is at least wide enough for it.
-void TMyWindow::UpdateBarTitle(QDockWidget* bar, bool floating)
-{
-    QWidget* old = bar->titleBarWidget();
-    const bool across = !floating && dockWidgetArea(bar) != Qt::LeftDockWidgetArea;
-    bar->setFeatures(across ? bar->features() | QDockWidget::DockWidgetVerticalTitleBar
-                            : bar->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
-    if (floating) {
-        bar->setTitleBarWidget(nullptr);
-        const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 48;
-        bar->setMinimumWidth(captionWidth);
-        // Let go from the top, a bar would keep the width of the whole frame
-        // and run off the screen; it floats at the size its contents ask for.
-        bar->resize(bar->sizeHint());
-    } else {
-        bar->setTitleBarWidget(new BarGrip(bar));
-        bar->setMinimumWidth(0);
-    }
-    delete old;
-}
-
-void TMyWindow::SetBarOrientation(Qt::Orientation orientation)
-{
-    if (orientation == Qt::Vertical) {
-        ToolBarLayout->setDirection(QBoxLayout::TopToBottom);
-        ToolBarInner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        for (QWidget* gap : ToolBarInner->findChildren<QWidget*>("separator"))
-            gap->setFixedSize(6, 6);
-    } else {
-        ToolBarLayout->setDirection(QBoxLayout::LeftToRight);
-        ToolBarInner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-}
-
-void TMyWindow::DockToolbarTop()
-{
-    ToolBarDock->setFloating(false);
-    TimerDock->setFloating(false);
-    addDockWidget(Qt::TopDockWidgetArea, ToolBarDock);
-    addDockWidget(Qt::TopDockWidgetArea, TimerDock);
-    splitDockWidget(ToolBarDock, TimerDock, Qt::Horizontal);
-    SetBarOrientation(Qt::Horizontal);
-}
-
-void TMyWindow::DockToolbarLeft()
-{
-    const int w = ClockFace->Widget()->sizeHint().width();
-    const QRect r = frameGeometry();
-    ToolBarDock->setFloating(false);
-    addDockWidget(Qt::LeftDockWidgetArea, ToolBarDock, Qt::Vertical);
-    SetBarOrientation(Qt::Vertical);
-    TimerDock->setFloating(true);
-    TimerDock->move(r.right() + 1 - w - 20, 50);
-}
-
-void TMyWindow::FloatBars()
-{
-    // The frame's top right corner with the client origin (below the menu)
-    // added once more: the bars hang a little inside the right edge.
-    const QRect r = frameGeometry();
-    const QPoint clientOrigin = mapToGlobal(QPoint(0, menuBar()->height()));
-    const QPoint p = QPoint(r.right() + 1, r.top()) + clientOrigin;
-    // Horizontal before it floats: letting go sizes each bar to its contents.
-    SetBarOrientation(Qt::Horizontal);
-    ToolBarDock->setFloating(true);
-    TimerDock->setFloating(true);
-    const QSize t = ToolBarDock->size();
-    const QSize c = TimerDock->size();
-    ToolBarDock->move(p.x() - t.width() - 20, p.y() + c.height() + 22);
-    TimerDock->move(p.x() - c.width() - 20, p.y());
-}
+QDockWidget* TMyWindow::ToolBar() const { return Bars->ToolBar(); }
+QDockWidget* TMyWindow::TimerBar() const { return Bars->TimerBar(); }
+QLabel* TMyWindow::MessageLabel() const { return Bars->MessageLabel(); }
+QLabel* TMyWindow::PiecesLabel() const { return Bars->PiecesLabel(); }
+QLabel* TMyWindow::IncorrectLabel() const { return Bars->IncorrectLabel(); }
+QLabel* TMyWindow::MovesLabel() const { return Bars->MovesLabel(); }
 
 } // namespace app

@@ -1,12 +1,12 @@
 // The status bar and the end of a game.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
 #include "app/game_clock.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
 
-#include <QLabel>
 
 namespace app {
 
@@ -16,12 +16,15 @@ void TMyWindow::ClockTick() { GameTime->Tick(); }
 
 void TMyWindow::RefreshStatus()
 {
-    MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
-    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(Rules().PiecesY).arg(Rules().PiecesX));
-    IncorrectText->setText(QString("Incorrect pieces: %1").arg(Rules().CountMisplaced()));
+    StatusPanes panes;
+    panes.Message = PictureNameValue ? *PictureNameValue : QStringLiteral(" ");
+    panes.Rows = Rules().PiecesY;
+    panes.Columns = Rules().PiecesX;
+    panes.Incorrect = Rules().CountMisplaced();
     // Counted while a game is in progress; the winning move still shows the
     // game's count, since the board ends the game only after this refresh.
-    MovesText->setText(QString("Moves: %1").arg(Rules().NotPlaying ? 0 : GameModel->MoveCount()));
+    panes.Moves = Rules().NotPlaying ? 0 : GameModel->MoveCount();
+    Bars->Update(panes);
 }
 
 void TMyWindow::PieceMoved()

@@ -3,6 +3,7 @@
 // colours, the manual, the product page and the About box.
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
 #include "view/puzzle.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_viewer.h"
@@ -177,5 +178,15 @@ void TMyWindow::CmAbout()
     dialogs::TAboutDialog about(this);
     platform::Prompts().Exec(about);
 }
+
+} // namespace app
+
+namespace app {
+
+void TMyWindow::DockToolbarTop() { Bars->DockTop(); }
+
+void TMyWindow::DockToolbarLeft() { Bars->DockLeft(); }
+
+void TMyWindow::FloatBars() { Bars->Float(); }
 
 } // namespace app
