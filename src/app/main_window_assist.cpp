@@ -32,7 +32,7 @@ void TMyWindow::CmHint()
         platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
         return;
     }
-    BoardView->Assist.ShowHint(step);
+    BoardView->Hints.Show(step);
 }
 
 void TMyWindow::CmSolve()
@@ -43,7 +43,7 @@ void TMyWindow::CmSolve()
         return;
     }
     // Planned: the hint's marks have done their work.
-    BoardView->Assist.HideHint();
+    BoardView->Hints.Hide();
 }
 
 void TMyWindow::SolveTick() { Solver->Tick(); }

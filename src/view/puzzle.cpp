@@ -143,7 +143,21 @@ void TPuzzle::Zoom(int direction)
         LayOut();
 }
 
-void TPuzzle::AfterMove() { Assist.PieceMoved(); }
+void TPuzzle::AfterMove() { Hints.AfterMove(); }
+
+QRect TPuzzle::CellRect(QPoint cell) const
+{
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= Model.PiecesX || cell.y() >= Model.PiecesY)
+        return {};
+    return CellQRect(*Model.Pieces[cell.y()][cell.x()]);
+}
+
+void TPuzzle::RepaintCell(QPoint cell)
+{
+    const QRect r = CellRect(cell);
+    if (!r.isEmpty())
+        RepaintRect(r);
+}
 
 void TPuzzle::RepaintRect(const QRect& rect) { update(rect); }
 
@@ -218,7 +232,9 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     // the processor's cache.
     for (const TTombol* cell : cells)
         Draw(dc, *cell, IsPressed(*cell), true);
-    Assist.Paint(painter);
+    Hints.Paint(painter);
+    Drag.Paint(painter);
+    Cursor.Paint(painter);
 }
 
 void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
@@ -496,6 +512,14 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
 
 // ---------------------------------------------------------------- input
 
+// Only drags use the moves of the mouse.
+void TPuzzle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        Drag.Move(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
 void TPuzzle::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -520,7 +544,8 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
     // press until the button goes up, so the release comes back here wherever
     // the mouse has gone.
     Model.PressedPiece = CellAt(p.x(), p.y());
-    Assist.Press(p);
+    Cursor.Hide();
+    Drag.Press(p);
     if (Model.PressedPiece)
         RepaintRect(CellQRect(*Model.PressedPiece));
 }
@@ -531,7 +556,7 @@ void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    if (Assist.Release(event->position().toPoint()))
+    if (Drag.Release(event->position().toPoint()))
         return;
     // A sliding piece looks raised again before it moves; a jigsaw pick stays
     // pressed as the selection.
@@ -554,7 +579,7 @@ void TPuzzle::RunMove(TTombol* cell)
 
 bool TPuzzle::HandleKey(int qtKey)
 {
-    if (Assist.Key(qtKey))
+    if (Cursor.Key(qtKey))
         return true;
     engine::Direction direction;
     switch (qtKey) {

@@ -17,7 +17,9 @@
 #include "platform/logfont.h"
 #include "view/board_image.h"
 #include "view/board_layout.h"
-#include "view/puzzle_assist.h"
+#include "view/hint_marks.h"
+#include "view/jigsaw_cursor.h"
+#include "view/jigsaw_drag.h"
 
 #include <QFont>
 #include <QImage>
@@ -124,8 +126,14 @@ public:
     engine::TSize LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
     engine::TTombol* CellAt(int x, int y) const { return view::CellAt(Model, Look, x, y); }
 
-    // Hint, solution playback, jigsaw drag and keyboard cursor (puzzle_assist.cpp).
-    TBoardAssist Assist{*this};
+    // The overlays: Hint's marks, the jigsaw drag and the keyboard cursor.
+    HintMarks Hints{*this};
+    JigsawDrag Drag{*this};
+    JigsawCursor Cursor{*this};
+    // A cell's rectangle by column and row (empty outside the board), and
+    // its repaint; for the overlays.
+    QRect CellRect(QPoint cell) const;
+    void RepaintCell(QPoint cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,7 +148,6 @@ protected:
     virtual void RepaintAll();
 
 private:
-    friend class TBoardAssist;
     void RunMove(engine::TTombol* cell);
     void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);

@@ -205,8 +205,8 @@ private slots:
         const QImage before = g.Shot();
         const QList<int> numbers = g.Numbers();
         g.Frame->Command(CM_HINT);
-        QVERIFY(w.Assist.HintShown());
-        QCOMPARE(w.Assist.HintCells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
+        QVERIFY(w.Hints.Shown());
+        QCOMPARE(w.Hints.Cells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
         QCOMPARE(g.Numbers(), numbers);  // nothing moved
         QCOMPARE(g.Moves(), QString("Moves: 0"));
         // A dark ring around a light one, on the edge of that piece only.
@@ -226,16 +226,16 @@ private slots:
                 }
         QVERIFY(changed > 0);
         // For about a second.
-        QVERIFY(w.Assist.HintClock().isActive());
-        QVERIFY(w.Assist.HintClock().isSingleShot());
-        QCOMPARE(w.Assist.HintClock().interval(), 1000);
-        w.Assist.HideHint();  // what the timer does
+        QVERIFY(w.Hints.Clock().isActive());
+        QVERIFY(w.Hints.Clock().isSingleShot());
+        QCOMPARE(w.Hints.Clock().interval(), 1000);
+        w.Hints.Hide();  // what the timer does
         QCOMPARE(g.Shot(), before);
         // A move takes a hint away at once.
         g.Frame->Command(CM_HINT);
         QVERIFY(b.PlayStep(solution->front()));
-        QVERIFY(!w.Assist.HintShown());
-        QVERIFY(w.Assist.HintCells().empty());
+        QVERIFY(!w.Hints.Shown());
+        QVERIFY(w.Hints.Cells().empty());
     }
 
     void jigsawHintMarksAPieceAndItsHome()
@@ -246,8 +246,8 @@ private slots:
         view::TPuzzle& w = g.Window();
         QVERIFY(!b.NotPlaying);
         g.Frame->Command(CM_HINT);
-        QCOMPARE(w.Assist.HintCells().size(), std::size_t(2));
-        const QPoint piece = w.Assist.HintCells()[0], home = w.Assist.HintCells()[1];
+        QCOMPARE(w.Hints.Cells().size(), std::size_t(2));
+        const QPoint piece = w.Hints.Cells()[0], home = w.Hints.Cells()[1];
         const engine::TTombol& p = *g.Cell(piece.x(), piece.y());
         QCOMPARE(p.HomeX, home.x());
         QCOMPARE(p.HomeY, home.y());
@@ -268,10 +268,10 @@ private slots:
         QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*from));
         // Less than the drag distance is still a click.
         QTest::mouseMove(&g.Window(), Played::Centre(*from) + QPoint(1, 0));
-        QVERIFY(!w.Assist.Dragging());
+        QVERIFY(!w.Drag.Dragging());
         QTest::mouseMove(&g.Window(), Played::Centre(*onto));
-        QVERIFY(w.Assist.Dragging());
-        QCOMPARE(w.Assist.DragTarget(), onto);
+        QVERIFY(w.Drag.Dragging());
+        QCOMPARE(w.Drag.Target(), onto);
         const QImage dragging = g.Shot();
         QCOMPARE(At(dragging, onto->CellX, onto->CellY + onto->CellHeight / 2), QRgb(0xFFFFFF));
         QCOMPARE(At(dragging, onto->CellX + view::RingWidth, onto->CellY + onto->CellHeight / 2), QRgb(0x000000));
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(from->SrcRect, ontoRect);
         QCOMPARE(onto->SrcRect, fromRect);
         QCOMPARE(b.CurEmptyX, -1);  // nothing left picked
-        QVERIFY(!w.Assist.Dragging());
+        QVERIFY(!w.Drag.Dragging());
         QCOMPARE(g.Moves(), QString("Moves: 1"));
         QVERIFY(g.Frame->Action(CM_UNDO)->isEnabled());
     }
@@ -306,7 +306,7 @@ private slots:
         QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*from));
         QTest::mouseMove(&g.Window(), Played::Centre(*g.Cell(3, 2)));
         QTest::mouseMove(&g.Window(), end);
-        QCOMPARE(w.Assist.DragTarget(), nullptr);
+        QCOMPARE(w.Drag.Target(), nullptr);
         QTest::mouseRelease(&g.Window(), Qt::LeftButton, {}, end);
         QCoreApplication::processEvents();
         // As today's click: the piece is picked, nothing swapped.
@@ -327,7 +327,7 @@ private slots:
         engine::TTombol* far = g.Cell(e.x() > 0 ? 0 : 2, e.y() > 0 ? 0 : 2);
         QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*pressed));
         QTest::mouseMove(&g.Window(), Played::Centre(*far));
-        QVERIFY(!w.Assist.Dragging());
+        QVERIFY(!w.Drag.Dragging());
         QTest::mouseRelease(&g.Window(), Qt::LeftButton, {}, Played::Centre(*far));
         QCoreApplication::processEvents();
         QCOMPARE(g.Cell(e.x(), e.y())->Number, number);
@@ -344,8 +344,8 @@ private slots:
         const QImage plain = g.Shot();
         // The first arrow only shows the cursor, at the top left.
         QTest::keyClick(g.Frame.get(), Qt::Key_Right);
-        QVERIFY(w.Assist.CursorShown());
-        QCOMPARE(w.Assist.Cursor(), QPoint(0, 0));
+        QVERIFY(w.Cursor.Shown());
+        QCOMPARE(w.Cursor.Cell(), QPoint(0, 0));
         const engine::TTombol& first = *g.Cell(0, 0);
         const QImage cursor = g.Shot();
         QCOMPARE(At(cursor, first.CellX, first.CellY + first.CellHeight / 2), QRgb(0xFFFFFF));
@@ -358,7 +358,7 @@ private slots:
         QTest::keyClick(g.Frame->ToolBar()->widget(), Qt::Key_Right);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(g.Frame.get(), Qt::Key_Down);  // the last one stops at the edge
-        QCOMPARE(w.Assist.Cursor(), QPoint(1, 3));
+        QCOMPARE(w.Cursor.Cell(), QPoint(1, 3));
         QTest::keyClick(g.Frame->MessageLabel(), Qt::Key_Return);
         QCOMPARE(g.Cell(0, 0)->Number, c);
         QCOMPARE(g.Cell(1, 3)->Number, a);
@@ -367,7 +367,7 @@ private slots:
         // A click hides the cursor: the board looks as it always did.
         QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(3, 0)));
         QCoreApplication::processEvents();
-        QVERIFY(!w.Assist.CursorShown());
+        QVERIFY(!w.Cursor.Shown());
         QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(3, 0)));  // let go of the pick
         QCoreApplication::processEvents();
         g.Frame->Command(CM_UNDO);
@@ -382,7 +382,7 @@ private slots:
         const QPoint e = g.Empty();
         QTest::keyClick(g.Frame.get(), e.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
         QVERIFY(g.Empty() != e);
-        QVERIFY(!w.Assist.CursorShown());
+        QVERIFY(!w.Cursor.Shown());
         const QList<int> numbers = g.Numbers();
         QTest::keyClick(g.Frame.get(), Qt::Key_Space);
         QCOMPARE(g.Numbers(), numbers);
