@@ -89,7 +89,7 @@ private slots:
         // Outside a game the commands do nothing even when run.
         rig.Frame->Command(CM_HINT);
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(!rig.Window().Assist.HintShown() && !rig.Frame->Solving());
+        QVERIFY(!rig.Window().Hints.Shown() && !rig.Frame->Solving());
         QVERIFY(!rig.Model().HelpUsed());
         QVERIFY(rig.Prompts.Records.empty());
 
@@ -189,7 +189,7 @@ private slots:
         rig.Best->NewBest = true;
         rig.Frame->Command(CM_SCRAMBLE);
         QTest::keyClick(rig.Frame.get(), Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(rig.Window().Assist.HintShown());
+        QVERIFY(rig.Window().Hints.Shown());
         QVERIFY(rig.Model().HelpUsed());
         QVERIFY(rig.Solve());
         QCOMPARE(rig.Prompts.Messages().size(), 1);
@@ -214,7 +214,7 @@ private slots:
         rig.Frame->Command(CM_SCRAMBLE);
         SwapTwoPieces(rig);
         rig.Frame->Command(CM_HINT);
-        QVERIFY(!rig.Window().Assist.HintShown());
+        QVERIFY(!rig.Window().Hints.Shown());
         rig.Frame->Command(CM_SOLVE);
         QVERIFY(!rig.Frame->Solving());
         const QString text("These pieces cannot be put in order from where they are.");

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "engine/solver.h"
 #include "real_frame.h"
+#include "view/board_marks.h"
 #include "view/puzzle.h"
 
 #include <QApplication>
