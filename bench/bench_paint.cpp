@@ -84,12 +84,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     const QSize screen(1920, 1080);
-    view::TPuzzle board;
+    // The board window is what is measured; the rules' board behind it
+    // sends its repaints straight to it.
+    struct Canvas final : engine::NullPuzzleEvents {
+        view::TPuzzle* Window = nullptr;
+        void PaintCell(const engine::TTombol& cell) override { Window->PaintCell(cell); }
+        void InvalidateCell(const engine::TTombol& cell) override { Window->InvalidateCell(cell); }
+        void InvalidateBoard(bool erase) override { Window->InvalidateBoard(erase); }
+        void ResetLayout() override { Window->ResetLayout(); }
+    } canvas;
+    engine::Board rules(3, 3, &canvas);
+    view::TPuzzle board(rules);
+    canvas.Window = &board;
     board.resize(screen);
-    board.SetPicture(Picture(6000, 4000));
-    board.SetPieces(20, 20);
-    board.Unscramble();
-    board.LayOutPicture();
+    const QImage picture = Picture(6000, 4000);
+    board.SetPicture(picture);
+    rules.SetPictureSize(picture.width(), picture.height());
+    rules.SetPieces(20, 20);
+    rules.Unscramble();
+    rules.LayOutPicture();
     board.SetFitIn(true);  // the board fills the whole image
     board.SetShowFalse(false);
 
@@ -152,7 +165,7 @@ int main(int argc, char** argv)
     const bool zoomed = board.Look.ZoomStep != normalStep || Rounds % 2 == 0;
 
     std::printf("board of %d x %d pieces, %d x %d picture into %d x %d, %d rounds, median (lowest .. highest):\n",
-                board.PiecesX, board.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(),
+                rules.PiecesX, rules.PiecesY, board.Bitmap.width(), board.Bitmap.height(), screen.width(),
                 screen.height(), Rounds);
     std::printf("first paint after a layout: %.3f ms (%.3f .. %.3f)\n", first.Median(), first.Low(), first.High());
     std::printf("repaint of the painted board: %.3f ms (%.3f .. %.3f)\n", again.Median(), again.Low(), again.High());

@@ -42,7 +42,6 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
     TFrameSeams seams;
     seams.ProgramDirectory = ProgramDirectory;
     seams.Random = Random.get();
-    seams.Board = MakeBoard();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
     // The window comes first; the picture or game follows once it is seen.
     Frame->StartWindowFirst(std::move(file));

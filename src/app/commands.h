@@ -1,6 +1,7 @@
 // The program's command numbers. Every menu item, toolbar button and
 // accelerator is one QAction whose data() is its number, so tests and the
-// enabling routine can find an action by the number alone.
+// enabling routine can find an action by the number alone; what a number
+// shows, runs and needs is its row in command_table.cpp.
 #pragma once
 
 namespace app {

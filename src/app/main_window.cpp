@@ -1,13 +1,19 @@
 // The main frame of Pikora: construction, start-up and closing, the
-// activation that pauses the clock, the one enabling routine and the
-// dispatch of every command. The commands themselves live beside it, one
+// activation that pauses the clock, the one enabling routine and running a
+// command by its row in the command table. The commands themselves live beside it, one
 // file per concern (main_window_build, _clock, _game, _files, _view,
 // _settings).
 #include "app/main_window.h"
+#include "view/puzzle.h"
 
-#include "app/commands.h"
+#include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
+#include "app/frame_bars.h"
+#include "app/frame_events.h"
+#include "app/game_clock.h"
+#include "app/solve_player.h"
+#include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
 #include "engine/types.h"
@@ -33,62 +39,6 @@ namespace app {
 
 namespace {
 
-bool IsArrowKey(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-// The commands whose handlers the frame has; every other one stays disabled.
-bool IsHandled(int id)
-{
-    switch (id) {
-    case CM_SCRAMBLE:
-    case CM_UNSCRAMBLE:
-    case CM_OPENIMAGE:
-    case CM_SLIDING:
-    case CM_JIGSAW:
-    case CM_ALPHABET:
-    case CM_NUMERIC:
-    case CM_EXIT:
-    case CM_RECENT1:
-    case CM_RECENT1 + 1:
-    case CM_RECENT1 + 2:
-    case CM_RECENT4:
-    case CM_PASTE:
-    case CM_LOADGAME:
-    case CM_SAVEGAME:
-    case CM_BESTTIMES:
-    case CM_CUSTOMPIECES:
-    case CM_SETEMPTY:
-    case CM_NORMAL:
-    case CM_FITIN:
-    case CM_ZOOMOUT:
-    case CM_ZOOMIN:
-    case CM_TOOLBARLEFT:
-    case CM_TOOLBARTOP:
-    case CM_TOOLBARFLOAT:
-    case CM_STATUSBAR:
-    case CM_SHOWFALSE:
-    case CM_THUMBNAIL:
-    case CM_SETFONT:
-    case CM_PIECESCOLOR:
-    case CM_BACKCOLOR:
-    case CM_3DEFFECT:
-    case CM_GRID:
-    case CM_SOUND:
-    case CM_HELP:
-    case CM_WEBSITE:
-    case CM_ABOUT:
-    case CM_HINT:
-    case CM_SOLVE:
-    case CM_UNDO:
-    case CM_REDO:
-        return true;
-    default:
-        return id >= CM_SIZE3 && id <= CM_SIZE15;
-    }
-}
-
 } // namespace
 
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
@@ -96,7 +46,6 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
       Ticks(seams.Ticks),
       Random(seams.Random),
       ProgramDir(seams.ProgramDirectory),
-      BoardLink(std::move(seams.Board)),
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
@@ -113,8 +62,6 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
         OwnRandom = std::make_unique<engine::ClockSeededRandom>();
         Random = OwnRandom.get();
     }
-    if (!BoardLink)
-        BoardLink = MakeBoard();
     if (!BestTimes)
         BestTimes = MakeBestTimes(ProgramDir);
     if (!ClockFace)
@@ -130,41 +77,51 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
         setWindowIcon(QIcon(":/icons/pikora.svg"));
     setDockOptions(QMainWindow::AnimatedDocks);
 
-    BoardLink->SetRandomSource(Random);
-    BoardLink->OnPieceMoved = [this] { PieceMoved(); };
-    BoardLink->OnPuzzleSolved = [this] { PuzzleSolved(); };
-    BoardLink->OnSound = [this](int resource) {
-        if (BoardLink->SoundOn())
+    GameModel = new Game(Random, this);
+    BoardView = new view::TPuzzle(GameModel->Board());
+    ShowIn(*GameModel, *BoardView);
+    connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
+    connect(GameModel, &Game::puzzleSolved, this, &TMyWindow::PuzzleSolved);
+    connect(GameModel, &Game::soundRequested, this, [this](int resource) {
+        if (Rules().SoundOn)
             Sound->PlayResource(resource);
-    };
-    setCentralWidget(BoardLink->Widget());
+    });
+    setCentralWidget(BoardView);
 
+    InstallShortcutNames();
     BuildActions();
     BuildMenus();
-    BuildToolBar();
-    BuildTimerBar();
-    BuildStatusBar();
+    Bars = new FrameBars(
+        *this,
+        [this](int id) {
+            QAction* action = Action(id);
+            return id == CM_CUSTOMPIECES ? CommandButtonAction(action) : action;
+        },
+        ClockFace->Widget());
+    ClockFace->SetTime(0, 0, 0);
 
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
 
-    ClockTimer.setInterval(250);
-    connect(&ClockTimer, &QTimer::timeout, this, &TMyWindow::ClockTick);
+    GameTime = new GameClock(*Ticks, *ClockFace, this);
+    Solver = new SolvePlayer(*GameModel, this);
+    Events = new FrameEvents(*this, *BoardView, *Solver, [this](const QWidget* w) { return IsBar(w); },
+                             [this](bool active) { active ? FocusGained() : FocusLost(); });
+    qApp->installEventFilter(Events);
     // The Paste button follows what the clipboard offers.
     if (QClipboard* clipboard = QApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TMyWindow::EnableCommands);
-    qApp->installEventFilter(this);
 }
 
 TMyWindow::~TMyWindow()
 {
-    qApp->removeEventFilter(this);
-    ClockTimer.stop();
+    qApp->removeEventFilter(Events);
+    GameTime->Stop();
     WriteSettingsAtExit(nullptr);
-    // The board widget belongs to the window tree; only the link goes here.
-    BoardLink->OnPieceMoved = nullptr;
-    BoardLink->OnPuzzleSolved = nullptr;
-    BoardLink->OnSound = nullptr;
+    // The board window goes with the window tree after this; it must not
+    // be asked to paint by a game that outlives it.
+    GameModel->disconnect(this);
+    GameModel->SetCanvas(nullptr);
 }
 
 // ---- Start-up and closing -------------------------------------------------
@@ -195,7 +152,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    ClockTimer.stop();
+    GameTime->Stop();
     KeepGameInProgress();
     WriteSettingsAtExit(this);  // while the frame can still carry a message
     // The thumbnail and the manual go with the frame, so the run ends here.
@@ -206,63 +163,27 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// The frame and its floating bars count as one window: moving between them
-// neither pauses nor resumes the clock.
-void TMyWindow::SetActive(bool active)
+void TMyWindow::FocusLost()
 {
-    if (active == FrameActive)
-        return;
-    FrameActive = active;
-    if (active)
-        FocusGained();
-    else
-        FocusLost();
+    if (!Rules().NotPlaying)
+        GameTime->Pause();
 }
 
-bool TMyWindow::IsBar(const QWidget* widget) const { return widget && (widget == ToolBarDock || widget == TimerDock); }
+void TMyWindow::FocusGained()
+{
+    if (!Rules().NotPlaying)
+        GameTime->Resume();
+}
+
+bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
 
 bool TMyWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
-        SetActive(true);
+        Events->FrameActivated(true);
     else if (e->type() == QEvent::WindowDeactivate)
-        SetActive(IsBar(QApplication::activeWindow()));
+        Events->FrameActivated(false);
     return QMainWindow::event(e);
-}
-
-bool TMyWindow::eventFilter(QObject* watched, QEvent* e)
-{
-    if (AssistEvent(watched, e))
-        return true;
-    if (e->type() == QEvent::StatusTip && (watched == ToolBarDock || watched == TimerDock)) {
-        // A floating bar is a window of its own, so its hints do not reach the
-        // frame by themselves.
-        if (ToolBarDock->isFloating() || TimerDock->isFloating()) {
-            statusBar()->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-            return true;
-        }
-    }
-    if (watched->isWidgetType() && IsBar(static_cast<QWidget*>(watched))) {
-        if (e->type() == QEvent::WindowActivate)
-            SetActive(true);
-        else if (e->type() == QEvent::WindowDeactivate)
-            SetActive(QApplication::activeWindow() == this || IsBar(QApplication::activeWindow()));
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        // The menu bar in keyboard mode (after Alt or F10) walks its menus
-        // with the arrows.
-        if (IsArrowKey(key->key()) && widget && !qobject_cast<QMenuBar*>(widget)
-            && !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
-            QWidget* top = widget->window();
-            if (top == this || top == ToolBarDock || top == TimerDock) {
-                if (BoardLink->HandleKey(key->key()))
-                    return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, e);
 }
 
 // ---- Command enabling and dispatch -----------------------------------------
@@ -275,40 +196,8 @@ void TMyWindow::EnableCommands()
 
 bool TMyWindow::IsEnabled(int id) const
 {
-    switch (id) {
-    case CM_PASTE:
-        return ClipboardOffersPicture();
-    case CM_SAVEGAME:
-        return !IsClipboardPicture() && !BoardLink->NotPlaying();
-    case CM_BESTTIMES:
-        // A paste that found no picture leaves the tiles on the board but
-        // the clipboard's name on the game: no list belongs to it.
-        return !IsClipboardPicture() && BestTimesList().has_value();
-    case CM_SETEMPTY:
-        return BoardLink->PuzzleType() == engine::Sliding;
-    // The picture commands want a picture to work on, the tile commands tiles.
-    case CM_NORMAL:
-    case CM_ZOOMOUT:
-    case CM_ZOOMIN:
-    case CM_SHOWFALSE:
-    case CM_THUMBNAIL:
-        return PictureNameValue.has_value();
-    case CM_FITIN:
-        return BoardLink->GameKind() == engine::Picture;
-    case CM_SETFONT:
-    case CM_PIECESCOLOR:
-        return BoardLink->GameKind() != engine::Picture;
-    // Help is for a game in progress.
-    case CM_HINT:
-    case CM_SOLVE:
-        return !BoardLink->NotPlaying();
-    case CM_UNDO:
-        return BoardLink->CanUndo();
-    case CM_REDO:
-        return BoardLink->CanRedo();
-    default:
-        return IsHandled(id);
-    }
+    const CommandRow* row = FindCommand(id);
+    return row && (!row->Enabled || row->Enabled(*this));
 }
 
 bool TMyWindow::ClipboardOffersPicture() const
@@ -326,7 +215,7 @@ bool TMyWindow::IsClipboardPicture() const { return PictureNameValue && *Picture
 // show a list of nothing.
 std::optional<QString> TMyWindow::BestTimesList() const
 {
-    switch (BoardLink->GameKind()) {
+    switch (Rules().GameKind) {
     case engine::Alphabet:
         return QStringLiteral("Alphabet");
     case engine::Numeric:
@@ -341,51 +230,8 @@ std::optional<QString> TMyWindow::BestTimesList() const
 void TMyWindow::Command(int id)
 {
     StopSolving();  // every command stops a solution at play
-    switch (id) {
-    case CM_SCRAMBLE: CmScramble(); break;
-    case CM_UNSCRAMBLE: RestartPicture(); break;
-    case CM_OPENIMAGE: CmOpenImage(); break;
-    case CM_SLIDING: CmSliding(); break;
-    case CM_JIGSAW: CmJigsaw(); break;
-    case CM_ALPHABET: StartTileGame(engine::Alphabet); break;
-    case CM_NUMERIC: StartTileGame(engine::Numeric); break;
-    case CM_EXIT: close(); break;
-    case CM_PASTE: CmPaste(); break;
-    case CM_LOADGAME: CmLoadGame(); break;
-    case CM_SAVEGAME: CmSaveGame(); break;
-    case CM_BESTTIMES: CmBestTimes(); break;
-    case CM_CUSTOMPIECES: CmCustomPieces(); break;
-    case CM_SETEMPTY: CmSetEmpty(); break;
-    case CM_NORMAL: CmNormal(); break;
-    case CM_FITIN: ToggleFitIn(); break;
-    case CM_ZOOMIN: CmZoom(+1); break;
-    case CM_ZOOMOUT: CmZoom(-1); break;
-    case CM_TOOLBARTOP: DockToolbarTop(); break;
-    case CM_TOOLBARLEFT: DockToolbarLeft(); break;
-    case CM_TOOLBARFLOAT: FloatBars(); break;
-    case CM_STATUSBAR: CmStatusBar(); break;
-    case CM_SHOWFALSE: CmShowFalse(); break;
-    case CM_THUMBNAIL: ToggleThumbnail(); break;
-    case CM_SETFONT: CmSetFont(); break;
-    case CM_PIECESCOLOR: CmPiecesColor(); break;
-    case CM_BACKCOLOR: CmBackColor(); break;
-    case CM_3DEFFECT: Cm3DEffect(); break;
-    case CM_GRID: CmGrid(); break;
-    case CM_SOUND: CmSound(); break;
-    case CM_HELP: CmHelp(); break;
-    case CM_WEBSITE: CmWebSite(); break;
-    case CM_ABOUT: CmAbout(); break;
-    case CM_HINT: CmHint(); break;
-    case CM_SOLVE: CmSolve(); break;
-    case CM_UNDO: CmUndo(); break;
-    case CM_REDO: CmRedo(); break;
-    default:
-        if (id >= CM_SIZE3 && id <= CM_SIZE15)
-            CmSize(SizeOfCommand(id));
-        else if (id >= CM_RECENT1 && id <= CM_RECENT4)
-            CmRecent(id - CM_RECENT1);
-        break;
-    }
+    if (const CommandRow* row = FindCommand(id))
+        row->Run(*this);
     EnableCommands();
 }
 

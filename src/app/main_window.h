@@ -4,9 +4,10 @@
 // data() is the command number.
 #pragma once
 
-#include "app/board.h"
+#include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
+#include "app/solve_player.h"
 #include "platform/prompts.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QBoxLayout;
@@ -41,16 +43,25 @@ class TOrgWindow;
 namespace platform {
 class ITickSource;
 class Profile;
+struct TLogFont;
+}
+namespace view {
+class TPuzzle;
 }
 
 namespace app {
+
+class FrameBars;
+class FrameEvents;
+class GameClock;
+
+struct CommandRow;
 
 // Everything a test wants to control; empty members get the real thing.
 struct TFrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
     QString ProgramDirectory;                // with its trailing "/"
-    std::unique_ptr<IBoard> Board;
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> Clock;
     std::unique_ptr<ISoundPlayer> Sound;
@@ -98,8 +109,6 @@ public:
     void RestartPicture();
     void RefreshSizeChecks();
     void RefreshTypeChecks();
-    void ResetClock();
-    void SetClockFromSeconds(std::uint32_t seconds);
     void RefreshStatus();
     void DockToolbarTop();
     void ToggleFitIn();
@@ -109,12 +118,16 @@ public:
 
     // The one enabling routine for every command.
     void EnableCommands();
-    // Runs a command as the menu would (enabled or not, like a message).
+    // Runs a command as the menu would (enabled or not, like a message),
+    // by its row in the command table.
     void Command(int id);
     QAction* Action(int id) const;
 
     // What the frame shows and keeps, for the other commands and the tests.
-    IBoard& Board() const { return *BoardLink; }
+    // The game (the board, its picture and history) and the window that shows it.
+    Game& Model() const { return *GameModel; }
+    engine::Board& Rules() const { return GameModel->Board(); }
+    view::TPuzzle& BoardWindow() const { return *BoardView; }
     IClockFace& Clock() const { return *ClockFace; }
     const std::optional<QString>& PictureName() const { return PictureNameValue; }
     const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
@@ -129,33 +142,30 @@ public:
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
     QString SettingsPath() const { return ProgramDir + "pikora.ini"; }
-    QDockWidget* ToolBar() const { return ToolBarDock; }
-    QDockWidget* TimerBar() const { return TimerDock; }
+    QDockWidget* ToolBar() const;
+    QDockWidget* TimerBar() const;
     QMenu* GameMenu() const { return GameMenuPtr; }
-    QLabel* MessageLabel() const { return MessageText; }
-    QLabel* PiecesLabel() const { return PiecesText; }
-    QLabel* IncorrectLabel() const { return IncorrectText; }
-    QLabel* MovesLabel() const { return MovesText; }
-    bool ClockRunning() const { return ClockTimer.isActive(); }
+    QLabel* MessageLabel() const;
+    QLabel* PiecesLabel() const;
+    QLabel* IncorrectLabel() const;
+    QLabel* MovesLabel() const;
+    bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
     // The clock's window-timer tick and the activation changes, callable
     // directly by tests.
-    void ClockTick();
+    void ClockTick();  // the clock's timer
     void FocusGained();
     void FocusLost();
 
     // Solve at play (main_window_assist.cpp): the timer's frame, callable
     // directly by tests, and whether a solution is being played.
     void SolveTick();
-    bool Solving() const { return SolveOn; }
+    bool Solving() const;
     // How Solve plays a solution of n moves: a frame every IntervalMs, with
     // MovesPerFrame moves each; slow enough to follow on a small board,
     // never much more than ten seconds in all.
-    struct TSolvePace {
-        int IntervalMs;
-        int MovesPerFrame;
-    };
+    using TSolvePace = SolvePlayer::Pace;
     static TSolvePace SolvePace(int moves);
 
     // The congratulations text for a final time.
@@ -171,19 +181,17 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The command table's rows run the handlers and read the conditions below.
+    friend std::vector<CommandRow> MakeCommandRows();
+
     bool CanClose();
     void BuildActions();
     void BuildMenus();
-    void BuildToolBar();
-    void BuildTimerBar();
-    void BuildStatusBar();
-    QAction* MakeAction(int id, const QString& text, const QString& hint, bool checkable = false);
-    void SetBarOrientation(Qt::Orientation orientation);
+    // The action of a command, from its row; null for a number that is none.
+    QAction* MakeAction(int id);
     QAction* CommandButtonAction(QAction* item);
-    void UpdateBarTitle(QDockWidget* bar, bool floating);
     // The settings file: read once by SetupWindow, written once as the
     // frame goes (main_window_settings.cpp): when the close is accepted, or
     // in the destructor for a frame that was never closed. A write that
@@ -199,13 +207,10 @@ private:
     bool ResumeKeptGame(const QString& path);
     void OpenRestoredPicture();
     void FitAfterResize();
-    void SetActive(bool active);
     bool IsBar(const QWidget* widget) const;
 
     void PieceMoved();
     void PuzzleSolved();
-    void StartClock();
-    void StopClock();
 
     void CmScramble();
     void CmOpenImage();
@@ -244,10 +249,10 @@ private:
     void CmUndo();
     void CmRedo();
     void StopSolving();
+    void SetEmptyHome(int column, int row);
+    // The label font's face, weight and style, and the labels' colour.
+    void SetLabelFont(const platform::TLogFont& font, std::uint32_t color);
     void RefreshAssistCommands();
-    // Keys and clicks as help sees them: any of them stops Solve; Space and
-    // Enter go to the board's jigsaw cursor. True when the event is used up.
-    bool AssistEvent(QObject* watched, QEvent* event);
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
     bool IsEnabled(int id) const;
@@ -262,7 +267,8 @@ private:
     platform::ITickSource* Ticks;
     engine::IRandomSource* Random;
     QString ProgramDir;
-    std::unique_ptr<IBoard> BoardLink;
+    Game* GameModel = nullptr;         // a child of the frame
+    view::TPuzzle* BoardView = nullptr;  // the central widget
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;
@@ -281,26 +287,14 @@ private:
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
-    std::uint32_t ClockStart = 0;
-    std::int32_t ShownSecond = 0;
-    std::uint32_t FocusLostTick = 0;
-    bool ClockPaused = false;
-    bool FrameActive = true;  // as shown; the first activation changes nothing
     QString NameBuffer;  // the last name entered during this run
 
-    QTimer ClockTimer;
+    GameClock* GameTime = nullptr;  // a child of the frame
     std::map<int, QAction*> Actions;
     QMenu* GameMenuPtr = nullptr;
     QMenu* PiecesMenu = nullptr;
     QMenu* TypeMenu = nullptr;
-    QDockWidget* ToolBarDock = nullptr;
-    QDockWidget* TimerDock = nullptr;
-    QWidget* ToolBarInner = nullptr;
-    QBoxLayout* ToolBarLayout = nullptr;
-    QLabel* MessageText = nullptr;
-    QLabel* PiecesText = nullptr;
-    QLabel* IncorrectText = nullptr;
-    QLabel* MovesText = nullptr;
+    FrameBars* Bars = nullptr;  // a child of the frame
     bool SetUp = false;
 
     // Start-up (main_window_startup.cpp).
@@ -310,11 +304,8 @@ private:
     bool GameDeferred = false;   // the picture or game still to come back
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
 
-    // Solve playing the solution (main_window_assist.cpp).
-    QTimer SolveTimer;
-    bool SolveOn = false;
-    int SolveMovesPerFrame = 1;
-    int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
+    SolvePlayer* Solver = nullptr;  // a child of the frame
+    FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
 };

@@ -1,71 +1,30 @@
-// The game clock, the status bar and the end of a game. The clock runs on
-// the injected tick source, so the arithmetic is unsigned 32-bit and
-// survives the wrap of the counter.
+// The status bar and the end of a game.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
+#include "app/game_clock.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
 
-#include <QLabel>
 
 namespace app {
 
-void TMyWindow::StartClock() { ClockTimer.start(); }
-void TMyWindow::StopClock() { ClockTimer.stop(); }
+bool TMyWindow::ClockRunning() const { return GameTime->Running(); }
 
-void TMyWindow::SetClockFromSeconds(std::uint32_t s)
-{
-    ClockFace->SetTime(int(s / 3600), int((s % 3600) / 60), int(s % 60));
-}
-
-void TMyWindow::ResetClock()
-{
-    SetClockFromSeconds(0);
-    // Without this a new game could start at a second equal to the last
-    // shown one of the game before and skip its first repaint.
-    ShownSecond = 0;
-    ClockFace->Invalidate();
-}
-
-void TMyWindow::ClockTick()
-{
-    const std::uint32_t elapsed = std::uint32_t(Ticks->Ticks() - ClockStart) / 1000u;
-    if (std::int32_t(elapsed) == ShownSecond)
-        return;
-    SetClockFromSeconds(elapsed);
-    ClockFace->Invalidate();
-    ShownSecond = std::int32_t(elapsed);
-}
-
-void TMyWindow::FocusLost()
-{
-    if (BoardLink->NotPlaying() || ClockPaused)
-        return;
-    FocusLostTick = Ticks->Ticks();
-    ClockPaused = true;
-    StopClock();
-}
-
-void TMyWindow::FocusGained()
-{
-    if (BoardLink->NotPlaying())
-        return;
-    if (ClockPaused) {
-        ClockStart += Ticks->Ticks() - FocusLostTick;
-        ClockPaused = false;
-    }
-    StartClock();
-}
+void TMyWindow::ClockTick() { GameTime->Tick(); }
 
 void TMyWindow::RefreshStatus()
 {
-    MessageText->setText(PictureNameValue ? *PictureNameValue : QStringLiteral(" "));
-    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(BoardLink->PiecesY()).arg(BoardLink->PiecesX()));
-    IncorrectText->setText(QString("Incorrect pieces: %1").arg(BoardLink->CountMisplaced()));
+    StatusPanes panes;
+    panes.Message = PictureNameValue ? *PictureNameValue : QStringLiteral(" ");
+    panes.Rows = Rules().PiecesY;
+    panes.Columns = Rules().PiecesX;
+    panes.Incorrect = Rules().CountMisplaced();
     // Counted while a game is in progress; the winning move still shows the
     // game's count, since the board ends the game only after this refresh.
-    MovesText->setText(QString("Moves: %1").arg(BoardLink->NotPlaying() ? 0 : BoardLink->MoveCount()));
+    panes.Moves = Rules().NotPlaying ? 0 : GameModel->MoveCount();
+    Bars->Update(panes);
 }
 
 void TMyWindow::PieceMoved()
@@ -88,14 +47,13 @@ QString TMyWindow::CongratulationsText(int h, int m, int s)
 
 void TMyWindow::PuzzleSolved()
 {
-    if (BoardLink->SoundOn())
+    if (Rules().SoundOn)
         Sound->PlayNamed("SystemStart");
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
-    const int kind = BoardLink->GameKind();
-    const int type = BoardLink->PuzzleType();
+    const int kind = Rules().GameKind;
+    const int type = Rules().PuzzleType;
     QString list;
     if (kind == engine::Alphabet)
         list = "Alphabet";
@@ -105,9 +63,9 @@ void TMyWindow::PuzzleSolved()
         list = *PictureNameValue;
     const bool consulted =
         !(kind == engine::Picture && (!PictureNameValue || *PictureNameValue == ClipboardName));
-    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
+    const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     // A game solved with a hint or by Solve keeps no best time.
-    const bool helped = BoardLink->HelpUsed();
+    const bool helped = GameModel->HelpUsed();
     if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
         auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
                                                 NameBuffer, 28);

@@ -2,6 +2,8 @@
 // and the Best Times command.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
+#include "view/puzzle.h"
 #include "engine/types.h"
 #include "pictures/saved_game.h"
 #include "platform/prompts.h"
@@ -25,26 +27,25 @@ const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
 
 void TMyWindow::CmPaste()
 {
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     PictureNameValue.reset();
     GameFileNameValue.reset();
     bool ok;
     {
         WaitCursor wait;
         QClipboard* clipboard = QApplication::clipboard();
-        ok = BoardLink->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
+        ok = GameModel->PastePicture(clipboard ? clipboard->mimeData() : nullptr);
         // The picture is taken away from the clipboard, not copied.
         if (clipboard)
             clipboard->clear();
     }
     RefreshThumbnail();
-    ResetClock();
+    GameTime->Reset();
     if (ok) {
         PictureNameValue = ClipboardName;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
         RefreshStatus();
         RefreshTypeChecks();
     }
@@ -64,8 +65,7 @@ void TMyWindow::CmLoadGame()
 void TMyWindow::LoadGameFile(const QString& path, bool remember)
 {
     WaitCursor wait;
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
     int seconds = 0;
     {
         // A picture that has moved since the save: the player may point at
@@ -79,27 +79,25 @@ void TMyWindow::LoadGameFile(const QString& path, bool remember)
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 return chosen;
             };
-        pictures::ScopedPictureFinder finder(std::move(ask));
-        PictureNameValue = BoardLink->LoadGame(path, seconds);
+        const pictures::LoadedGame game = GameModel->LoadGame(path, ask);
+        PictureNameValue = game.PictureName;
+        seconds = game.ElapsedSeconds;
     }
     if (remember) {
         GameFileNameValue = path;
         RecentFiles.AddRecentFile(path);
     }
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     // A game that could not be read leaves a reset board: a clock running
     // on it, or showing a time it never played, would only mislead.
-    if (BoardLink->NotPlaying()) {
-        ResetClock();
+    if (Rules().NotPlaying) {
+        GameTime->Reset();
     } else {
         // A game in progress always has a running clock; a time below zero
         // is damage and starts it from nothing.
         seconds = std::max(seconds, 0);
-        SetClockFromSeconds(std::uint32_t(seconds));
-        ShownSecond = seconds;
-        ClockStart = Ticks->Ticks() - std::uint32_t(seconds) * 1000u;
-        StartClock();
+        GameTime->StartAt(std::uint32_t(seconds));
     }
     RefreshSizeChecks();
     RefreshTypeChecks();
@@ -131,7 +129,7 @@ void TMyWindow::CmSaveGame()
         folder = FolderOf(*PictureNameValue);
     else if (GameFileNameValue)
         folder = FolderOf(*GameFileNameValue);
-    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, BoardLink->GameKind());
+    QString initial = ProposedSaveName(GameFileNameValue, PictureNameValue, Rules().GameKind);
     if (!folder.isEmpty() && !initial.isEmpty() && !QDir::isAbsolutePath(initial))
         initial = folder + "/" + initial;
     else if (initial.isEmpty())
@@ -142,7 +140,7 @@ void TMyWindow::CmSaveGame()
         return;
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
     const std::optional<QString> picture = PictureNameValue;
-    BoardLink->SaveGame(*path, picture ? &*picture : nullptr, seconds);
+    GameModel->SaveGame(*path, picture ? &*picture : nullptr, seconds);
     RecentFiles.AddRecentFile(*path);  // a failed write has been reported; the name stays all the same
     GameFileNameValue = *path;
 }
@@ -155,7 +153,7 @@ void TMyWindow::AppendItem(int command, const QString& text)
 {
     QAction* action = Action(command);
     if (!action)
-        action = MakeAction(command, QString(), QString());
+        action = MakeAction(command);
     SetItemText(command, text);
     GameMenuPtr->addAction(action);
     action->setEnabled(true);
@@ -180,8 +178,8 @@ void TMyWindow::CmRecent(int slot)
     PictureNameValue = *path;
     GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {  // which moves the entry to the top
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
 }
 
@@ -189,7 +187,7 @@ void TMyWindow::CmBestTimes()
 {
     const std::optional<QString> list = BestTimesList();
     if (list)
-        BestTimes->ShowDialog(this, *list, BoardLink->PuzzleType());
+        BestTimes->ShowDialog(this, *list, Rules().PuzzleType);
 }
 
 } // namespace app

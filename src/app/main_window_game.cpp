@@ -4,6 +4,8 @@
 #include "app/commands.h"
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
+#include "view/puzzle.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/board.h"
 #include "engine/types.h"
@@ -26,12 +28,12 @@ bool TMyWindow::OpenPictureFile(const QString* name)
     bool ok;
     {
         WaitCursor wait;
-        StopClock();
-        ok = BoardLink->OpenPicture(path ? &*path : nullptr, true);
+        GameTime->Stop();
+        ok = GameModel->OpenPicture(path ? &*path : nullptr, true);
         RefreshThumbnail();
     }
     if (ok) {
-        ResetClock();
+        GameTime->Reset();
         RefreshStatus();
         if (path && *path != ClipboardName)
             RecentFiles.AddRecentFile(*path);
@@ -45,23 +47,22 @@ bool TMyWindow::OpenPictureFile(const QString* name)
 void TMyWindow::StartTileGame(int kind)
 {
     WaitCursor wait;
-    ResetClock();
-    StopClock();
-    ClockPaused = false;
+    GameTime->Reset();
+    GameTime->Stop();
     PictureNameValue.reset();
     GameFileNameValue.reset();
     if (ThumbnailWindow)
         ToggleThumbnail();  // tiles have no picture to show
-    const int oldKind = BoardLink->GameKind();
-    BoardLink->SetGameKind(kind);
-    BoardLink->SetPuzzleType(engine::Sliding);
-    BoardLink->OpenPicture(nullptr, true);
+    const int oldKind = Rules().GameKind;
+    Rules().SetGameKind(std::uint8_t(kind));
+    Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
+    GameModel->OpenPicture(nullptr, true);
     if (oldKind == engine::Picture) {
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
+    GameTime->Stop();
+    GameTime->Reset();
     RefreshStatus();
     RefreshTypeChecks();
 }
@@ -70,8 +71,7 @@ void TMyWindow::RestartPicture()
 {
     const std::optional<QString> name = PictureNameValue;
     OpenPictureFile(name ? &*name : nullptr);
-    StopClock();
-    ClockPaused = false;
+    GameTime->Stop();
 }
 
 void TMyWindow::RefreshSizeChecks()
@@ -79,7 +79,7 @@ void TMyWindow::RefreshSizeChecks()
     for (int id = CM_SIZE3; id <= CM_SIZE15; ++id)
         Action(id)->setChecked(false);
     Action(CM_CUSTOMPIECES)->setChecked(false);
-    const int x = BoardLink->PiecesX(), y = BoardLink->PiecesY();
+    const int x = Rules().PiecesX, y = Rules().PiecesY;
     if (x == y && x <= 15 && x >= 3)
         Action(CommandOfSize(x))->setChecked(true);
     else
@@ -90,27 +90,23 @@ void TMyWindow::RefreshTypeChecks()
 {
     for (int id : {CM_ALPHABET, CM_NUMERIC, CM_JIGSAW, CM_SLIDING})
         Action(id)->setChecked(false);
-    if (BoardLink->PuzzleType() == engine::Sliding)
+    if (Rules().PuzzleType == engine::Sliding)
         Action(CM_SLIDING)->setChecked(true);
     else
         Action(CM_JIGSAW)->setChecked(true);
-    if (BoardLink->GameKind() == engine::Alphabet)
+    if (Rules().GameKind == engine::Alphabet)
         Action(CM_ALPHABET)->setChecked(true);
-    else if (BoardLink->GameKind() == engine::Numeric)
+    else if (Rules().GameKind == engine::Numeric)
         Action(CM_NUMERIC)->setChecked(true);
 }
 
 void TMyWindow::CmScramble()
 {
-    BoardLink->Scramble();
-    BoardLink->RedrawPieces();
-    ClockStart = Ticks->Ticks();
-    StartClock();
-    ResetClock();
+    Rules().Scramble();
+    Rules().RedrawPieces();
+    GameTime->Reset();
     RefreshStatus();
-    ClockStart = Ticks->Ticks();
-    ClockPaused = false;
-    StartClock();
+    GameTime->Start();
 }
 
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
@@ -132,8 +128,8 @@ void TMyWindow::CmOpenImage()
     GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {
         PictureNameValue = *path;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
         RefreshStatus();
     }
     RefreshTypeChecks();
@@ -142,12 +138,11 @@ void TMyWindow::CmOpenImage()
 void TMyWindow::CmSize(int n)
 {
     WaitCursor wait;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
-    BoardLink->SetPieces(n, n);
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    GameTime->Stop();
+    GameTime->Reset();
+    Rules().SetPieces(n, n);
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     RefreshSizeChecks();
     RefreshStatus();
 }
@@ -158,21 +153,20 @@ void TMyWindow::CmSliding()
     Action(CM_JIGSAW)->setChecked(false);
     {
         WaitCursor wait;
-        BoardLink->SetPuzzleType(engine::Sliding);
-        BoardLink->OpenPicture(nullptr, true);
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
+        GameModel->OpenPicture(nullptr, true);
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     RefreshStatus();
     RefreshTypeChecks();
 }
 
 void TMyWindow::CmJigsaw()
 {
-    if (BoardLink->GameKind() != engine::Picture) {
+    if (Rules().GameKind != engine::Picture) {
         const std::optional<QString> path = RunOpenPicture(QString());
         if (!path) {
             RefreshTypeChecks();
@@ -183,50 +177,54 @@ void TMyWindow::CmJigsaw()
         if (!OpenPictureFile(&*path))
             return;
         PictureNameValue = *path;
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
     }
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     {
         WaitCursor wait;
-        BoardLink->SetPuzzleType(engine::Jigsaw);
+        Rules().SetPuzzleType(std::uint8_t(engine::Jigsaw));
     }
-    BoardLink->Repaint(false);
+    BoardView->InvalidateBoard(false);
     RefreshStatus();
     RefreshTypeChecks();
 }
 
 void TMyWindow::CmCustomPieces()
 {
-    dialogs::TEmptyDialog dialog(this, BoardLink->PiecesX(), BoardLink->PiecesY(), engine::MaxPieces,
-                                 engine::MaxPieces, BoardLink->Bitmap(), dialogs::TEmptyDialog::SetPieceCount);
+    dialogs::TEmptyDialog dialog(this, Rules().PiecesX, Rules().PiecesY, engine::MaxPieces,
+                                 engine::MaxPieces, GameModel->Picture(), dialogs::TEmptyDialog::SetPieceCount);
     if (platform::Prompts().Exec(dialog) != QDialog::Accepted) {
         RefreshSizeChecks();  // the menu item has flipped its own check mark
         return;
     }
     WaitCursor wait;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
-    BoardLink->SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    GameTime->Stop();
+    GameTime->Reset();
+    Rules().SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
     RefreshStatus();
     RefreshSizeChecks();
 }
 
 void TMyWindow::CmSetEmpty()
 {
-    const int columns = BoardLink->PiecesX(), rows = BoardLink->PiecesY();
-    dialogs::TEmptyDialog dialog(this, BoardLink->EmptyX(), BoardLink->EmptyY(), columns, rows, BoardLink->Bitmap(),
+    const int columns = Rules().PiecesX, rows = Rules().PiecesY;
+    dialogs::TEmptyDialog dialog(this, Rules().EmptyX, Rules().EmptyY, columns, rows, GameModel->Picture(),
                                  dialogs::TEmptyDialog::SetEmptySpace);
     if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
         return;
     const auto within = [](int index, int count) { return index < 0 || index >= count ? count - 1 : index; };
-    BoardLink->SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
+    SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));
     RestartPicture();
+}
+
+void TMyWindow::SetEmptyHome(int column, int row)
+{
+    Rules().EmptyX = column;
+    Rules().EmptyY = row;
 }
 
 } // namespace app

@@ -4,6 +4,8 @@
 // given the frame its real size; and keeping a game in progress at exit.
 #include "app/given_file.h"
 #include "app/main_window.h"
+#include "app/game_clock.h"
+#include "view/puzzle.h"
 #include "engine/types.h"
 #include "pictures/picture_loader.h"
 #include "platform/profile.h"
@@ -63,7 +65,7 @@ void TMyWindow::PrepareStart()
     setAcceptDrops(true);
     // Before anything is refitted: the board's own resize handling then runs
     // on a board the fit has already sized.
-    new TBoardWatch(BoardLink->Widget(), nullptr, [this] { FitAfterResize(); });
+    new TBoardWatch(BoardView, nullptr, [this] { FitAfterResize(); });
     if (WindowFirst)
         GameDeferred = true;
     else
@@ -76,7 +78,7 @@ void TMyWindow::FinishStartupWhenShown()
         return;
     // Queued from the first paint, the load runs once that paint has been
     // put on the screen.
-    new TBoardWatch(BoardLink->Widget(), [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
+    new TBoardWatch(BoardView, [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
                     nullptr);
     QTimer::singleShot(UnpaintedStartMs, this, [this] { FinishStartup(); });
 }
@@ -101,9 +103,8 @@ void TMyWindow::RestoreGame()
             return;
         }
         // The start goes on as it would have without the file.
-        StopClock();
-        ResetClock();
-        ClockPaused = false;
+        GameTime->Stop();
+        GameTime->Reset();
         PictureNameValue.reset();
         GameFileNameValue.reset();
         RestoreBoard(platform::Profile::Load(SettingsPath()));
@@ -120,8 +121,8 @@ void TMyWindow::OpenRestoredPicture()
     const QString file = *RestoredPicture;
     PictureNameValue = file;
     if (OpenPictureFile(&file)) {  // one that cannot be read gives letters
-        BoardLink->Zoom(0);
-        BoardLink->SizeBoard();
+        BoardView->Zoom(0);
+        BoardView->SizeBoard();
         RefreshStatus();
     }
 }
@@ -135,13 +136,12 @@ bool TMyWindow::ResumeKeptGame(const QString& path)
     QFile::remove(path);
     // A game whose picture has gone would go on as blank tiles: dropped like
     // a damaged one, after the message that told why.
-    const bool pictureLost = BoardLink->GameKind() == engine::Picture && BoardLink->Bitmap().isNull();
-    if (!BoardLink->NotPlaying() && !pictureLost)
+    const bool pictureLost = Rules().GameKind == engine::Picture && GameModel->Picture().isNull();
+    if (!Rules().NotPlaying && !pictureLost)
         return true;
     const std::optional<QString> lost = pictureLost ? PictureNameValue : std::nullopt;
-    StopClock();
-    ResetClock();
-    ClockPaused = false;
+    GameTime->Stop();
+    GameTime->Reset();
     PictureNameValue.reset();
     RestoreBoard(platform::Profile::Load(SettingsPath()));
     if (lost && RestoredPicture == lost) {
@@ -164,8 +164,8 @@ bool TMyWindow::OpenGivenFile(const QString& path)
         const bool opened = OpenPictureFile(&path);
         if (opened) {
             PictureNameValue = path;
-            BoardLink->Zoom(0);
-            BoardLink->SizeBoard();
+            BoardView->Zoom(0);
+            BoardView->SizeBoard();
             RefreshStatus();
         }
         RefreshTypeChecks();
@@ -173,7 +173,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
     }
     case TGivenFile::SavedGame:
         LoadGameFile(path);
-        return !BoardLink->NotPlaying();
+        return !Rules().NotPlaying;
     case TGivenFile::Other:
         break;
     }
@@ -186,10 +186,10 @@ bool TMyWindow::OpenGivenFile(const QString& path)
 // player sees; until the player picks a zoom of his own, the picture follows.
 void TMyWindow::FitAfterResize()
 {
-    if (!FitPending || BoardLink->FitIn() || BoardLink->GameKind() != engine::Picture || BoardLink->Bitmap().isNull())
+    if (!FitPending || BoardView->Look.FitIn || Rules().GameKind != engine::Picture || GameModel->Picture().isNull())
         return;
-    BoardLink->Zoom(0);
-    BoardLink->SizeBoard();
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
 }
 
 void TMyWindow::KeepGameInProgress()
@@ -199,13 +199,13 @@ void TMyWindow::KeepGameInProgress()
     const QString kept = KeptGamePath();
     // A pasted picture cannot come back, so its game cannot either (Save
     // game is off for it too).
-    if (BoardLink->NotPlaying() || IsClipboardPicture()) {
+    if (Rules().NotPlaying || IsClipboardPicture()) {
         QFile::remove(kept);
         return;
     }
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
     const std::optional<QString> picture = PictureNameValue;
-    BoardLink->SaveGame(kept, picture ? &*picture : nullptr, seconds);  // a failure is told by the board
+    GameModel->SaveGame(kept, picture ? &*picture : nullptr, seconds);  // a failure is told by the board
 }
 
 } // namespace app

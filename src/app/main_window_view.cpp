@@ -3,6 +3,8 @@
 // colours, the manual, the product page and the About box.
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
+#include "view/puzzle.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/help_viewer.h"
 #include "engine/types.h"
@@ -28,25 +30,25 @@ constexpr platform::CustomColors StandardColors = {
 
 void TMyWindow::ToggleFitIn()
 {
-    BoardLink->SetFitIn(!BoardLink->FitIn());
-    Action(CM_FITIN)->setChecked(BoardLink->FitIn());
+    BoardView->SetFitIn(!BoardView->Look.FitIn);
+    Action(CM_FITIN)->setChecked(BoardView->Look.FitIn);
 }
 
 void TMyWindow::CmNormal()
 {
-    if (BoardLink->FitIn())
+    if (BoardView->Look.FitIn)
         ToggleFitIn();
     else
-        BoardLink->Zoom(0);
+        BoardView->Zoom(0);
 }
 
 // A zoom step always leaves fitting: the player asked for a size of his own.
 void TMyWindow::CmZoom(int direction)
 {
     FitPending = false;
-    if (BoardLink->FitIn())
-        BoardLink->SetFitIn(false);
-    BoardLink->Zoom(direction);
+    if (BoardView->Look.FitIn)
+        BoardView->SetFitIn(false);
+    BoardView->Zoom(direction);
     Action(CM_FITIN)->setChecked(false);
 }
 
@@ -59,8 +61,8 @@ void TMyWindow::CmStatusBar()
 
 void TMyWindow::CmShowFalse()
 {
-    BoardLink->SetShowFalse(!BoardLink->ShowFalse());
-    Action(CM_SHOWFALSE)->setChecked(BoardLink->ShowFalse());
+    BoardView->SetShowFalse(!BoardView->Look.ShowFalse);
+    Action(CM_SHOWFALSE)->setChecked(BoardView->Look.ShowFalse);
 }
 
 void TMyWindow::ToggleThumbnail()
@@ -74,7 +76,7 @@ void TMyWindow::ToggleThumbnail()
         Action(CM_THUMBNAIL)->setChecked(false);
         return;
     }
-    ThumbnailWindow = new pictures::TOrgWindow(this, "Thumbnail", BoardLink->Bitmap());
+    ThumbnailWindow = new pictures::TOrgWindow(this, "Thumbnail", GameModel->Picture());
     connect(ThumbnailWindow, &pictures::TOrgWindow::CloseRequested, this, [this] { Command(CM_THUMBNAIL); });
     ThumbnailWindow->showNormal();
     Action(CM_THUMBNAIL)->setChecked(true);
@@ -83,17 +85,23 @@ void TMyWindow::ToggleThumbnail()
 void TMyWindow::RefreshThumbnail()
 {
     if (ThumbnailWindow)
-        ThumbnailWindow->SetBitmap(BoardLink->Bitmap());
+        ThumbnailWindow->SetBitmap(GameModel->Picture());
+}
+
+void TMyWindow::SetLabelFont(const platform::TLogFont& font, std::uint32_t color)
+{
+    platform::TLogFont lf = font;
+    BoardView->SetFont(lf, color);
 }
 
 void TMyWindow::CmSetFont()
 {
     // Only the face, weight and style count: the board sizes the letters
     // from its cells, so a size chosen in the dialog changes nothing.
-    platform::TLogFont font = BoardLink->Font();
-    std::uint32_t color = BoardLink->FontColor();
+    platform::TLogFont font = BoardView->Font;
+    std::uint32_t color = BoardView->Look.FontColor;
     if (platform::Prompts().ChooseFont(this, font, color))
-        BoardLink->SetFont(font, color);
+        SetLabelFont(font, color);
 }
 
 void TMyWindow::CmPiecesColor()
@@ -102,8 +110,8 @@ void TMyWindow::CmPiecesColor()
         TileColors = StandardColors;
         TileColorsFilled = true;
     }
-    if (const auto color = platform::Prompts().ChooseColor(this, BoardLink->PiecesColor(), TileColors))
-        BoardLink->SetPiecesColor(*color);
+    if (const auto color = platform::Prompts().ChooseColor(this, Rules().Pieces[0][0]->Color, TileColors))
+        BoardView->SetPiecesColor(*color);
 }
 
 void TMyWindow::CmBackColor()
@@ -112,29 +120,29 @@ void TMyWindow::CmBackColor()
         BackColors = StandardColors;
         BackColorsFilled = true;
     }
-    if (const auto color = platform::Prompts().ChooseColor(this, BoardLink->BackgroundColor(), BackColors)) {
-        BoardLink->SetBackgroundColor(*color);
-        BoardLink->Repaint(true);
+    if (const auto color = platform::Prompts().ChooseColor(this, BoardView->BackgroundColor(), BackColors)) {
+        BoardView->SetBackgroundColor(*color);
+        BoardView->InvalidateBoard(true);
     }
 }
 
 void TMyWindow::Cm3DEffect()
 {
-    BoardLink->Set3DEffect(!BoardLink->Effect3D());
-    Action(CM_3DEFFECT)->setChecked(BoardLink->Effect3D());
+    BoardView->Set3DEffect(!BoardView->Look.Effect3D);
+    Action(CM_3DEFFECT)->setChecked(BoardView->Look.Effect3D);
 }
 
 void TMyWindow::CmGrid()
 {
-    BoardLink->SetShowGrid(!BoardLink->ShowGrid());
-    BoardLink->SizeBoard();  // the cells move apart or together
-    Action(CM_GRID)->setChecked(BoardLink->ShowGrid());
+    BoardView->Look.ShowGrid = !BoardView->Look.ShowGrid;
+    BoardView->SizeBoard();  // the cells move apart or together
+    Action(CM_GRID)->setChecked(BoardView->Look.ShowGrid);
 }
 
 void TMyWindow::CmSound()
 {
-    BoardLink->SetSoundOn(!BoardLink->SoundOn());
-    Action(CM_SOUND)->setChecked(BoardLink->SoundOn());
+    Rules().SoundOn = !Rules().SoundOn;
+    Action(CM_SOUND)->setChecked(Rules().SoundOn);
 }
 
 void TMyWindow::CmHelp()
@@ -170,5 +178,15 @@ void TMyWindow::CmAbout()
     dialogs::TAboutDialog about(this);
     platform::Prompts().Exec(about);
 }
+
+} // namespace app
+
+namespace app {
+
+void TMyWindow::DockToolbarTop() { Bars->DockTop(); }
+
+void TMyWindow::DockToolbarLeft() { Bars->DockLeft(); }
+
+void TMyWindow::FloatBars() { Bars->Float(); }
 
 } // namespace app

@@ -50,10 +50,10 @@ struct TTombol {
     TRect CellRect() const { return {CellX, CellY, CellX + CellWidth, CellY + CellHeight}; }
 };
 
-// What the board asks of the window around it.
-class IPuzzleEvents {
+// What the board asks of whatever shows it: repaints and a new layout.
+class IBoardCanvas {
 public:
-    virtual ~IPuzzleEvents() = default;
+    virtual ~IBoardCanvas() = default;
     // A cell got a piece (or was redrawn): paint it now from its state.
     virtual void PaintCell(const TTombol& cell) = 0;
     // A cell became empty: invalidate its rectangle so the background shows.
@@ -63,9 +63,14 @@ public:
     // The board was rebuilt (a new size): its rectangle goes back to the
     // picture's size, or the window's, and the cells are laid out anew now.
     virtual void ResetLayout() = 0;
+};
+
+// What the board tells the game around it, besides what it asks to be
+// shown. Delivered synchronously, after the board's own state is final.
+class IPuzzleEvents : public IBoardCanvas {
+public:
     // The picture was dropped (SetGameKind): release Bitmap and Palette.
     virtual void PictureReleased() = 0;
-    // Notifications to the frame, delivered synchronously.
     virtual void PieceMoved() = 0;
     virtual void PuzzleSolved() = 0;
     // Play sound resource 10 or 11.

@@ -119,8 +119,6 @@ bool RecordsFormBoard(const char* records, int columns, int rows, bool sliding, 
     return (count - cycles) % 2 == distance % 2;
 }
 
-PictureFinder ActiveFinder;
-
 // The last part of a stored picture name; the earlier version wrote
 // Windows paths, whose separator is the backslash.
 QString FileNamePart(const QString& name)
@@ -132,7 +130,8 @@ QString FileNamePart(const QString& name)
 // that file name in the saved game's own folder, then whatever the player
 // points at. The name the picture was found under, or nothing when the game
 // goes on without one.
-std::optional<QString> ReloadPicture(const QString& name, const QString& gamePath, ISavedGameHost& host)
+std::optional<QString> ReloadPicture(const QString& name, const QString& gamePath, ISavedGameHost& host,
+                                     const PictureFinder& finder)
 {
     if (host.OpenPicture(&name, false))
         return name;
@@ -143,9 +142,9 @@ std::optional<QString> ReloadPicture(const QString& name, const QString& gamePat
     if (!FileNamePart(name).isEmpty() && QFileInfo(besideGame).absoluteFilePath() != QFileInfo(name).absoluteFilePath()
         && platform::IsRegularFile(besideGame) && host.OpenPicture(&besideGame, false))
         return besideGame;
-    if (!ActiveFinder)
+    if (!finder)
         return std::nullopt;
-    while (const std::optional<QString> chosen = ActiveFinder(name, folder))
+    while (const std::optional<QString> chosen = finder(name, folder))
         if (host.OpenPicture(&*chosen, false))
             return *chosen;
     return std::nullopt;
@@ -217,7 +216,8 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
     return true;
 }
 
-LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host)
+LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host,
+                    const PictureFinder& finder)
 {
     LoadedGame result;
     board.NotPlaying = true;
@@ -278,7 +278,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
         host.OpenPicture(nullptr, false);
     } else if (!playable) {
         host.OpenPicture(&name, false);
-    } else if (std::optional<QString> found = ReloadPicture(name, path, host)) {
+    } else if (std::optional<QString> found = ReloadPicture(name, path, host, finder)) {
         name = *found;
     }
 
@@ -322,11 +322,5 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     return result;
 }
 
-ScopedPictureFinder::ScopedPictureFinder(PictureFinder finder) : Previous(std::move(ActiveFinder))
-{
-    ActiveFinder = std::move(finder);
-}
-
-ScopedPictureFinder::~ScopedPictureFinder() { ActiveFinder = std::move(Previous); }
 
 } // namespace pictures

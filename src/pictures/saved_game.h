@@ -39,31 +39,19 @@ struct LoadedGame {
 bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, const QString* pictureName,
               int elapsedSeconds);
 
-// Reads a saved game into the board, reloading its picture through the
-// host. Every failure is reported and leaves the board reset, not playing.
-// A picture that no longer opens by its stored name is looked for under its
-// file name in the saved game's folder, then through the picture finder in
-// place; the name it was found under is the game's PictureName.
-LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host);
-
 // Lets the player point at a saved game's picture that has moved: gets the
 // stored name and the saved game's folder, answers a picture to try (asked
 // again while the one answered does not open), or nothing to restore the
 // game without its picture.
 using PictureFinder = std::function<std::optional<QString>(const QString& storedName, const QString& gameFolder)>;
 
-// The finder asked by the loads made while this object lives (the frame's
-// Load game puts one around its load); with none, a picture that cannot be
-// found restores the game without it.
-class ScopedPictureFinder {
-public:
-    explicit ScopedPictureFinder(PictureFinder finder);
-    ~ScopedPictureFinder();
-    ScopedPictureFinder(const ScopedPictureFinder&) = delete;
-    ScopedPictureFinder& operator=(const ScopedPictureFinder&) = delete;
-
-private:
-    PictureFinder Previous;
-};
+// Reads a saved game into the board, reloading its picture through the
+// host. Every failure is reported and leaves the board reset, not playing.
+// A picture that no longer opens by its stored name is looked for under its
+// file name in the saved game's folder, then through the finder (none: the
+// game comes back without it); the name it was found under is the game's
+// PictureName.
+LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host,
+                    const PictureFinder& finder = {});
 
 } // namespace pictures

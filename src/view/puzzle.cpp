@@ -25,10 +25,8 @@ QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell
 
 } // namespace
 
-TPuzzle::TPuzzle(QWidget* parent, int columns, int rows, engine::IRandomSource* random)
-    : QWidget(parent), engine::Board(columns, rows, nullptr, random)
+TPuzzle::TPuzzle(engine::Board& model, QWidget* parent) : QWidget(parent), Model(model)
 {
-    SetEvents(this);
     // paintEvent covers every exposed pixel with the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,30 +34,25 @@ TPuzzle::TPuzzle(QWidget* parent, int columns, int rows, engine::IRandomSource* 
     CurrentFont = platform::FontFromLogFont(Font);
 }
 
-TPuzzle::~TPuzzle() { SetEvents(nullptr); }
+TPuzzle::~TPuzzle() = default;
 
 // ---------------------------------------------------------------- picture and options
 
-void TPuzzle::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
+void TPuzzle::SetPicture(const QImage& image)
 {
     if (image.isNull()) {
         DropPicture();
         return;
     }
-    // One conversion now makes every later stretch a copy of 32-bit pixels;
-    // a picture already in that format is shared, not copied.
+    // A picture already in the screen format is shared, not copied.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
-    Palette = std::move(palette);
     ScreenPicture.Clear();
-    SetPictureSize(Bitmap.width(), Bitmap.height());
 }
 
 void TPuzzle::DropPicture()
 {
     Bitmap = QImage();
-    Palette.clear();
     ScreenPicture.Release();
-    ClearPicture();
 }
 
 void TPuzzle::SetBackgroundColor(engine::TColor color)
@@ -71,13 +64,13 @@ void TPuzzle::SetBackgroundColor(engine::TColor color)
 void TPuzzle::Set3DEffect(bool on)
 {
     Look.Effect3D = on;
-    RedrawPieces();
+    Model.RedrawPieces();
 }
 
 void TPuzzle::SetShowFalse(bool on)
 {
     Look.ShowFalse = on;
-    RedrawPieces();
+    Model.RedrawPieces();
 }
 
 void TPuzzle::SetFitIn(bool on)
@@ -90,16 +83,16 @@ void TPuzzle::SetFitIn(bool on)
 
 void TPuzzle::SetPiecesColor(engine::TColor color)
 {
-    for (int row = 0; row < PiecesY; ++row)
-        for (int column = 0; column < PiecesX; ++column)
-            Pieces[row][column]->Color = color;
+    for (int row = 0; row < Model.PiecesY; ++row)
+        for (int column = 0; column < Model.PiecesX; ++column)
+            Model.Pieces[row][column]->Color = color;
     RepaintAll();
 }
 
 void TPuzzle::SetFont(platform::TLogFont& lf, engine::TColor color)
 {
-    lf.lfWidth = (width() / PiecesX) / 5;
-    lf.lfHeight = (height() / PiecesY) * 3 / 4;
+    lf.lfWidth = (width() / Model.PiecesX) / 5;
+    lf.lfHeight = (height() / Model.PiecesY) * 3 / 4;
     Look.FontColor = color;
     Font = lf;
     CurrentFontSource = lf;
@@ -109,7 +102,7 @@ void TPuzzle::SetFont(platform::TLogFont& lf, engine::TColor color)
 
 void TPuzzle::LayOut()
 {
-    if (PiecesX == 0 || PiecesY == 0)
+    if (Model.PiecesX == 0 || Model.PiecesY == 0)
         return;
     const engine::TSize pitch = LayOutCells(width(), height());
     Font.lfWidth = pitch.cx / 5;
@@ -140,32 +133,31 @@ void TPuzzle::InvalidateBoard(bool) { RepaintAll(); }
 
 void TPuzzle::ResetLayout()
 {
-    ResetBoardRect(*this, Look, width(), height());
+    ResetBoardRect(Model, Look, width(), height());
     LayOut();
 }
 
 void TPuzzle::Zoom(int direction)
 {
-    if (view::Zoom(*this, Look, direction, width(), height()))
+    if (view::Zoom(Model, Look, direction, width(), height()))
         LayOut();
 }
 
-void TPuzzle::PictureReleased()
+void TPuzzle::AfterMove() { Hints.AfterMove(); }
+
+QRect TPuzzle::CellRect(QPoint cell) const
 {
-    Bitmap = QImage();
-    Palette.clear();
-    ScreenPicture.Release();
+    if (cell.x() < 0 || cell.y() < 0 || cell.x() >= Model.PiecesX || cell.y() >= Model.PiecesY)
+        return {};
+    return CellQRect(*Model.Pieces[cell.y()][cell.x()]);
 }
 
-void TPuzzle::PieceMoved()
+void TPuzzle::RepaintCell(QPoint cell)
 {
-    Assist.PieceMoved();
-    emit pieceMoved();
+    const QRect r = CellRect(cell);
+    if (!r.isEmpty())
+        RepaintRect(r);
 }
-
-void TPuzzle::PuzzleSolved() { emit puzzleSolved(); }
-
-void TPuzzle::PlaySound(int resource) { emit soundRequested(resource); }
 
 void TPuzzle::RepaintRect(const QRect& rect) { update(rect); }
 
@@ -175,11 +167,11 @@ void TPuzzle::RepaintAll() { update(); }
 
 bool TPuzzle::IsPressed(const TTombol& cell) const
 {
-    if (&cell == PressedPiece)
+    if (&cell == Model.PressedPiece)
         return true;
-    if (IsSliding())
+    if (Model.IsSliding())
         return false;
-    return (cell.PosX == CurEmptyX && cell.PosY == CurEmptyY) || &cell == PendingPick;
+    return (cell.PosX == Model.CurEmptyX && cell.PosY == Model.CurEmptyY) || &cell == PendingPick;
 }
 
 void TPuzzle::paintEvent(QPaintEvent* event)
@@ -197,13 +189,13 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     // raised picture piece whose bevel and slice cover its cell gets no
     // background beneath it: whether copied whole or drawn, it covers it.
     const QRect bounds = region.boundingRect();
-    const bool tiles = GameKind != engine::Picture;
+    const bool tiles = Model.GameKind != engine::Picture;
     const bool pictureShown = !tiles && !Bitmap.isNull();
     std::vector<const TTombol*> cells;
     std::vector<QRect> covered;
-    for (int row = 0; row < PiecesY; ++row)
-        for (int column = 0; column < PiecesX; ++column) {
-            const TTombol& cell = *Pieces[row][column];
+    for (int row = 0; row < Model.PiecesY; ++row)
+        for (int column = 0; column < Model.PiecesX; ++column) {
+            const TTombol& cell = *Model.Pieces[row][column];
             QRect reach = CellQRect(cell);
             if (tiles)
                 reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
@@ -226,7 +218,7 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     for (const QRect& r : background)
         dc.FillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Background);
 
-    if (GameKind == engine::Picture) {
+    if (Model.GameKind == engine::Picture) {
         const engine::TRect& b = Look.BoardRect;
         dc.SelectPen(DarkPenColor);
         dc.MoveTo(b.left - 1, b.top - 1);
@@ -240,14 +232,16 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     // the processor's cache.
     for (const TTombol* cell : cells)
         Draw(dc, *cell, IsPressed(*cell), true);
-    Assist.Paint(painter);
+    Hints.Paint(painter);
+    Drag.Paint(painter);
+    Cursor.Paint(painter);
 }
 
 void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
 {
     if (!cell.Shown)
         return;
-    if (GameKind == engine::Picture && !Bitmap.isNull() && !pressed) {
+    if (Model.GameKind == engine::Picture && !Bitmap.isNull() && !pressed) {
         if (const QImage* whole = KeptPiece(dc, cell)) {
             DrawWhole(dc, cell, *whole);
             return;
@@ -255,13 +249,13 @@ void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool er
     }
     const int l = cell.CellX, t = cell.CellY;
     const int r = cell.CellX + cell.CellWidth, b = cell.CellY + cell.CellHeight;
-    if (GameKind != engine::Picture && erase)
+    if (Model.GameKind != engine::Picture && erase)
         dc.FillRect(l, t, r, b, cell.Color);
     if (Look.Effect3D)
         DrawBevel(dc, l, t, r, b, pressed);
-    if (GameKind == engine::Alphabet || GameKind == engine::Numeric)
+    if (Model.GameKind == engine::Alphabet || Model.GameKind == engine::Numeric)
         DrawLabel(dc, cell, l, t, r, b, pressed);
-    else if (GameKind == engine::Picture && !Bitmap.isNull())
+    else if (Model.GameKind == engine::Picture && !Bitmap.isNull())
         DrawSlice(dc, cell, l, t, r, b, pressed);
 }
 
@@ -379,7 +373,7 @@ TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool mar
 
 void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed)
 {
-    const bool picture = GameKind == engine::Picture;
+    const bool picture = Model.GameKind == engine::Picture;
     // Top and left edges, outer line then inner line.
     const auto topLeft = [&] {
         dc.MoveTo(r - 1, t);
@@ -424,7 +418,7 @@ void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pres
 void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
     dc.SelectFont(LabelFont());
-    const QString text = QString::fromStdString(engine::PieceLabel(GameKind, cell.Number));
+    const QString text = QString::fromStdString(engine::PieceLabel(Model.GameKind, cell.Number));
     const QSize extent = dc.GetTextExtent(text);
     const int dx = ((r - l) - extent.width()) / 2;
     const int dy = ((b - t) - extent.height()) / 2;
@@ -501,7 +495,7 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
     if (Misplaced(cell))
         DrawMark(dc, d);
 
-    if (!Look.Effect3D && PuzzleType != engine::Sliding && pressed) {
+    if (!Look.Effect3D && Model.PuzzleType != engine::Sliding && pressed) {
         const int mx = l + (r - l) / 2, my = t + (b - t) / 2;
         dc.SelectPen(LightPenColor);
         dc.MoveTo(mx, t);
@@ -518,6 +512,14 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
 
 // ---------------------------------------------------------------- input
 
+// Only drags use the moves of the mouse.
+void TPuzzle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        Drag.Move(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
 void TPuzzle::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -530,7 +532,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    if (NotPlaying) {
+    if (Model.NotPlaying) {
         platform::Prompts().Message(this, "Select Game | Scramble or press <F2> to start a new game.", "Pikora",
                                     platform::MsgIcon::Information);
         return;
@@ -541,10 +543,11 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
     // No explicit grab: Qt keeps the mouse with the widget that took the
     // press until the button goes up, so the release comes back here wherever
     // the mouse has gone.
-    PressedPiece = CellAt(p.x(), p.y());
-    Assist.Press(p);
-    if (PressedPiece)
-        RepaintRect(CellQRect(*PressedPiece));
+    Model.PressedPiece = CellAt(p.x(), p.y());
+    Cursor.Hide();
+    Drag.Press(p);
+    if (Model.PressedPiece)
+        RepaintRect(CellQRect(*Model.PressedPiece));
 }
 
 void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
@@ -553,30 +556,30 @@ void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    if (Assist.Release(event->position().toPoint()))
+    if (Drag.Release(event->position().toPoint()))
         return;
     // A sliding piece looks raised again before it moves; a jigsaw pick stays
     // pressed as the selection.
-    if (!NotPlaying && IsSliding() && PressedPiece)
-        RepaintRect(CellQRect(*PressedPiece));
-    if (TTombol* cell = PressedPiece) {
-        PendingPick = IsSliding() ? nullptr : cell;
+    if (!Model.NotPlaying && Model.IsSliding() && Model.PressedPiece)
+        RepaintRect(CellQRect(*Model.PressedPiece));
+    if (TTombol* cell = Model.PressedPiece) {
+        PendingPick = Model.IsSliding() ? nullptr : cell;
         // The move runs after this handler has returned, as a posted message would.
         QMetaObject::invokeMethod(this, [this, cell] { RunMove(cell); }, Qt::QueuedConnection);
     }
-    PressedPiece = nullptr;
+    Model.PressedPiece = nullptr;
 }
 
 void TPuzzle::RunMove(TTombol* cell)
 {
     if (PendingPick == cell)
         PendingPick = nullptr;
-    MovePiece(cell);
+    Model.MovePiece(cell);
 }
 
 bool TPuzzle::HandleKey(int qtKey)
 {
-    if (Assist.Key(qtKey))
+    if (Cursor.Key(qtKey))
         return true;
     engine::Direction direction;
     switch (qtKey) {
@@ -586,7 +589,7 @@ bool TPuzzle::HandleKey(int qtKey)
     case Qt::Key_Down: direction = engine::Direction::Down; break;
     default: return false;
     }
-    return KeyMove(direction);
+    return Model.KeyMove(direction);
 }
 
 void TPuzzle::keyPressEvent(QKeyEvent* event)

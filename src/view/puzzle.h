@@ -1,29 +1,31 @@
-// The board as a widget: view::TPuzzle is the engine's board (cells, rules,
-// layout arithmetic) made visible. It paints every piece from state through
-// the GDI-style layer (picture slices copied from the board's picture kept at
-// screen size), lays the cells out on resize, takes the mouse and the arrow
-// keys, and turns the engine's requests (repaint a cell, notify the frame,
-// play a sound) into repaints and signals.
+// The board window: it shows a game's board (engine::Board, which it holds
+// and never is) with its look, lays the cells out on resize, and hands the
+// player's mouse and keys to the board as moves. It paints every piece from
+// state through the GDI-style layer, the picture's slices copied from the
+// picture kept at screen size, and turns the board's repaint requests into
+// update() calls. Overlays (hint marks, the jigsaw drag and keyboard cursor)
+// are drawn over the pieces.
 //
-// Stand-alone use: construct it, show it, call Unscramble() (which numbers
-// the pieces) and Scramble(); the mouse and the arrow keys then play a 3 x 3
-// letter puzzle. Connect pieceMoved, puzzleSolved and soundRequested for the
-// status bar, the end of the game and the sounds.
+// Stand-alone use: make an engine::Board, a TPuzzle showing it, show it,
+// call Unscramble() and Scramble() on the board; the mouse and the arrow
+// keys then play a 3 x 3 letter puzzle. Whoever owns the board is its
+// events sink (the game object): it forwards the repaint requests here and
+// calls AfterMove() after each move.
 #pragma once
 
 #include "engine/board.h"
-#include "pictures/saved_game.h"
 #include "platform/logfont.h"
 #include "view/board_image.h"
 #include "view/board_layout.h"
-#include "view/puzzle_assist.h"
+#include "view/hint_marks.h"
+#include "view/jigsaw_cursor.h"
+#include "view/jigsaw_drag.h"
 
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 #include <vector>
 
-class QMimeData;
 class QPainter;
 class QRegion;
 
@@ -41,21 +43,20 @@ constexpr engine::TColor CrossYellow = 0x00FFFF;
 constexpr engine::TColor CrossRed = 0x0000FF;
 constexpr engine::TColor DefaultBackground = 0x808080;
 
-class TPuzzle : public QWidget,
-                public engine::Board,
-                public engine::IPuzzleEvents,
-                public pictures::ISavedGameHost {
+class TPuzzle : public QWidget, public engine::IBoardCanvas {
     Q_OBJECT
 
 public:
-    explicit TPuzzle(QWidget* parent = nullptr, int columns = 3, int rows = 3,
-                     engine::IRandomSource* random = nullptr);
+    explicit TPuzzle(engine::Board& model, QWidget* parent = nullptr);
     ~TPuzzle() override;
 
-    // The picture, converted once to the screen format; null when there is
-    // none. Palette is the picture's colour table, kept as data.
+    // The board shown; the window writes only its cells' geometry (the
+    // layout) and the piece held under the mouse.
+    engine::Board& Model;
+
+    // The picture as shown: the game's own, shared, in the screen format;
+    // null when there is none.
     QImage Bitmap;
-    std::vector<engine::TColor> Palette;
     // The label font as the settings store it, and the font made from it
     // (made when a label is first drawn or asked for after a layout).
     platform::TLogFont Font;
@@ -65,26 +66,11 @@ public:
     const TBoardImage& BoardImage() const { return ScreenPicture; }
     void SetBoardImageKept(bool on) { ScreenPicture.SetEnabled(on); }
 
-    // A new picture (or none, for a null image). Only the picture is
-    // replaced; the caller runs the reset sequence (Unscramble,
-    // LayOutPicture, RedrawPieces) and the zoom.
-    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {});
-    void DropPicture() override;
-
-    // Pictures and saved games (puzzle_files.cpp). OpenPicture reads the
-    // file named (null or "[clipboard]": keep the picture there is) and, with
-    // layOut, puts every piece home and cuts the picture anew. Every failure
-    // has been reported to the player when these return.
-    bool OpenPicture(const QString* name, bool layOut) override;
-    void ReportUnableToOpen(const QString& name);
-    pictures::LoadedGame LoadGame(const QString& path);
-    bool SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds);
-    // The clipboard's picture (puzzle_clipboard.cpp): the image it offers,
-    // else its image/bmp bytes; with neither (or no clipboard) the board is
-    // left without a picture. The board keeps its own copy, so the caller
-    // may empty the clipboard straight after. Puts every piece home; false,
-    // after the message, when the picture can't be taken.
-    bool PastePicture(const QMimeData* clipboard);
+    // The picture to show (or none, for a null image), in Format_RGB32 as
+    // the game keeps it. Only the picture is replaced; the game runs the
+    // reset sequence and the zoom follows.
+    void SetPicture(const QImage& image);
+    void DropPicture();
 
     engine::TColor BackgroundColor() const { return Background; }
     void SetBackgroundColor(engine::TColor color);
@@ -119,15 +105,14 @@ public:
     // selection (including a pick whose move is still on its way).
     bool IsPressed(const engine::TTombol& cell) const;
 
-    // engine::IPuzzleEvents
+    // engine::IBoardCanvas
     void PaintCell(const engine::TTombol& cell) override;
     void InvalidateCell(const engine::TTombol& cell) override;
     void InvalidateBoard(bool erase) override;
     void ResetLayout() override;
-    void PictureReleased() override;
-    void PieceMoved() override;
-    void PuzzleSolved() override;
-    void PlaySound(int resource) override;
+
+    // The board made a move: the marks follow it.
+    void AfterMove();
 
     QSize sizeHint() const override { return QSize(302, 200); }
 
@@ -138,16 +123,17 @@ public:
     // +1 zoom in, -1 zoom out, 0 fit; lays the cells out anew when the step
     // changed.
     void Zoom(int direction);
-    engine::TSize LayOutCells(int w, int h) { return view::LayOutCells(*this, Look, w, h); }
-    engine::TTombol* CellAt(int x, int y) const { return view::CellAt(*this, Look, x, y); }
+    engine::TSize LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
+    engine::TTombol* CellAt(int x, int y) const { return view::CellAt(Model, Look, x, y); }
 
-    // Hint, solution playback, jigsaw drag and keyboard cursor (puzzle_assist.cpp).
-    TBoardAssist Assist{*this};
-
-signals:
-    void pieceMoved();
-    void puzzleSolved();
-    void soundRequested(int resource);
+    // The overlays: Hint's marks, the jigsaw drag and the keyboard cursor.
+    HintMarks Hints{*this};
+    JigsawDrag Drag{*this};
+    JigsawCursor Cursor{*this};
+    // A cell's rectangle by column and row (empty outside the board), and
+    // its repaint; for the overlays.
+    QRect CellRect(QPoint cell) const;
+    void RepaintCell(QPoint cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -162,7 +148,6 @@ protected:
     virtual void RepaintAll();
 
 private:
-    friend class TBoardAssist;
     void RunMove(engine::TTombol* cell);
     void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);

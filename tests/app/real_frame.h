@@ -36,7 +36,9 @@ struct RealFrame {
         Prompts.Answers.push_back(platform::MsgAnswer::Yes);  // the exit question
         Frame.reset();
     }
-    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+    // The rules' board of the frame's game, and the window that shows it.
+    engine::Board& Board() const { return Frame->Rules(); }
+    view::TPuzzle& Window() const { return Frame->BoardWindow(); }
 
     testing_support::ScriptedPrompts Prompts;
     QTemporaryDir Dir;

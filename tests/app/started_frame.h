@@ -48,7 +48,9 @@ struct StartedFrame {
         Frame.reset();
         return closed;
     }
-    view::TPuzzle& Board() const { return *static_cast<view::TPuzzle*>(Frame->centralWidget()); }
+    // The rules' board of the frame's game, and the window that shows it.
+    engine::Board& Board() const { return Frame->Rules(); }
+    view::TPuzzle& Window() const { return Frame->BoardWindow(); }
     QString Clock() const
     {
         const app::IClockFace& c = Frame->Clock();
@@ -63,7 +65,7 @@ struct StartedFrame {
     QStringList Cells() const
     {
         QStringList cells;
-        const view::TPuzzle& b = Board();
+        const engine::Board& b = Board();
         for (int r = 0; r < b.PiecesY; ++r)
             for (int c = 0; c < b.PiecesX; ++c) {
                 const engine::TTombol& t = *b.Pieces[r][c];

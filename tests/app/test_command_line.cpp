@@ -162,7 +162,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
         StartedFrame maker(prompts, dir.path(), gamePicture);
         maker.Frame->FinishStartup();
         maker.Frame->Command(CM_SCRAMBLE);
-        QVERIFY(maker.Frame->Board().SaveGame(path, &gamePicture, 42));
+        QVERIFY(maker.Frame->Model().SaveGame(path, &gamePicture, 42));
     }
     testing_support::Put(dir.path() + "/pikora.ini",
                          "[PIKORA]\nTYPE=3\nGAME=2\nPIECESX=4\nPIECESY=4\nFILE=" + restored.toUtf8() + "\n");
@@ -175,10 +175,10 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     if (!opened) {
         // As without the file: the settings' picture and board.
         QCOMPARE(game.Frame->PictureName(), std::optional<QString>(restored));
-        QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(300, 100));
+        QCOMPARE(game.Frame->Model().Picture().size(), QSize(300, 100));
         QCOMPARE(game.Board().PiecesX, 4);
         QCOMPARE(game.Board().PuzzleType, std::uint8_t(engine::Jigsaw));
-        QVERIFY(game.Frame->Board().NotPlaying());
+        QVERIFY(game.Frame->Rules().NotPlaying);
         QVERIFY(!game.Frame->GameFileName());
         QCOMPARE(game.Clock(), QString("0:00:00"));
         return;
@@ -186,7 +186,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     QCOMPARE(game.Frame->Recent().Path(0), std::optional<QString>(path));
     if (content == "game") {
         // As Load game: the game goes on from its time, under its own name.
-        QVERIFY(!game.Frame->Board().NotPlaying());
+        QVERIFY(!game.Frame->Rules().NotPlaying);
         QCOMPARE(game.Frame->PictureName(), std::optional<QString>(gamePicture));
         QCOMPARE(game.Frame->GameFileName(), std::optional<QString>(path));
         QCOMPARE(game.Clock(), QString("0:00:42"));
@@ -194,9 +194,9 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     } else {
         // As Open image: the picture cut for the settings' board, no game yet.
         QCOMPARE(game.Frame->PictureName(), std::optional<QString>(path));
-        QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(200, 150));
+        QCOMPARE(game.Frame->Model().Picture().size(), QSize(200, 150));
         QCOMPARE(game.Board().PiecesX, 4);
-        QVERIFY(game.Frame->Board().NotPlaying());
+        QVERIFY(game.Frame->Rules().NotPlaying);
         QCOMPARE(game.Frame->MessageLabel()->text(), path);
     }
 }

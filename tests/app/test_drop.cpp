@@ -78,7 +78,7 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
         StartedFrame maker(prompts, dir.path(), picture);
         maker.Frame->FinishStartup();
         maker.Frame->Command(CM_SCRAMBLE);
-        QVERIFY(maker.Frame->Board().SaveGame(game, &picture, 30));
+        QVERIFY(maker.Frame->Model().SaveGame(game, &picture, 30));
     }
     QFile::remove(dir.path() + "/pikora.ini");  // a first start: letters
     prompts.Clear();
@@ -103,21 +103,21 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
     QDropEvent drop(middle, offered, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(frame.Frame.get(), &drop);
     QCOMPARE(drop.isAccepted(), !opens.isEmpty());
-    QVERIFY(frame.Frame->Board().GameKind() == engine::Alphabet);  // nothing opened inside the drop
+    QVERIFY(frame.Frame->Rules().GameKind == engine::Alphabet);  // nothing opened inside the drop
     QCoreApplication::sendPostedEvents();
     QVERIFY(prompts.Messages().isEmpty());
     if (opens.isEmpty()) {
-        QCOMPARE(frame.Frame->Board().GameKind(), int(engine::Alphabet));
+        QCOMPARE(frame.Frame->Rules().GameKind, std::uint8_t(engine::Alphabet));
         QCOMPARE(frame.Cells(), before);
         QVERIFY(!frame.Frame->PictureName());
     } else if (opens == "picture") {
         const QString dropped = QString(carried).replace("@", dir.path());
         QCOMPARE(frame.Frame->PictureName(), std::optional<QString>(dropped));
-        QCOMPARE(frame.Frame->Board().Bitmap().size(), QSize(240, 120));
-        QVERIFY(frame.Frame->Board().NotPlaying());
+        QCOMPARE(frame.Frame->Model().Picture().size(), QSize(240, 120));
+        QVERIFY(frame.Frame->Rules().NotPlaying);
         QCOMPARE(frame.Frame->Recent().Path(0), std::optional<QString>(dropped));
     } else {
-        QVERIFY(!frame.Frame->Board().NotPlaying());
+        QVERIFY(!frame.Frame->Rules().NotPlaying);
         QCOMPARE(frame.Frame->GameFileName(), std::optional<QString>(game));
         QCOMPARE(frame.Frame->PictureName(), std::optional<QString>(picture));
         QCOMPARE(frame.Clock(), QString("0:00:30"));

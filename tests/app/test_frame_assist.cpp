@@ -1,4 +1,4 @@
-// The frame's help for the player with a scripted board: enabling of Hint,
+// The frame's help for the player on the real game: enabling of Hint,
 // Solve, Undo and Redo, their keys and access keys, the pace of Solve and
 // what stops it, the move counter, and the end of a game with and without
 // help.
@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTest>
+#include <utility>
 
 using namespace app;
 using frame_test::Rig;
@@ -19,6 +20,26 @@ using frame_test::Rig;
 namespace {
 
 bool Enabled(Rig& rig, int id) { return rig.Frame->Action(id)->isEnabled(); }
+
+// Puts the board in a position no moves can reach from the solved one: two
+// pieces of the sliding game change places, as a damaged saved game might.
+void SwapTwoPieces(Rig& rig)
+{
+    engine::Board& b = rig.Rules();
+    engine::TTombol* a = nullptr;
+    engine::TTombol* c = nullptr;
+    for (int r = 0; r < b.PiecesY && !c; ++r)
+        for (int col = 0; col < b.PiecesX && !c; ++col) {
+            engine::TTombol* t = b.Pieces[r][col];
+            if (t->Number == 0)
+                continue;
+            (a ? c : a) = t;
+        }
+    std::swap(a->Number, c->Number);
+    std::swap(a->HomeX, c->HomeX);
+    std::swap(a->HomeY, c->HomeY);
+    std::swap(a->SrcRect, c->SrcRect);
+}
 
 // Shortcuts go to the active window only.
 bool Activate(Rig& rig)
@@ -68,24 +89,27 @@ private slots:
         // Outside a game the commands do nothing even when run.
         rig.Frame->Command(CM_HINT);
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(!rig.Board->Log.contains("ShowHint") && !rig.Board->Log.contains("StartSolve"));
+        QVERIFY(!rig.Window().Hints.Shown() && !rig.Frame->Solving());
+        QVERIFY(!rig.Model().HelpUsed());
+        QVERIFY(rig.Prompts.Records.empty());
 
         rig.Frame->Command(CM_SCRAMBLE);
         QVERIFY(Enabled(rig, CM_HINT) && Enabled(rig, CM_SOLVE));
         QVERIFY(!Enabled(rig, CM_UNDO) && !Enabled(rig, CM_REDO));
         // A move enables Undo at once, without a menu being opened.
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+        QCOMPARE(rig.Model().MoveCount(), 1);
         QVERIFY(Enabled(rig, CM_UNDO));
         QTest::keyClick(rig.Frame.get(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(rig.Board->Undoable, 0);
+        QVERIFY(!rig.Rules().CanUndo());
         QVERIFY(!Enabled(rig, CM_UNDO) && Enabled(rig, CM_REDO));
         QTest::keyClick(rig.Frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(Enabled(rig, CM_UNDO) && !Enabled(rig, CM_REDO));
         QTest::keyClick(rig.Frame.get(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(rig.Frame.get(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(rig.Board->Moves, 5);  // the move, two undos and two redos
+        QCOMPARE(rig.Model().MoveCount(), 5);  // the move, two undos and two redos
 
-        rig.Board->Solve();
+        QVERIFY(rig.Solve());
         for (int id : {CM_HINT, CM_SOLVE, CM_UNDO, CM_REDO})
             QVERIFY2(!Enabled(rig, id), qPrintable(QString::number(id)));
     }
@@ -124,28 +148,38 @@ private slots:
     {
         Rig rig;
         rig.Best->NewBest = true;
-        rig.Board->SolveLength = 1000;
+        rig.Frame->Command(CommandOfSize(10));  // a long solution
         rig.Frame->Command(CM_SCRAMBLE);
         rig.Seconds(20);
         rig.Frame->Command(CM_SOLVE);
         QVERIFY(rig.Frame->Solving());
-        const TMyWindow::TSolvePace pace = TMyWindow::SolvePace(1000);
-        int frames = 0;
-        while (rig.Frame->Solving() && frames < 1000) {
+        const int length = rig.Model().SolveLeft();
+        QVERIFY2(length > 64, qPrintable(QString::number(length)));  // more than a move a frame
+        const TMyWindow::TSolvePace pace = TMyWindow::SolvePace(length);
+        QVERIFY(pace.MovesPerFrame > 1);
+        QCOMPARE(rig.Model().MoveCount(), 0);  // nothing played before the first frame
+        rig.Frame->SolveTick();
+        QCOMPARE(rig.Model().MoveCount(), pace.MovesPerFrame);
+        QCOMPARE(rig.Model().SolveLeft(), length - pace.MovesPerFrame);
+        int frames = 1;
+        while (rig.Frame->Solving() && frames < length) {
             rig.Frame->SolveTick();
             ++frames;
         }
-        QCOMPARE(frames, (1000 + pace.MovesPerFrame - 1) / pace.MovesPerFrame);
-        QCOMPARE(rig.Board->Log.filter("PlaySolve").first(), QString("PlaySolve %1").arg(pace.MovesPerFrame));
+        QCOMPARE(frames, (length + pace.MovesPerFrame - 1) / pace.MovesPerFrame);
+        QVERIFY(rig.Rules().NotPlaying);
+        QCOMPARE(rig.Rules().CountMisplaced(), 0);
         QVERIFY(!rig.Frame->ClockRunning());
         // The congratulations as usual, but no name, no list and nothing asked
         // of the best times.
         QCOMPARE(rig.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in 20 seconds."});
         QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));
         QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 1000"));
+        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: %1").arg(length));
+        QCOMPARE(rig.Model().MoveCount(), length);
         rig.Frame->SolveTick();  // a late frame plays nothing
-        QCOMPARE(rig.Board->Log.filter("PlaySolve").size(), frames);
+        QCOMPARE(rig.Model().MoveCount(), length);
+        QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));
     }
 
     void aHintCountsAsHelpAndUndoDoesNot()
@@ -155,17 +189,21 @@ private slots:
         rig.Best->NewBest = true;
         rig.Frame->Command(CM_SCRAMBLE);
         QTest::keyClick(rig.Frame.get(), Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(rig.Board->Log.contains("ShowHint"));
-        rig.Board->Solve();
+        QVERIFY(rig.Window().Hints.Shown());
+        QVERIFY(rig.Model().HelpUsed());
+        QVERIFY(rig.Solve());
         QCOMPARE(rig.Prompts.Messages().size(), 1);
         QCOMPARE(rig.Best->Calls.size(), 1);
 
         // A new game forgets the help; undo is no help.
         rig.Frame->Command(CM_SCRAMBLE);
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
+        QVERIFY(!rig.Model().HelpUsed());
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
         rig.Frame->Command(CM_UNDO);
+        QCOMPARE(rig.Model().MoveCount(), 2);
+        QVERIFY(!rig.Model().HelpUsed());
         rig.Prompts.Texts.push_back(QString("Ann"));
-        rig.Board->Solve();
+        QVERIFY(rig.Solve());
         QCOMPARE(rig.Prompts.Records.back().kind, QString("text"));
         QVERIFY(rig.Best->Calls.contains("AddBestTime Alphabet 1 3x3 0:0:0 Ann"));
     }
@@ -174,9 +212,9 @@ private slots:
     {
         Rig rig;
         rig.Frame->Command(CM_SCRAMBLE);
-        rig.Board->HintWorks = false;
-        rig.Board->SolveLength = -1;
+        SwapTwoPieces(rig);
         rig.Frame->Command(CM_HINT);
+        QVERIFY(!rig.Window().Hints.Shown());
         rig.Frame->Command(CM_SOLVE);
         QVERIFY(!rig.Frame->Solving());
         const QString text("These pieces cannot be put in order from where they are.");
@@ -200,31 +238,38 @@ private slots:
         Rig rig;
         QVERIFY(Activate(rig));
         rig.Frame->Command(CM_SCRAMBLE);
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+        QCOMPARE(rig.Model().MoveCount(), 1);
         rig.Frame->Command(CM_SOLVE);
         rig.Frame->SolveTick();
         QVERIFY(rig.Frame->Solving());
-        const int moves = rig.Board->Moves;
+        const int moves = rig.Model().MoveCount();
+        QCOMPARE(moves, 2);  // the key's and the first of the solution
+        const QStringList cells = rig.Cells();
         switch (how) {
         case 0: QTest::keyClick(rig.Frame.get(), Qt::Key_Right); break;
         case 1: QTest::keyClick(rig.Frame.get(), Qt::Key_F2); break;
         case 2: QTest::keyClick(rig.Frame.get(), Qt::Key_Z, Qt::ControlModifier); break;
-        case 3: QTest::mouseClick(rig.Board->Widget(), Qt::LeftButton); break;
+        case 3: QTest::mouseClick(&rig.Window(), Qt::LeftButton); break;
         case 4: QTest::mouseClick(rig.Frame->MessageLabel(), Qt::LeftButton); break;
         default: rig.Frame->Command(CM_SHOWFALSE); break;
         }
         QVERIFY(!rig.Frame->Solving());
-        QVERIFY(rig.Board->Log.contains("StopSolve"));
-        // The key or click does nothing else: no move, no new game, no undo.
-        QCOMPARE(rig.Board->Keys, QList<int>{Qt::Key_Left});
-        QCOMPARE(rig.Board->Log.filter("Scramble").size(), 1);
-        QCOMPARE(rig.Board->Moves, moves);
-        QVERIFY(rig.Board->Playing);
+        QCOMPARE(rig.Model().SolveLeft(), 0);  // the plan is dropped
+        // The key or click does nothing else: no move, no new game (which
+        // would count from 0), no undo.
+        QCoreApplication::sendPostedEvents();  // a click's move would be on its way
+        QCOMPARE(rig.Cells(), cells);
+        QCOMPARE(rig.Model().MoveCount(), moves);
+        QVERIFY(!rig.Rules().NotPlaying);
         rig.Frame->SolveTick();
-        QCOMPARE(rig.Board->Log.filter("PlaySolve").size(), 1);
+        QCOMPARE(rig.Model().MoveCount(), moves);
         // And the next key is the board's again.
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Up);
-        QCOMPARE(rig.Board->Keys, (QList<int>{Qt::Key_Left, Qt::Key_Up}));
+        const QPoint empty = rig.Empty();
+        const Qt::Key next = rig.KeyThatMoves();
+        QTest::keyClick(rig.Frame.get(), next);
+        QCOMPARE(rig.Empty(), empty + Rig::EmptyStep(next));
+        QCOMPARE(rig.Model().MoveCount(), moves + 1);
     }
 
     void movesPaneCountsTheGame()
@@ -234,8 +279,8 @@ private slots:
         // After the other panes of the status bar.
         QVERIFY(rig.Frame->MovesLabel()->geometry().left() > rig.Frame->IncorrectLabel()->geometry().right());
         rig.Frame->Command(CM_SCRAMBLE);
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Up);
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 2"));
         rig.Frame->Command(CM_UNDO);
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 3"));
@@ -243,9 +288,11 @@ private slots:
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 4"));
         rig.Frame->Command(CM_SCRAMBLE);
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 0"));
-        QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
-        rig.Prompts.Files.push_back(rig.Dir.path() + "/game.pkr");
+        QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 1"));
+        rig.Prompts.Files.push_back(rig.WriteGame("game.pkr", std::nullopt, 30));
         rig.Frame->Command(CM_LOADGAME);
+        QVERIFY(!rig.Rules().NotPlaying);
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 0"));
     }
 };

@@ -31,8 +31,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-struct Game : frame_test::RealFrame {
-    Game() : RealFrame(99) {}
+struct Played : frame_test::RealFrame {
+    Played() : RealFrame(99) {}
     void Seconds(std::uint32_t s)
     {
         Ticks.Advance(s * 1000);
@@ -103,7 +103,7 @@ class TestFrameFiles : public QObject {
 private slots:
     void savedGameComesBackWithItsClock()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(4));
         g.Frame->Command(CM_SCRAMBLE);
         g.Seconds(310);
@@ -138,7 +138,7 @@ private slots:
     // The game itself is sound, only its time is not: it plays on from 0:00:00.
     void savedGameWithATimeBelowZeroStartsTheClockFromNothing()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CM_SCRAMBLE);
         g.Seconds(100);
         const QString path = g.Dir.path() + "/minus.PKR";
@@ -161,7 +161,7 @@ private slots:
 
     void damagedGameIsReportedAndResets()
     {
-        Game g;
+        Played g;
         const QString path = g.Dir.path() + "/bad.PKR";
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -177,7 +177,7 @@ private slots:
 
     void setEmptySpaceMovesTheHomeOfTheEmptyCell()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(4));
         g.Frame->Command(CM_SCRAMBLE);
         g.Seconds(3);
@@ -200,7 +200,7 @@ private slots:
 
     void customPiecesGivesAnyRowsAndColumns()
     {
-        Game g;
+        Played g;
         g.Pick(17, 0);  // 20 rows, 3 columns
         g.Frame->Command(CM_CUSTOMPIECES);
         QCOMPARE(g.Offered.first(), QString("3"));
@@ -217,7 +217,7 @@ private slots:
     // button is a plain command that is never held down.
     void customPiecesFromTheMenuAndItsButton()
     {
-        Game g;
+        Played g;
         QAction* item = g.Frame->Action(CM_CUSTOMPIECES);
         auto* button = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_CUSTOMPIECES));
         QVERIFY(button);
@@ -240,7 +240,7 @@ private slots:
 
     void pasteWithoutAPictureKeepsTheTilesAndNoList()
     {
-        Game g;
+        Played g;
         QApplication::clipboard()->setText("no picture here");
         g.Frame->Command(CM_PASTE);
         QCOMPARE(g.Frame->PictureName(), std::optional<QString>("[clipboard]"));
@@ -253,7 +253,7 @@ private slots:
     // The thumbnail always shows the board's own picture.
     void thumbnailFollowsPasteAndLoadGame()
     {
-        Game g;
+        Played g;
         g.Paste(120, 90, QColor(200, 10, 10));
         g.Frame->Command(CM_THUMBNAIL);
         QVERIFY(g.Frame->Thumbnail());
@@ -299,7 +299,7 @@ private slots:
     void movedPictureIsOfferedToTheOpenDialog()
     {
         QFETCH(bool, chosen);
-        Game g;
+        Played g;
         QVERIFY(QDir(g.Dir.path()).mkpath("pics") && QDir(g.Dir.path()).mkpath("games")
                 && QDir(g.Dir.path()).mkpath("moved"));
         QImage blue(120, 80, QImage::Format_RGB32);
@@ -339,18 +339,18 @@ private slots:
         QCOMPARE(g.Board().HasBitmap(), chosen);
         QCOMPARE(g.Frame->PictureName(), std::optional<QString>(chosen ? moved : picture));
         if (chosen)
-            QCOMPARE(g.Board().Bitmap.pixel(5, 5), QColor(20, 40, 220).rgb());
+            QCOMPARE(g.Window().Bitmap.pixel(5, 5), QColor(20, 40, 220).rgb());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void pastedPictureBecomesTheBoard()
     {
-        Game g;
+        Played g;
         g.Paste(120, 90, QColor(10, 200, 30));
         QCOMPARE(g.Frame->PictureName(), std::optional<QString>("[clipboard]"));
         QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
-        QCOMPARE(g.Board().Bitmap.size(), QSize(120, 90));
-        QCOMPARE(g.Board().Bitmap.pixel(5, 5), QColor(10, 200, 30).rgb());
+        QCOMPARE(g.Window().Bitmap.size(), QSize(120, 90));
+        QCOMPARE(g.Window().Bitmap.pixel(5, 5), QColor(10, 200, 30).rgb());
         QVERIFY(g.AllHome());
         const QMimeData* left = QApplication::clipboard()->mimeData();
         QVERIFY(!left || !left->hasImage());

@@ -25,8 +25,8 @@ using testing_support::ScriptedPrompts;
 
 namespace {
 
-struct Game : frame_test::RealFrame {
-    Game() : RealFrame(2024) {}
+struct Played : frame_test::RealFrame {
+    Played() : RealFrame(2024) {}
     QString Picture(const QString& name, int w, int h)
     {
         QImage image(w, h, QImage::Format_RGB32);
@@ -86,16 +86,16 @@ private slots:
 
 void TestFrameGame::firstStartBoardShowsLetters()
 {
-    Game g;
+    Played g;
     QVERIFY(g.Active);
     QCOMPARE(g.Board().PiecesX, 3);
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(g.Board().NotPlaying);
     QVERIFY(g.Board().Pieces[0][0]->Shown);
     QCOMPARE(g.Board().Pieces[0][0]->Number, 1);
-    QCOMPARE(g.Board().BackgroundColor(), engine::TColor(0x808040));
+    QCOMPARE(g.Window().BackgroundColor(), engine::TColor(0x808040));
     // Grey tiles on the board's client area.
-    const QImage shot = g.Board().grab().toImage();
+    const QImage shot = g.Window().grab().toImage();
     QCOMPARE(QColor(shot.pixel(g.Board().Pieces[0][0]->CellX + 4, g.Board().Pieces[0][0]->CellY + 4)),
              QColor(0xC0, 0xC0, 0xC0));
 }
@@ -114,23 +114,23 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit_data()
 void TestFrameGame::openPictureIsCutAndZoomedToFit()
 {
     QFETCH(QString, name);
-    Game g;
+    Played g;
     const QString path = g.Picture(name, 1800, 1200);
     g.Choose(path);
     g.Frame->Command(CM_OPENIMAGE);
     QVERIFY2(g.Prompts.Messages().isEmpty(), qPrintable(g.Prompts.Messages().join("|")));
     QCOMPARE(g.Frame->PictureName(), std::optional<QString>(path));
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
-    QCOMPARE(g.Board().Bitmap.size(), QSize(1800, 1200));
+    QCOMPARE(g.Window().Bitmap.size(), QSize(1800, 1200));
     // Cut into 3 x 3 slices of 600 x 400, every piece at home.
     QCOMPARE(g.Board().Pieces[2][1]->SrcRect, (engine::TRect{600, 800, 1200, 1200}));
     QCOMPARE(g.Board().CountMisplaced(), 0);
     // Zoomed down until it fits the board window.
-    QVERIFY(g.Board().Look.ZoomStep < 0);
-    QVERIFY(g.Board().Look.BoardRect.right <= g.Board().width());
-    QVERIFY(g.Board().Look.BoardRect.bottom <= g.Board().height());
-    QVERIFY(g.Board().Look.BoardRect.Width() > g.Board().width() * 3 / 4
-            || g.Board().Look.BoardRect.Height() > g.Board().height() * 3 / 4);
+    QVERIFY(g.Window().Look.ZoomStep < 0);
+    QVERIFY(g.Window().Look.BoardRect.right <= g.Window().width());
+    QVERIFY(g.Window().Look.BoardRect.bottom <= g.Window().height());
+    QVERIFY(g.Window().Look.BoardRect.Width() > g.Window().width() * 3 / 4
+            || g.Window().Look.BoardRect.Height() > g.Window().height() * 3 / 4);
     QCOMPARE(g.Frame->MessageLabel()->text(), path);
     QVERIFY(!g.Checked(CM_ALPHABET) && !g.Checked(CM_NUMERIC) && g.Checked(CM_SLIDING));
     QCOMPARE(g.Prompts.Records.front().text, QString("Open Image"));
@@ -138,7 +138,7 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit()
 
 void TestFrameGame::unreadablePictureReportsAndFallsBackToLetters()
 {
-    Game g;
+    Played g;
     const QString good = g.Picture("good.bmp", 300, 300);
     g.Choose(good);
     g.Frame->Command(CM_OPENIMAGE);
@@ -153,14 +153,14 @@ void TestFrameGame::unreadablePictureReportsAndFallsBackToLetters()
     QVERIFY(!g.Frame->PictureName());
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
     QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
-    QVERIFY(g.Board().Bitmap.isNull());
+    QVERIFY(g.Window().Bitmap.isNull());
     QVERIFY(g.Checked(CM_ALPHABET) && g.Checked(CM_SLIDING));
     QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
 }
 
 void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
 {
-    Game g;
+    Played g;
     const QString path = g.Picture("gone.bmp", 400, 300);
     g.Choose(path);
     g.Frame->Command(CM_OPENIMAGE);
@@ -174,7 +174,7 @@ void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
 
 void TestFrameGame::jigsawOnLettersCancelledStaysSliding()
 {
-    Game g;
+    Played g;
     auto* jigsaw = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
     auto* sliding = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
     bool oneDownWhileAsked = false;
@@ -197,7 +197,7 @@ void TestFrameGame::jigsawOnLettersCancelledStaysSliding()
 // A new picture, or the same one cut for swapping, is a new game.
 void TestFrameGame::openImageAndJigsawStopTheClock()
 {
-    Game g;
+    Played g;
     const auto shown = [&g] {
         const app::IClockFace& c = g.Frame->Clock();
         return QString::asprintf("%d:%02d:%02d", c.Hours(), c.Minutes(), c.Seconds());
@@ -222,7 +222,7 @@ void TestFrameGame::openImageAndJigsawStopTheClock()
 
 void TestFrameGame::jigsawPictureGameThenAlphabet()
 {
-    Game g;
+    Played g;
     const QString path = g.Picture("jig.bmp", 600, 450);
     g.Choose(path);
     g.Frame->Command(CM_JIGSAW);
@@ -235,7 +235,7 @@ void TestFrameGame::jigsawPictureGameThenAlphabet()
     g.Frame->Command(CM_ALPHABET);
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
     QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
-    QVERIFY(g.Board().Bitmap.isNull());
+    QVERIFY(g.Window().Bitmap.isNull());
     QVERIFY(!g.Frame->PictureName());
     QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
     QVERIFY(g.Board().NotPlaying);
@@ -244,7 +244,7 @@ void TestFrameGame::jigsawPictureGameThenAlphabet()
 
 void TestFrameGame::scrambleThenArrowsMovePieces()
 {
-    Game g;
+    Played g;
     g.Frame->Action(CommandOfSize(4))->trigger();
     QCOMPARE(g.Board().PiecesX, 4);
     QTest::keyClick(g.Frame.get(), Qt::Key_F2);
@@ -272,7 +272,7 @@ void TestFrameGame::scrambleThenArrowsMovePieces()
 
 void TestFrameGame::solvedLetterGameEntersBestTimes()
 {
-    Game g;
+    Played g;
     // A scramble, then the moves that undo it: the board's own solved test
     // ends the game.
     g.Frame->Command(CM_SCRAMBLE);
@@ -282,7 +282,7 @@ void TestFrameGame::solvedLetterGameEntersBestTimes()
     g.Prompts.Dialogs.push_back([](QDialog&) { return int(QDialog::Accepted); });
     // Solving by hand from a random scramble is long; put the board one move
     // from home instead and let the last move run through the board.
-    view::TPuzzle& b = g.Board();
+    engine::Board& b = g.Board();
     b.Unscramble();
     b.NotPlaying = false;
     const QPoint empty = g.Empty();
@@ -305,7 +305,7 @@ void TestFrameGame::solvedLetterGameEntersBestTimes()
 
 void TestFrameGame::anotherActiveWindowPausesTheClock()
 {
-    Game g;
+    Played g;
     QVERIFY(g.Active);
     g.Frame->Command(CM_SCRAMBLE);
     g.Ticks.Advance(3200);

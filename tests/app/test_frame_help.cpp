@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "engine/solver.h"
 #include "real_frame.h"
+#include "view/board_marks.h"
 #include "view/puzzle.h"
 
 #include <QApplication>
@@ -20,8 +21,8 @@ using namespace app;
 
 namespace {
 
-struct Game : frame_test::RealFrame {
-    Game() : RealFrame(2024) {}
+struct Played : frame_test::RealFrame {
+    Played() : RealFrame(2024) {}
     QString Moves() const { return Frame->MovesLabel()->text(); }
     QPoint Empty() const
     {
@@ -61,7 +62,7 @@ struct Game : frame_test::RealFrame {
                 list << Cell(c, r)->Number;
         return list;
     }
-    QImage Shot() const { return Board().grab().toImage(); }
+    QImage Shot() const { return Window().grab().toImage(); }
 };
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
@@ -74,7 +75,7 @@ class TestFrameHelp : public QObject {
 private slots:
     void solveEndsTheGameWithoutAskingForTheBestTime()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(4));
         g.Frame->Command(CM_SCRAMBLE);
         g.Ticks.Advance(12000);
@@ -100,7 +101,7 @@ private slots:
 
     void solveStoppedByAClickLeavesTheBoardWhereItGotTo()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(5));
         g.Frame->Command(CM_SCRAMBLE);
         g.Frame->Command(CM_SOLVE);
@@ -109,7 +110,7 @@ private slots:
         const QList<int> reached = g.Numbers();
         const int moves = g.Board().History.Moves();
         QVERIFY(moves >= 2);
-        QTest::mouseClick(&g.Board(), Qt::LeftButton, {}, Game::Centre(*g.Cell(0, 0)));
+        QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(0, 0)));
         QCoreApplication::processEvents();
         QVERIFY(!g.Frame->Solving());
         g.Frame->SolveTick();
@@ -125,14 +126,14 @@ private slots:
 
     void anUndoneGameFinishedByHandKeepsItsBestTime()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CM_SCRAMBLE);
         g.Ticks.Advance(33000);
         g.Frame->ClockTick();
         g.Prompts.Texts.push_back(QString("Ann"));
         g.Prompts.Dialogs.push_back([](QDialog&) { return int(QDialog::Accepted); });
         // One move from home, then away and back by undo, then home by hand.
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
         b.Unscramble();
         b.NotPlaying = false;
         QVERIFY(b.KeyMove(engine::Direction::Right));
@@ -150,7 +151,7 @@ private slots:
 
     void moveCounterFollowsTheGame()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(4));
         QCOMPARE(g.Moves(), QString("Moves: 0"));
         g.Frame->Command(CM_SCRAMBLE);
@@ -158,7 +159,7 @@ private slots:
         // A click that slides two pieces is one move; a refused key none.
         const QPoint e = g.Empty();
         const engine::TTombol& twoAway = *g.Cell(e.x() >= 2 ? e.x() - 2 : e.x() + 2, e.y());
-        QTest::mouseClick(&g.Board(), Qt::LeftButton, {}, Game::Centre(twoAway));
+        QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(twoAway));
         QCoreApplication::processEvents();
         QCOMPARE(g.Moves(), QString("Moves: 1"));
         const QList<int> afterClick = g.Numbers();
@@ -194,18 +195,19 @@ private slots:
 
     void hintMarksTheNextPieceForASecond()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CommandOfSize(4));
         g.Frame->Command(CM_SCRAMBLE);
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
+        view::TPuzzle& w = g.Window();
         const auto solution = engine::Solve(engine::ReadPosition(b));
         QVERIFY(solution && !solution->empty());
         const engine::TTombol& next = *g.Cell(solution->front().X, solution->front().Y);
         const QImage before = g.Shot();
         const QList<int> numbers = g.Numbers();
         g.Frame->Command(CM_HINT);
-        QVERIFY(b.Assist.HintShown());
-        QCOMPARE(b.Assist.HintCells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
+        QVERIFY(w.Hints.Shown());
+        QCOMPARE(w.Hints.Cells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
         QCOMPARE(g.Numbers(), numbers);  // nothing moved
         QCOMPARE(g.Moves(), QString("Moves: 0"));
         // A dark ring around a light one, on the edge of that piece only.
@@ -225,27 +227,28 @@ private slots:
                 }
         QVERIFY(changed > 0);
         // For about a second.
-        QVERIFY(b.Assist.HintClock().isActive());
-        QVERIFY(b.Assist.HintClock().isSingleShot());
-        QCOMPARE(b.Assist.HintClock().interval(), 1000);
-        b.Assist.HideHint();  // what the timer does
+        QVERIFY(w.Hints.Clock().isActive());
+        QVERIFY(w.Hints.Clock().isSingleShot());
+        QCOMPARE(w.Hints.Clock().interval(), 1000);
+        w.Hints.Hide();  // what the timer does
         QCOMPARE(g.Shot(), before);
         // A move takes a hint away at once.
         g.Frame->Command(CM_HINT);
         QVERIFY(b.PlayStep(solution->front()));
-        QVERIFY(!b.Assist.HintShown());
-        QVERIFY(b.Assist.HintCells().empty());
+        QVERIFY(!w.Hints.Shown());
+        QVERIFY(w.Hints.Cells().empty());
     }
 
     void jigsawHintMarksAPieceAndItsHome()
     {
-        Game g;
+        Played g;
         g.StartJigsaw();
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
+        view::TPuzzle& w = g.Window();
         QVERIFY(!b.NotPlaying);
         g.Frame->Command(CM_HINT);
-        QCOMPARE(b.Assist.HintCells().size(), std::size_t(2));
-        const QPoint piece = b.Assist.HintCells()[0], home = b.Assist.HintCells()[1];
+        QCOMPARE(w.Hints.Cells().size(), std::size_t(2));
+        const QPoint piece = w.Hints.Cells()[0], home = w.Hints.Cells()[1];
         const engine::TTombol& p = *g.Cell(piece.x(), piece.y());
         QCOMPARE(p.HomeX, home.x());
         QCOMPARE(p.HomeY, home.y());
@@ -255,31 +258,32 @@ private slots:
 
     void jigsawDragSwapsTwoPieces()
     {
-        Game g;
+        Played g;
         g.StartJigsaw();
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
+        view::TPuzzle& w = g.Window();
         engine::TTombol* from = g.Cell(0, 0);
         engine::TTombol* onto = g.Cell(2, 1);
         const engine::TRect fromRect = from->SrcRect, ontoRect = onto->SrcRect;
         const int fromNumber = from->Number, ontoNumber = onto->Number;
-        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*from));
+        QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*from));
         // Less than the drag distance is still a click.
-        QTest::mouseMove(&b, Game::Centre(*from) + QPoint(1, 0));
-        QVERIFY(!b.Assist.Dragging());
-        QTest::mouseMove(&b, Game::Centre(*onto));
-        QVERIFY(b.Assist.Dragging());
-        QCOMPARE(b.Assist.DragTarget(), onto);
+        QTest::mouseMove(&g.Window(), Played::Centre(*from) + QPoint(1, 0));
+        QVERIFY(!w.Drag.Dragging());
+        QTest::mouseMove(&g.Window(), Played::Centre(*onto));
+        QVERIFY(w.Drag.Dragging());
+        QCOMPARE(w.Drag.Target(), onto);
         const QImage dragging = g.Shot();
         QCOMPARE(At(dragging, onto->CellX, onto->CellY + onto->CellHeight / 2), QRgb(0xFFFFFF));
         QCOMPARE(At(dragging, onto->CellX + view::RingWidth, onto->CellY + onto->CellHeight / 2), QRgb(0x000000));
-        QTest::mouseRelease(&b, Qt::LeftButton, {}, Game::Centre(*onto));
+        QTest::mouseRelease(&g.Window(), Qt::LeftButton, {}, Played::Centre(*onto));
         QCoreApplication::processEvents();
         QCOMPARE(from->Number, ontoNumber);
         QCOMPARE(onto->Number, fromNumber);
         QCOMPARE(from->SrcRect, ontoRect);
         QCOMPARE(onto->SrcRect, fromRect);
         QCOMPARE(b.CurEmptyX, -1);  // nothing left picked
-        QVERIFY(!b.Assist.Dragging());
+        QVERIFY(!w.Drag.Dragging());
         QCOMPARE(g.Moves(), QString("Moves: 1"));
         QVERIFY(g.Frame->Action(CM_UNDO)->isEnabled());
     }
@@ -293,17 +297,18 @@ private slots:
     void jigsawDragOffTheBoardOrOntoItselfIsAClick()
     {
         QFETCH(bool, offBoard);
-        Game g;
+        Played g;
         g.StartJigsaw();
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
+        view::TPuzzle& w = g.Window();
         const QList<int> numbers = g.Numbers();
         engine::TTombol* from = g.Cell(1, 1);
-        const QPoint end = offBoard ? QPoint(b.Look.BoardRect.right + 5, b.Look.BoardRect.bottom + 5) : Game::Centre(*from);
-        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*from));
-        QTest::mouseMove(&b, Game::Centre(*g.Cell(3, 2)));
-        QTest::mouseMove(&b, end);
-        QCOMPARE(b.Assist.DragTarget(), nullptr);
-        QTest::mouseRelease(&b, Qt::LeftButton, {}, end);
+        const QPoint end = offBoard ? QPoint(w.Look.BoardRect.right + 5, w.Look.BoardRect.bottom + 5) : Played::Centre(*from);
+        QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*from));
+        QTest::mouseMove(&g.Window(), Played::Centre(*g.Cell(3, 2)));
+        QTest::mouseMove(&g.Window(), end);
+        QCOMPARE(w.Drag.Target(), nullptr);
+        QTest::mouseRelease(&g.Window(), Qt::LeftButton, {}, end);
         QCoreApplication::processEvents();
         // As today's click: the piece is picked, nothing swapped.
         QCOMPARE(g.Numbers(), numbers);
@@ -314,17 +319,17 @@ private slots:
 
     void slidingDragMovesThePressedPieceAsBefore()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CM_SCRAMBLE);
-        view::TPuzzle& b = g.Board();
+        view::TPuzzle& w = g.Window();
         const QPoint e = g.Empty();
         engine::TTombol* pressed = g.Cell(e.x() > 0 ? e.x() - 1 : e.x() + 1, e.y());
         const int number = pressed->Number;
         engine::TTombol* far = g.Cell(e.x() > 0 ? 0 : 2, e.y() > 0 ? 0 : 2);
-        QTest::mousePress(&b, Qt::LeftButton, {}, Game::Centre(*pressed));
-        QTest::mouseMove(&b, Game::Centre(*far));
-        QVERIFY(!b.Assist.Dragging());
-        QTest::mouseRelease(&b, Qt::LeftButton, {}, Game::Centre(*far));
+        QTest::mousePress(&g.Window(), Qt::LeftButton, {}, Played::Centre(*pressed));
+        QTest::mouseMove(&g.Window(), Played::Centre(*far));
+        QVERIFY(!w.Drag.Dragging());
+        QTest::mouseRelease(&g.Window(), Qt::LeftButton, {}, Played::Centre(*far));
         QCoreApplication::processEvents();
         QCOMPARE(g.Cell(e.x(), e.y())->Number, number);
         QCOMPARE(pressed->Number, 0);
@@ -333,14 +338,15 @@ private slots:
 
     void jigsawByKeyboard()
     {
-        Game g;
+        Played g;
         g.StartJigsaw();
-        view::TPuzzle& b = g.Board();
+        engine::Board& b = g.Board();
+        view::TPuzzle& w = g.Window();
         const QImage plain = g.Shot();
         // The first arrow only shows the cursor, at the top left.
         QTest::keyClick(g.Frame.get(), Qt::Key_Right);
-        QVERIFY(b.Assist.CursorShown());
-        QCOMPARE(b.Assist.Cursor(), QPoint(0, 0));
+        QVERIFY(w.Cursor.Shown());
+        QCOMPARE(w.Cursor.Cell(), QPoint(0, 0));
         const engine::TTombol& first = *g.Cell(0, 0);
         const QImage cursor = g.Shot();
         QCOMPARE(At(cursor, first.CellX, first.CellY + first.CellHeight / 2), QRgb(0xFFFFFF));
@@ -349,21 +355,21 @@ private slots:
         const int a = g.Cell(0, 0)->Number, c = g.Cell(1, 3)->Number;
         QTest::keyClick(g.Frame.get(), Qt::Key_Space);
         QCOMPARE(b.CurEmptyX, 0);
-        QVERIFY(b.IsPressed(*g.Cell(0, 0)));
+        QVERIFY(w.IsPressed(*g.Cell(0, 0)));
         QTest::keyClick(g.Frame->ToolBar()->widget(), Qt::Key_Right);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(g.Frame.get(), Qt::Key_Down);  // the last one stops at the edge
-        QCOMPARE(b.Assist.Cursor(), QPoint(1, 3));
+        QCOMPARE(w.Cursor.Cell(), QPoint(1, 3));
         QTest::keyClick(g.Frame->MessageLabel(), Qt::Key_Return);
         QCOMPARE(g.Cell(0, 0)->Number, c);
         QCOMPARE(g.Cell(1, 3)->Number, a);
         QCOMPARE(b.CurEmptyX, -1);
         QCOMPARE(g.Moves(), QString("Moves: 1"));
         // A click hides the cursor: the board looks as it always did.
-        QTest::mouseClick(&b, Qt::LeftButton, {}, Game::Centre(*g.Cell(3, 0)));
+        QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(3, 0)));
         QCoreApplication::processEvents();
-        QVERIFY(!b.Assist.CursorShown());
-        QTest::mouseClick(&b, Qt::LeftButton, {}, Game::Centre(*g.Cell(3, 0)));  // let go of the pick
+        QVERIFY(!w.Cursor.Shown());
+        QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(3, 0)));  // let go of the pick
         QCoreApplication::processEvents();
         g.Frame->Command(CM_UNDO);
         QCOMPARE(g.Shot(), plain);
@@ -371,13 +377,13 @@ private slots:
 
     void slidingKeysKeepTheirMeaning()
     {
-        Game g;
+        Played g;
         g.Frame->Command(CM_SCRAMBLE);
-        view::TPuzzle& b = g.Board();
+        view::TPuzzle& w = g.Window();
         const QPoint e = g.Empty();
         QTest::keyClick(g.Frame.get(), e.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
         QVERIFY(g.Empty() != e);
-        QVERIFY(!b.Assist.CursorShown());
+        QVERIFY(!w.Cursor.Shown());
         const QList<int> numbers = g.Numbers();
         QTest::keyClick(g.Frame.get(), Qt::Key_Space);
         QCOMPARE(g.Numbers(), numbers);

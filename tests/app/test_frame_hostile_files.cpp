@@ -46,7 +46,7 @@ void SolveAfter(frame_test::RealFrame& f, int seconds)
     f.Frame->Command(CM_SCRAMBLE);
     f.Ticks.Advance(std::uint32_t(seconds) * 1000);
     f.Frame->ClockTick();
-    view::TPuzzle& b = f.Board();
+    engine::Board& b = f.Board();
     b.Unscramble();
     b.NotPlaying = false;
     QVERIFY(b.KeyMove(engine::Direction::Right));

@@ -16,7 +16,7 @@ void Solve(Rig& rig, std::uint32_t seconds)
 {
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(seconds);
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
 }
 
 } // namespace
@@ -63,11 +63,11 @@ private slots:
         rig.Choose(picture);
         rig.Frame->Command(CM_OPENIMAGE);
         QCOMPARE(rig.Frame->Recent().Path(0), std::optional<QString>(picture));
-        rig.Board->SavedSeconds = 5;
-        rig.Board->SavedPicture = picture;
-        const QString path = rig.Dir.path() + "/game.PKR";
+        const QString path = rig.WriteGame("game.PKR", picture, 5);
         rig.Prompts.Files.push_back(path);
         rig.Frame->Command(CM_LOADGAME);
+        QVERIFY(!rig.Rules().NotPlaying);
+        QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(picture));
         QCOMPARE(rig.Frame->Recent().Path(0), std::optional<QString>(path));
         QCOMPARE(rig.Frame->Recent().Path(1), std::optional<QString>(picture));
         QCOMPARE(rig.Frame->Action(CM_RECENT1)->text(), "&1 " + path);

@@ -1,4 +1,4 @@
-// The View, Options and Help commands on a scripted board: what each one is
+// The View, Options and Help commands on the real game: what each one is
 // enabled for, the check marks and toggle buttons that mirror the board's
 // flags, zoom against fitting, the bars, the thumbnail, the colour and font
 // choosers, the manual, the web page (or the manual in its place) and the
@@ -98,11 +98,11 @@ void TestFrameOptions::togglesMirrorTheBoardsFlags()
     Rig rig;
     const auto flag = [&] {
         switch (command) {
-        case CM_3DEFFECT: return rig.Board->Effect3D();
-        case CM_GRID: return rig.Board->ShowGrid();
-        case CM_SOUND: return rig.Board->SoundOn();
-        case CM_SHOWFALSE: return rig.Board->ShowFalse();
-        default: return rig.Board->FitIn();
+        case CM_3DEFFECT: return rig.Window().Look.Effect3D;
+        case CM_GRID: return rig.Window().Look.ShowGrid;
+        case CM_SOUND: return rig.Rules().SoundOn;
+        case CM_SHOWFALSE: return rig.Window().Look.ShowFalse;
+        default: return rig.Window().Look.FitIn;
         }
     };
     QAction* action = rig.Frame->Action(command);
@@ -112,9 +112,11 @@ void TestFrameOptions::togglesMirrorTheBoardsFlags()
         rig.Frame->Command(command);
         QCOMPARE(flag(), !before);
         QCOMPARE(action->isChecked(), !before);
+        if (command == CM_GRID) {  // the cells move apart or together
+            const engine::TTombol& first = *rig.Rules().Pieces[0][0];
+            QCOMPARE(first.CellWidth, rig.Pitch().width() - (flag() ? 1 : 0));
+        }
     }
-    if (command == CM_GRID)  // the cells move apart or together
-        QVERIFY(rig.Board->Log.contains("SizeBoard"));
     if (command == CM_SHOWFALSE) {
         auto* button = rig.Frame->findChild<QToolButton*>(QString("button%1").arg(CM_SHOWFALSE));
         QVERIFY(button);
@@ -125,29 +127,39 @@ void TestFrameOptions::togglesMirrorTheBoardsFlags()
 void TestFrameOptions::zoomLeavesFitting()
 {
     Rig rig;
+    rig.Choose(rig.MakePicture("cat.bmp"));  // only a picture zooms
+    rig.Frame->Command(CM_OPENIMAGE);
     rig.Frame->Command(CM_FITIN);
-    QVERIFY(rig.Board->FitIn());
-    rig.Board->Log.clear();
+    QVERIFY(rig.Window().Look.FitIn);
+    const int step = rig.Window().Look.ZoomStep;
     rig.Frame->Command(CM_ZOOMIN);
-    QVERIFY(!rig.Board->FitIn());
+    QVERIFY(!rig.Window().Look.FitIn);
     QVERIFY(!rig.Frame->Action(CM_FITIN)->isChecked());
-    QCOMPARE(rig.Board->Log, QStringList{"Zoom 1"});
-    rig.Board->Log.clear();
+    QCOMPARE(rig.Window().Look.ZoomStep, step + 1);
+    QCOMPARE(rig.Window().Look.BoardRect.Width(), 330);  // 300 pixels at 1.1
     rig.Frame->Command(CM_ZOOMOUT);
-    QCOMPARE(rig.Board->Log, QStringList{"Zoom -1"});
+    QCOMPARE(rig.Window().Look.ZoomStep, step);
+    QCOMPARE(rig.Window().Look.BoardRect.Width(), 300);
 }
 
 void TestFrameOptions::normalTurnsFittingOffOrZoomsToNormal()
 {
     Rig rig;
+    rig.Choose(rig.MakePicture("cat.bmp"));  // only a picture zooms
+    rig.Frame->Command(CM_OPENIMAGE);
     rig.Frame->Command(CM_FITIN);
-    rig.Board->Log.clear();
+    QVERIFY(rig.Window().Look.BoardRect.Width() > 300);  // stretched over the window
     rig.Frame->Command(CM_NORMAL);
-    QVERIFY(!rig.Board->FitIn());
+    QVERIFY(!rig.Window().Look.FitIn);
     QVERIFY(!rig.Frame->Action(CM_FITIN)->isChecked());
-    QVERIFY(!rig.Board->Log.contains("Zoom 0"));  // turning fitting off is the board's own zoom
+    // Turning fitting off is the board's own zoom: the picture at its size.
+    QCOMPARE(rig.Window().Look.ZoomStep, 0);
+    QCOMPARE(rig.Window().Look.BoardRect.Width(), 300);
+    rig.Frame->Command(CM_ZOOMIN);
+    QCOMPARE(rig.Window().Look.ZoomStep, 1);
     rig.Frame->Command(CM_NORMAL);
-    QCOMPARE(rig.Board->Log, QStringList{"Zoom 0"});
+    QCOMPARE(rig.Window().Look.ZoomStep, 0);
+    QCOMPARE(rig.Window().Look.BoardRect.Width(), 300);
 }
 
 void TestFrameOptions::statusBarToggles()
@@ -242,8 +254,8 @@ void TestFrameOptions::thumbnailTakesEachNewPictureAndGoesWithTiles()
 void TestFrameOptions::coloursStartFromTheBoardAndKeepTheirOwnTables()
 {
     Rig rig;
-    rig.Board->TileColor = 0x123456;
-    rig.Board->Background = 0x808040;
+    rig.Window().SetPiecesColor(0x123456);
+    QCOMPARE(rig.Window().BackgroundColor(), 0x808040u);  // the settings' default
     platform::CustomColors mine{};
     mine[0] = 0xABCDEF;
     rig.Prompts.Colors = {0x00FF00, 0x0000FF, std::nullopt, std::nullopt};
@@ -253,13 +265,19 @@ void TestFrameOptions::coloursStartFromTheBoardAndKeepTheirOwnTables()
     QCOMPARE(rig.Prompts.Records.back().text, QString("123456"));
     QCOMPARE(rig.Prompts.LastCustomColors[1], 0x800000u);  // the standard table on first use
     QCOMPARE(rig.Prompts.LastCustomColors[15], 0xFFFFFFu);
-    QCOMPARE(rig.Board->TileColor, 0x00FF00u);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(rig.Rules().Pieces[r][c]->Color, 0x00FF00u);
 
     rig.Frame->Command(CM_BACKCOLOR);
     QCOMPARE(rig.Prompts.Records.back().text, QString("808040"));
     QCOMPARE(rig.Prompts.LastCustomColors[0], 0x000000u);  // its own table, not the tiles'
-    QCOMPARE(rig.Board->Background, 0x0000FFu);
-    QCOMPARE(rig.Board->Log.last(), QString("Repaint 1"));
+    QCOMPARE(rig.Window().BackgroundColor(), 0x0000FFu);
+    // Repainted: the gap of the grid between two tiles shows the new colour
+    // (0x00BBGGRR, so red).
+    const engine::TTombol& first = *rig.Rules().Pieces[0][0];
+    const QImage shown = rig.Window().grab().toImage();
+    QCOMPARE(QColor(shown.pixel(first.CellX + first.CellWidth, first.CellY + first.CellHeight / 2)), QColor(Qt::red));
 
     // The colour the player defined in the tile dialog stays there for the run.
     rig.Frame->Command(CM_PIECESCOLOR);
@@ -271,25 +289,27 @@ void TestFrameOptions::coloursStartFromTheBoardAndKeepTheirOwnTables()
 void TestFrameOptions::cancelledChoosersChangeNothing()
 {
     Rig rig;
-    rig.Board->TileColor = 0x111111;
-    rig.Board->Background = 0x222222;
-    const platform::TLogFont font = rig.Board->LabelFont;
+    rig.Window().SetPiecesColor(0x111111);
+    rig.Window().SetBackgroundColor(0x222222);
+    const platform::TLogFont font = rig.Window().Font;
+    const engine::TColor labels = rig.Window().Look.FontColor;
+    const QImage before = rig.Window().grab().toImage();
     rig.Prompts.Colors = {std::nullopt, std::nullopt};
     rig.Prompts.Fonts = {std::nullopt};
-    rig.Board->Log.clear();
     rig.Frame->Command(CM_PIECESCOLOR);
     rig.Frame->Command(CM_BACKCOLOR);
     rig.Frame->Command(CM_SETFONT);
-    QCOMPARE(rig.Board->TileColor, 0x111111u);
-    QCOMPARE(rig.Board->Background, 0x222222u);
-    QVERIFY(rig.Board->LabelFont == font);
-    QVERIFY(rig.Board->Log.isEmpty());
+    QCOMPARE(rig.Rules().Pieces[0][0]->Color, 0x111111u);
+    QCOMPARE(rig.Window().BackgroundColor(), 0x222222u);
+    QVERIFY(rig.Window().Font == font);
+    QCOMPARE(rig.Window().Look.FontColor, labels);
+    QCOMPARE(rig.Window().grab().toImage(), before);
 }
 
 void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
 {
     Rig rig;
-    rig.Board->LabelColor = 0xFF0000;
+    QCOMPARE(rig.Window().Look.FontColor, 0xFF0000u);  // the settings' default
     platform::TLogFont chosen;
     chosen.lfFaceName = "DejaVu Serif";
     chosen.lfWeight = 700;
@@ -300,10 +320,11 @@ void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
     rig.Frame->Command(CM_SETFONT);
     QCOMPARE(rig.Prompts.Records.back().text, QString("Arial"));      // starts from the board's font
     QCOMPARE(rig.Prompts.Records.back().caption, QString("ff0000"));  // and its colour
-    QCOMPARE(QString::fromStdString(rig.Board->LabelFont.lfFaceName), QString("DejaVu Serif"));
-    QCOMPARE(rig.Board->LabelFont.lfWeight, 700);
-    QVERIFY(rig.Board->LabelFont.lfItalic);
-    QCOMPARE(rig.Board->LabelColor, 0x0000FFu);
+    QCOMPARE(QString::fromStdString(rig.Window().Font.lfFaceName), QString("DejaVu Serif"));
+    QCOMPARE(rig.Window().Font.lfWeight, 700);
+    QVERIFY(rig.Window().Font.lfItalic);
+    QCOMPARE(rig.Window().Look.FontColor, 0x0000FFu);
+    QCOMPARE(rig.Window().LabelFont().family(), QString("DejaVu Serif"));
 }
 
 void TestFrameOptions::helpOpensTheManualAtItsContents()

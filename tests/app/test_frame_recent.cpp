@@ -71,14 +71,16 @@ void TestFrameRecent::fivePicturesLeaveTheLastFour()
 void TestFrameRecent::reopeningMovesTheEntryUp()
 {
     Rig rig;
+    int width = 300;  // each picture a size of its own, to tell them apart
     for (const char* name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp"}) {
-        rig.Choose(rig.MakePicture(name));
+        rig.Choose(rig.MakePicture(name, width, 200));
         rig.Frame->Command(CM_OPENIMAGE);
+        width += 30;
     }
     const QString d = rig.Dir.path() + "/";
-    rig.Board->Log.clear();
+    QCOMPARE(rig.Model().Picture().size(), QSize(390, 200));
     rig.Frame->Command(CM_RECENT1 + 2);  // "&3 ...b.bmp"
-    QVERIFY(rig.Board->Log.contains("OpenPicture " + d + "b.bmp"));
+    QCOMPARE(rig.Model().Picture().size(), QSize(330, 200));
     QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(d + "b.bmp"));
     QCOMPARE(AfterExit(rig), (QStringList{"-", "&1 " + d + "b.bmp", "&2 " + d + "d.bmp", "&3 " + d + "c.bmp",
                                           "&4 " + d + "a.bmp"}));
@@ -87,7 +89,8 @@ void TestFrameRecent::reopeningMovesTheEntryUp()
     QFile::remove(d + "c.bmp");
     rig.Frame->Command(CM_RECENT1 + 2);
     QCOMPARE(rig.Prompts.Messages().size(), 1);
-    QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
+    QVERIFY(rig.Model().Picture().isNull());
     QVERIFY(!rig.Frame->PictureName());
     QCOMPARE(AfterExit(rig).size(), 5);
 }
@@ -97,15 +100,17 @@ void TestFrameRecent::savedGameReopensWithItsClock()
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(42);
+    const QStringList cells = rig.Cells();
     const QString game = rig.Dir.path() + "/letters.PKR";
     rig.Prompts.Files.push_back(game);
     rig.Frame->Command(CM_SAVEGAME);
     QCOMPARE(AfterExit(rig), (QStringList{"-", "&1 " + game}));
 
     rig.Frame->Command(CM_ALPHABET);
-    rig.Board->SavedSeconds = 42;
+    QVERIFY(rig.Rules().NotPlaying);
     rig.Frame->Command(CM_RECENT1);
-    QVERIFY(rig.Board->Log.contains("LoadGame " + game));
+    QVERIFY(!rig.Rules().NotPlaying);  // the game as it was saved
+    QCOMPARE(rig.Cells(), cells);
     QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(game));
     QCOMPARE(rig.Clock->Shown(), QString("0:00:42"));
     QVERIFY(rig.Frame->ClockRunning());

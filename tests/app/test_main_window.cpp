@@ -1,12 +1,13 @@
 // The main frame on the offscreen platform: start-up state, the exit
 // question, the game clock, the end of a game, the keys and the bars, and
 // the game commands - all with scripted prompts, a hand-wound tick source
-// and a scripted board.
+// and the real game.
 #include "app/app_riro.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"
-#include "fake_board.h"
+#include "pictures/saved_game.h"
+#include "support/files.h"
 #include "fake_frame.h"
 #include "platform/tick_source.h"
 #include "support/scripted_prompts.h"
@@ -31,7 +32,7 @@
 
 using namespace app;
 using testing_support::CountingClock;
-using testing_support::FakeBoard;
+using testing_support::CursorWatch;
 using testing_support::RecordingBestTimes;
 using testing_support::RecordingSound;
 using testing_support::ScriptedPrompts;
@@ -122,14 +123,14 @@ void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
     TMyWindow& f = *rig.Frame;
     QCOMPARE(f.windowTitle(), QString("Pikora"));
     QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(f.centralWidget(), rig.Board->Widget());
-    QCOMPARE(rig.Board->PiecesX(), 3);
-    QCOMPARE(rig.Board->PiecesY(), 3);
-    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
-    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
-    QVERIFY(rig.Board->SoundOn());
-    QVERIFY(rig.Board->ShowGrid());
-    QVERIFY(!rig.Board->Effect3D());
+    QCOMPARE(f.centralWidget(), &rig.Window());
+    QCOMPARE(rig.Rules().PiecesX, 3);
+    QCOMPARE(rig.Rules().PiecesY, 3);
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
+    QVERIFY(rig.Rules().SoundOn);
+    QVERIFY(rig.Window().Look.ShowGrid);
+    QVERIFY(!rig.Window().Look.Effect3D);
     QVERIFY(rig.Checked(CM_SIZE3));
     QVERIFY(rig.Checked(CM_SLIDING) && !rig.Checked(CM_JIGSAW));
     QVERIFY(rig.Checked(CM_ALPHABET) && !rig.Checked(CM_NUMERIC));
@@ -166,7 +167,16 @@ void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
 
     QVERIFY(QDir(rig.Dir.path() + "/Scores").exists());
     QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
-    QVERIFY(rig.Board->Random == &rig.Random);
+    // The board draws from the frame's random source: its first scramble
+    // is the one a lone board makes from the same seed.
+    engine::ClockSeededRandom same(7);
+    engine::Board lone(3, 3, nullptr, &same);
+    lone.SetPieces(3, 3);
+    lone.Scramble();
+    rig.Frame->Command(CM_SCRAMBLE);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(rig.Rules().Pieces[r][c]->Number, lone.Pieces[r][c]->Number);
 }
 
 void TestMainWindow::menusHoldEveryCommandInOrder()
@@ -244,7 +254,12 @@ void TestMainWindow::menuItemTextsAndHints()
     Rig rig;
     QAction* a = rig.Frame->Action(id);
     QVERIFY(a);
-    QCOMPARE(a->text(), text);
+    // The item shows its text and, after a tab, its first shortcut; the
+    // shortcut is no part of the text a screen reader reads.
+    QVERIFY(!a->text().contains('\t'));
+    const QString named = a->shortcut().toString(QKeySequence::NativeText);
+    const QString shown = named.isEmpty() ? a->text() : a->text() + '\t' + named;
+    QCOMPARE(shown, text);
     QCOMPARE(a->statusTip(), hint);
     QCOMPARE(a->shortcut(), key);
 }
@@ -290,7 +305,7 @@ void TestMainWindow::exitQuestionNoKeepsTheGame()
     QCOMPARE(r.icon, platform::MsgIcon::Question);
     QCOMPARE(r.buttons, platform::MsgButtons::YesNo);
     QVERIFY(rig.Frame->isVisible());
-    QVERIFY(!rig.Board->NotPlaying());
+    QVERIFY(!rig.Rules().NotPlaying);
     QVERIFY(rig.Frame->ClockRunning());
     rig.Seconds(1);
     QCOMPARE(rig.Clock->Shown(), QString("0:00:04"));
@@ -341,7 +356,7 @@ void TestMainWindow::clockPausesWhileInactive()
     QCOMPARE(rig.Clock->Shown(), QString("0:00:03"));
 
     // Without a game nothing pauses or resumes.
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     Send(rig, QEvent::WindowActivate);
     QVERIFY(!rig.Frame->ClockRunning());
 }
@@ -375,7 +390,7 @@ void TestMainWindow::congratulations()
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Ticks.Advance(seconds * 1000 + 400);
     rig.Frame->ClockTick();
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QVERIFY(!rig.Frame->ClockRunning());
     QCOMPARE(rig.Prompts.Messages(), QStringList{text});
     QCOMPARE(rig.Prompts.Records.back().caption, QString("Pikora"));
@@ -390,7 +405,7 @@ void TestMainWindow::newBestTimeAsksTheNameAndShowsTheList()
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(70);
     rig.Prompts.Texts.push_back(QString("Ann"));
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Prompts.Records.size(), size_t(1));
     QCOMPARE(rig.Prompts.Records[0].kind, QString("text"));
     QCOMPARE(rig.Prompts.Records[0].text, QString(" You have the best times. Please enter your name:"));
@@ -405,7 +420,7 @@ void TestMainWindow::newBestTimeAsksTheNameAndShowsTheList()
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(5);
     rig.Prompts.Texts.push_back(QString("Bob"));
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Prompts.LastTextInitial, QString("Ann"));
     QCOMPARE(rig.Best->Calls.last(), QString("ShowDialog Numeric 1"));
     QCOMPARE(rig.Frame->LastPlayerName(), QString("Bob"));
@@ -418,7 +433,7 @@ void TestMainWindow::cancelledNameShowsNothing()
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(9);
     rig.Prompts.Texts.push_back(std::nullopt);
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Prompts.Records.size(), size_t(1));
     QVERIFY(rig.Prompts.Messages().isEmpty());
     QCOMPARE(rig.Best->Calls.size(), 2);  // the migration and the question
@@ -436,12 +451,16 @@ void TestMainWindow::pictureWithoutFileNeverAsks()
     QFETCH(bool, clipboard);
     Rig rig;
     rig.Best->NewBest = true;
-    rig.Board->Kind = engine::Picture;
-    if (clipboard)
-        rig.Frame->SetPictureName(QString("[clipboard]"));
+    // A pasted picture, and one whose name is lost.
+    QApplication::clipboard()->setImage(QImage(60, 60, QImage::Format_RGB32));
+    rig.Frame->Command(CM_PASTE);
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>("[clipboard]"));
+    if (!clipboard)
+        rig.Frame->SetPictureName(std::nullopt);
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(4);
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in  4 seconds."});
     QCOMPARE(rig.Best->Calls.size(), 1);  // only the migration: the list is not consulted
 }
@@ -450,46 +469,56 @@ void TestMainWindow::endOfGameSoundFollowsTheSoundFlag()
 {
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Sound->Played, QStringList{"SystemStart"});
-    rig.Board->OnSound(engine::SoundClick);
-    QCOMPARE(rig.Sound->Played.last(), QString("11"));
+    rig.Frame->Command(CM_SCRAMBLE);
+    QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+    QCOMPARE(rig.Sound->Played.last(), QString::number(engine::SoundClick));
 
-    rig.Board->Sound = false;
+    rig.Rules().SoundOn = false;
     rig.Sound->Played.clear();
     rig.Frame->Command(CM_SCRAMBLE);
-    rig.Board->OnSound(engine::SoundClick);
-    rig.Board->Solve();
+    QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+    QCOMPARE(rig.Model().MoveCount(), 1);
+    QVERIFY(rig.Solve());
     QVERIFY(rig.Sound->Played.isEmpty());
 }
 
 void TestMainWindow::statusBarShowsRowsFirst()
 {
     Rig rig;
-    rig.Board->X = 6;
-    rig.Board->Y = 4;
-    rig.Board->Misplaced = 17;
+    rig.Rules().SetPieces(6, 4);
+    rig.Rules().Scramble();
+    const int misplaced = rig.Rules().CountMisplaced();
+    QVERIFY(misplaced > 0);
     rig.Frame->RefreshStatus();
     QCOMPARE(rig.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 4 x 6"));
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 17"));
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(misplaced));
     // A move refreshes the status bar at once.
     rig.Frame->Command(CM_SCRAMBLE);
-    rig.Board->Misplaced = 3;
-    rig.Board->OnPieceMoved();
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 3"));
+    rig.Frame->IncorrectLabel()->setText(QString());
+    QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+    QCOMPARE(rig.Model().MoveCount(), 1);
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
 }
 
 void TestMainWindow::arrowKeysReachTheBoardWhereverTheFocusIs()
 {
     Rig rig;
+    const QStringList home = rig.Cells();
     QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
-    QVERIFY(rig.Board->Keys.isEmpty());  // no game: the board does not take them
+    QCOMPARE(rig.Cells(), home);  // no game: the board does not take them
     rig.Frame->Command(CM_SCRAMBLE);
-    QTest::keyClick(rig.Frame.get(), Qt::Key_Left);
-    QTest::keyClick(rig.Frame->MessageLabel(), Qt::Key_Up);
-    QTest::keyClick(rig.Frame->ToolBar()->widget(), Qt::Key_Down);
-    QTest::keyClick(rig.Board->Widget(), Qt::Key_Right);
-    QCOMPARE(rig.Board->Keys, (QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right}));
+    // Each key moves the empty cell its own way, wherever it was pressed.
+    int moves = 0;
+    for (QWidget* target : {static_cast<QWidget*>(rig.Frame.get()), static_cast<QWidget*>(rig.Frame->MessageLabel()),
+                            rig.Frame->ToolBar()->widget(), static_cast<QWidget*>(&rig.Window())}) {
+        const Qt::Key key = rig.KeyThatMoves();
+        const QPoint before = rig.Empty();
+        QTest::keyClick(target, key);
+        QCOMPARE(rig.Empty(), before + Rig::EmptyStep(key));
+        QCOMPARE(rig.Model().MoveCount(), ++moves);
+    }
 }
 
 void TestMainWindow::barsDockLeftAndFloat()
@@ -556,14 +585,19 @@ void TestMainWindow::hintsShowInTheStatusBar()
 void TestMainWindow::readsAndRebuildsShowTheWaitCursor()
 {
     Rig rig;
-    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
+    CursorWatch watch(rig.Model(), rig.Window());  // start-up is not a command
     const QString path = rig.MakePicture("wait.bmp");
     rig.Choose(path);
-    rig.Frame->Command(CM_OPENIMAGE);
-    rig.Frame->Command(CommandOfSize(5));
-    rig.Frame->Command(CM_ALPHABET);
-    rig.Frame->Command(CM_SLIDING);
-    QVERIFY(rig.Board->AlwaysWaitCursor);
+    // Each command reads or rebuilds, and the watch sees it do so.
+    for (int id : {int(CM_OPENIMAGE), CommandOfSize(5), int(CM_ALPHABET), int(CM_SLIDING)}) {
+        const int seen = watch.Seen;
+        rig.Frame->Command(id);
+        QVERIFY2(watch.Seen > seen, qPrintable(QString::number(id)));
+        if (id == CM_OPENIMAGE)
+            QCOMPARE(rig.Model().Picture().size(), QSize(300, 200));
+    }
+    QCOMPARE(rig.Rules().PiecesX, 5);
+    QVERIFY(watch.AlwaysWaitCursor);
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -577,10 +611,14 @@ void TestMainWindow::openPictureCutsAndZooms()
     rig.Frame->Command(CM_OPENIMAGE);
     QCOMPARE(rig.Prompts.Records.front().text, QString("Open Image"));
     QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(path));
-    QCOMPARE(rig.Board->GameKind(), int(engine::Picture));
-    QVERIFY(rig.Board->Log.contains("OpenPicture " + path));
-    QCOMPARE(rig.Board->Log.mid(rig.Board->Log.indexOf("OpenPicture " + path) + 1),
-             (QStringList{"Zoom 0", "SizeBoard"}));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Model().Picture().size(), QSize(300, 200));
+    QCOMPARE(rig.Window().Bitmap.size(), QSize(300, 200));
+    // Zoomed to its own size (the board starts one step in) and laid out:
+    // three columns of 100 pixels, three rows of 66.
+    QCOMPARE(rig.Window().Look.ZoomStep, 0);
+    QCOMPARE(rig.Pitch(), QSize(100, 66));
+    QCOMPARE(rig.Window().Look.BoardRect.Width(), 300);
     QCOMPARE(rig.Frame->MessageLabel()->text(), path);
     QVERIFY(!rig.Checked(CM_ALPHABET) && !rig.Checked(CM_NUMERIC) && rig.Checked(CM_SLIDING));
 
@@ -607,10 +645,12 @@ void TestMainWindow::unreadablePictureFallsBackToAlphabet()
     file.close();
     rig.Choose(bad);
     rig.Frame->Command(CM_OPENIMAGE);
-    QCOMPARE(rig.Prompts.Messages(), QStringList{"Cannot open " + bad});
+    QCOMPARE(rig.Prompts.Messages().size(), 1);  // the picture reader's own report
+    QVERIFY(rig.Prompts.Messages().front().contains("broken.bmp"));
     QVERIFY(!rig.Frame->PictureName());
-    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
-    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QVERIFY(rig.Model().Picture().isNull());
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
     QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING));
     QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
 }
@@ -621,8 +661,8 @@ void TestMainWindow::jigsawCancelledOnLetterBoardStaysSliding()
     rig.Choose(std::nullopt);
     rig.Frame->Action(CM_JIGSAW)->trigger();  // as a click on the toolbar button
     QCOMPARE(rig.Prompts.Records.size(), size_t(1));
-    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
-    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(rig.Checked(CM_SLIDING));
     QVERIFY(!rig.Checked(CM_JIGSAW));
     auto* jigsaw = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
@@ -636,23 +676,27 @@ void TestMainWindow::alphabetDuringJigsawPictureGame()
     const QString path = rig.MakePicture("dog.bmp");
     rig.Choose(path);
     rig.Frame->Command(CM_JIGSAW);  // opens the picture first
-    QCOMPARE(rig.Board->GameKind(), int(engine::Picture));
-    QCOMPARE(rig.Board->PuzzleType(), int(engine::Jigsaw));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Jigsaw));
     QVERIFY(rig.Checked(CM_JIGSAW) && !rig.Checked(CM_SLIDING));
     QCOMPARE(rig.Frame->MessageLabel()->text(), path);
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(12);
 
+    QVERIFY(rig.Pitch() != rig.WindowPitch());  // the picture's own size
+
     rig.Frame->Command(CM_ALPHABET);
-    QCOMPARE(rig.Board->GameKind(), int(engine::Alphabet));
-    QCOMPARE(rig.Board->PuzzleType(), int(engine::Sliding));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
+    QVERIFY(rig.Model().Picture().isNull());
     QVERIFY(!rig.Frame->PictureName());
     QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
     QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING) && !rig.Checked(CM_JIGSAW));
     QVERIFY(!rig.Frame->ClockRunning());
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
-    // Coming from a picture, the board goes back to normal size.
-    QVERIFY(rig.Board->Log.mid(rig.Board->Log.lastIndexOf("SetGameKind 1")).contains("Zoom 0"));
+    // Coming from a picture, the board goes back to normal size: the tiles
+    // fill the window.
+    QCOMPARE(rig.Pitch(), rig.WindowPitch());
 }
 
 void TestMainWindow::sizeChecks_data()
@@ -673,7 +717,8 @@ void TestMainWindow::sizeChecks()
     QFETCH(int, rows);
     QFETCH(int, checked);
     Rig rig;
-    rig.Board->SetPieces(columns, rows);
+    rig.Rules().SetPieces(columns, rows);
+    QCOMPARE(QSize(rig.Rules().PiecesX, rig.Rules().PiecesY), QSize(columns, rows));
     rig.Frame->RefreshSizeChecks();
     for (int id = 11850; id <= 11862; ++id)
         QCOMPARE(rig.Checked(id), id == checked);
@@ -685,9 +730,12 @@ void TestMainWindow::sizeCommandRebuildsAndStopsTheClock()
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(8);
-    rig.Board->Log.clear();
     rig.Frame->Action(11853)->trigger();
-    QCOMPARE(rig.Board->Log, (QStringList{"SetPieces 6 6", "Zoom 0", "SizeBoard"}));
+    // A new 6 x 6 board, every piece home, laid out over the window.
+    QCOMPARE(QSize(rig.Rules().PiecesX, rig.Rules().PiecesY), QSize(6, 6));
+    QVERIFY(rig.Rules().NotPlaying);
+    QCOMPARE(rig.Rules().CountMisplaced(), 0);
+    QCOMPARE(rig.Pitch(), rig.WindowPitch());
     QVERIFY(rig.Checked(11853) && !rig.Checked(11850));
     QVERIFY(!rig.Frame->ClockRunning());
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
@@ -699,35 +747,45 @@ void TestMainWindow::scrambleStartsTheClockFromZero()
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(42);
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QCOMPARE(rig.Clock->Shown(), QString("0:00:42"));  // the final time stays
     rig.Frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.Frame.get()));
     QTest::keyClick(rig.Frame.get(), Qt::Key_F2);
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
     QVERIFY(rig.Frame->ClockRunning());
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: 8"));
+    QVERIFY(!rig.Rules().NotPlaying);
+    QVERIFY(rig.Rules().CountMisplaced() > 0);
+    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
     rig.Seconds(1);
     QCOMPARE(rig.Clock->Shown(), QString("0:00:01"));
-    QTest::keyClick(rig.Frame.get(), Qt::Key_Down);
-    QCOMPARE(rig.Board->Keys, QList<int>{Qt::Key_Down});
+    const Qt::Key key = rig.KeyThatMoves();
+    const QPoint before = rig.Empty();
+    QTest::keyClick(rig.Frame.get(), key);
+    QCOMPARE(rig.Empty(), before + Rig::EmptyStep(key));
+    QCOMPARE(rig.Model().MoveCount(), 1);
 }
 
 void TestMainWindow::numericAndSlidingCommands()
 {
     Rig rig;
     rig.Frame->Action(CM_NUMERIC)->trigger();
-    QCOMPARE(rig.Board->GameKind(), int(engine::Numeric));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Numeric));
     QVERIFY(rig.Checked(CM_NUMERIC) && !rig.Checked(CM_ALPHABET));
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Frame->Action(CM_SLIDING)->trigger();
-    QVERIFY(rig.Board->NotPlaying());
+    QVERIFY(rig.Rules().NotPlaying);
     QVERIFY(rig.Checked(CM_SLIDING) && rig.Checked(CM_NUMERIC));
     // Unscramble of letter tiles only puts them home.
     rig.Frame->Command(CM_SCRAMBLE);
-    rig.Board->Log.clear();
+    const QSize pitch = rig.Pitch();
     rig.Frame->Command(CM_UNSCRAMBLE);
-    QCOMPARE(rig.Board->Log, QStringList{"OpenPicture null"});
+    QVERIFY(rig.Rules().NotPlaying);
+    QCOMPARE(rig.Rules().CountMisplaced(), 0);
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Numeric));
+    QCOMPARE(QSize(rig.Rules().PiecesX, rig.Rules().PiecesY), QSize(3, 3));
+    QCOMPARE(rig.Pitch(), pitch);
+    QVERIFY(rig.Model().Picture().isNull());
     QVERIFY(!rig.Frame->ClockRunning());
 }
 
@@ -764,13 +822,13 @@ void TestMainWindow::saveGameIsOnlyForAGameInProgress()
     QVERIFY(!save->isEnabled());
     rig.Frame->Command(CM_SCRAMBLE);
     QVERIFY(save->isEnabled());
-    rig.Board->Solve();
+    QVERIFY(rig.Solve());
     QVERIFY(!save->isEnabled());
     // A pasted picture is never saved, not even during its game.
     QApplication::clipboard()->setImage(QImage(40, 30, QImage::Format_RGB32));
     rig.Frame->Command(CM_PASTE);
     rig.Frame->Command(CM_SCRAMBLE);
-    QVERIFY(!rig.Board->NotPlaying());
+    QVERIFY(!rig.Rules().NotPlaying);
     QVERIFY(!save->isEnabled());
 }
 
@@ -778,7 +836,9 @@ void TestMainWindow::saveGameProposesAndKeepsTheFile()
 {
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
+    QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
     rig.Seconds(310);
+    const QStringList cells = rig.Cells();
     const QString path = rig.Dir.path() + "/mine.PKR";
     rig.Prompts.Files.push_back(path);
     rig.Frame->Command(CM_SAVEGAME);
@@ -786,31 +846,50 @@ void TestMainWindow::saveGameProposesAndKeepsTheFile()
     QCOMPARE(rig.Prompts.Records.back().text, QString("Save Game"));
     QCOMPARE(rig.Prompts.Records.back().caption, QString("Alphabet.PKR"));
     QCOMPARE(rig.Prompts.LastFilters, QStringList{"Pikora files (*.PKR)"});
-    QCOMPARE(rig.Board->Log.last(), "SaveGame " + path + " <null> 310");
     QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
     QVERIFY(rig.Frame->ClockRunning());  // the game goes on
+    QCOMPARE(rig.Model().MoveCount(), 1);
+    // Written: the board as it stands, no picture, the clock's 310 seconds.
+    {
+        engine::ClockSeededRandom random(1);
+        Game written(&random);
+        const pictures::LoadedGame back = written.LoadGame(path);
+        QVERIFY(!written.Board().NotPlaying);
+        QCOMPARE(back.ElapsedSeconds, 310);
+        QVERIFY(!back.PictureName);
+        QCOMPARE(written.Board().GameKind, std::uint8_t(engine::Alphabet));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(QString::number(written.Board().Pieces[r][c]->Number), cells[r * 3 + c].section(':', 0, 0));
+    }
 
     // The next save proposes the same file; Cancel keeps everything.
+    QVERIFY(QFile::remove(path));
     rig.Prompts.Files.push_back(std::nullopt);
-    const int logged = rig.Board->Log.size();
     rig.Frame->Command(CM_SAVEGAME);
     QCOMPARE(rig.Prompts.Records.back().caption, path);
-    QCOMPARE(rig.Board->Log.size(), logged);
+    QVERIFY(!QFile::exists(path));  // nothing written
+    QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
 }
 
 void TestMainWindow::loadGameGoesOnFromTheSavedTime()
 {
     Rig rig;
     const QString picture = rig.MakePicture("cat.bmp");
-    rig.Board->SavedSeconds = 310;
-    rig.Board->SavedPicture = picture;
-    const QString path = rig.Dir.path() + "/game.PKR";
+    const QString path = rig.WriteGame("game.PKR", picture, 310);
     rig.Prompts.Files.push_back(path);
-    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
-    rig.Frame->Command(CM_LOADGAME);
+    {
+        CursorWatch watch(rig.Model(), rig.Window());  // start-up is not a command
+        rig.Frame->Command(CM_LOADGAME);
+        QVERIFY(watch.Seen > 0);
+        QVERIFY(watch.AlwaysWaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(rig.Prompts.Records.back().text, QString("Load Game"));
     QCOMPARE(rig.Prompts.LastFilters, QStringList{"Pikora files (*.PKR)"});
-    QVERIFY(rig.Board->AlwaysWaitCursor);
+    QVERIFY(!rig.Rules().NotPlaying);
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Model().Picture().size(), QSize(300, 200));
     QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(picture));
     QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
     QCOMPARE(rig.Clock->Shown(), QString("0:05:10"));
@@ -830,11 +909,16 @@ void TestMainWindow::unreadableGameLeavesTheClockAtZero()
     Rig rig;
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(20);
-    rig.Board->LoadWorks = false;
-    rig.Board->SavedSeconds = 75;  // a header read, then damaged records
-    const QString path = rig.Dir.path() + "/bad.PKR";
+    // A header read (75 seconds), then damaged records.
+    const QString path = rig.WriteGame("bad.PKR", std::nullopt, 75);
+    QByteArray bytes = testing_support::Get(path);
+    QCOMPARE(bytes.size(), pictures::SavedGameHeaderSize + 9 * pictures::SavedPieceRecordSize);
+    bytes.chop(pictures::SavedPieceRecordSize + 10);
+    testing_support::Put(path, bytes);
     rig.Prompts.Files.push_back(path);
     rig.Frame->Command(CM_LOADGAME);
+    QCOMPARE(rig.Prompts.Messages().size(), 1);  // the loader's own report
+    QVERIFY(rig.Rules().NotPlaying);
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
     QVERIFY(!rig.Frame->ClockRunning());
     QVERIFY(!rig.Frame->PictureName());
@@ -852,9 +936,12 @@ void TestMainWindow::pasteTakesThePictureOffTheClipboard()
     QVERIFY(rig.Frame->Action(CM_PASTE)->isEnabled());
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(4);
-    rig.Board->AlwaysWaitCursor = true;  // start-up is not a command
-    rig.Frame->Command(CM_PASTE);
-    QVERIFY(rig.Board->AlwaysWaitCursor);
+    {
+        CursorWatch watch(rig.Model(), rig.Window());  // start-up is not a command
+        rig.Frame->Command(CM_PASTE);
+        QVERIFY(watch.Seen > 0);
+        QVERIFY(watch.AlwaysWaitCursor);
+    }
     QCOMPARE(rig.Frame->PictureName(), std::optional<QString>("[clipboard]"));
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
     QVERIFY(!rig.Frame->ClockRunning());
@@ -862,19 +949,28 @@ void TestMainWindow::pasteTakesThePictureOffTheClipboard()
     QVERIFY(!left || (!left->hasImage() && !left->hasFormat("image/bmp")));
     QVERIFY(!rig.Frame->Action(CM_PASTE)->isEnabled());
     QVERIFY(!rig.Frame->Action(CM_BESTTIMES)->isEnabled());
-    QCOMPARE(rig.Board->Picture.size(), QSize(64, 48));
-    QCOMPARE(rig.Board->Log.mid(rig.Board->Log.lastIndexOf("PastePicture")),
-             QStringList({"PastePicture", "Zoom 0", "SizeBoard"}));
+    QCOMPARE(rig.Model().Picture().size(), QSize(64, 48));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QVERIFY(rig.Rules().NotPlaying);
+    QCOMPARE(rig.Rules().CountMisplaced(), 0);
+    // Zoomed to its own size and laid out: three columns of 21 pixels.
+    QCOMPARE(rig.Window().Look.ZoomStep, 0);
+    QCOMPARE(rig.Pitch(), QSize(21, 16));
 }
 
 void TestMainWindow::failedPasteNamesNoPicture()
 {
     Rig rig;
-    rig.Board->PasteWorks = false;
-    QApplication::clipboard()->setImage(QImage(8, 8, QImage::Format_RGB32));
+    // BMP bytes the reader refuses: a picture offered that cannot be taken.
+    auto* offered = new QMimeData;
+    offered->setData("image/bmp", QByteArray("BM") + QByteArray(60, '\x7f'));
+    QApplication::clipboard()->setMimeData(offered);
+    QVERIFY(rig.Frame->Action(CM_PASTE)->isEnabled());
     rig.Frame->Command(CM_PASTE);
+    QCOMPARE(rig.Prompts.Messages(), QStringList{"Unable to copy image from clipboard."});
     QVERIFY(!rig.Frame->PictureName());
-    QCOMPARE(rig.Board->Log.last(), QString("PastePicture"));
+    QVERIFY(rig.Model().Picture().isNull());
+    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
 }
 
 void TestMainWindow::bestTimesShowsTheListOfTheBoard()

@@ -1,6 +1,6 @@
 // The settings file: what a start reads from "pikora.ini" and what the
-// frame writes when it goes, on a scripted board, plus the restored board
-// size and empty home on the real one.
+// frame writes when it goes, with the frame's other seams in the test's
+// hand, plus the restored board size and empty home.
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "fake_frame.h"
@@ -56,8 +56,9 @@ private slots:
 void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
 {
     Rig rig;
-    QCOMPARE(rig.Board->Background, 0x808040u);
-    QVERIFY(rig.Board->Grid && rig.Board->Sound && !rig.Board->Bevel && !rig.Board->Fit && !rig.Board->False);
+    const view::BoardLook& look = rig.Window().Look;
+    QCOMPARE(rig.Window().BackgroundColor(), 0x808040u);
+    QVERIFY(look.ShowGrid && rig.Rules().SoundOn && !look.Effect3D && !look.FitIn && !look.ShowFalse);
     QVERIFY(rig.Frame->Action(CM_GRID)->isChecked());
     QVERIFY(rig.Frame->Action(CM_SOUND)->isChecked());
     QVERIFY(!rig.Frame->Action(CM_3DEFFECT)->isChecked());
@@ -96,7 +97,7 @@ void TestSettings::startReadsTheFile_data()
     QTest::addRow("letters never jigsaw") << QByteArray("[PIKORA]\nTYPE=1\nGAME=2\n") << "kind 1 type 1";
     QTest::addRow("unknown kind") << QByteArray("[PIKORA]\nTYPE=9\nGAME=7\n") << "kind 1 type 1";
     QTest::addRow("picture without a file") << QByteArray("[PIKORA]\nTYPE=3\nGAME=2\nFILE=\n") << "kind 3 type 2";
-    QTest::addRow("board size") << QByteArray("[PIKORA]\nPIECESX=25\nPIECESY=4\n") << "SetPieces 25 4";
+    QTest::addRow("board size") << QByteArray("[PIKORA]\nPIECESX=25\nPIECESY=4\n") << "size 3 x 4";
 }
 
 void TestSettings::startReadsTheFile()
@@ -106,37 +107,39 @@ void TestSettings::startReadsTheFile()
     Rig rig(Rig::Later);
     testing_support::Put(Ini(rig), file);
     rig.Start();
-    const testing_support::FakeBoard& b = *rig.Board;
-    const QString options = QStringList{b.Bevel ? "3d" : "", b.Fit ? "fit" : "", b.False ? "false" : "",
-                                        b.Sound ? "" : "nosound", b.Grid ? "" : "nogrid"}
+    const engine::Board& b = rig.Rules();
+    const view::TPuzzle& w = rig.Window();
+    const view::BoardLook& look = w.Look;
+    const QString options = QStringList{look.Effect3D ? "3d" : "", look.FitIn ? "fit" : "", look.ShowFalse ? "false" : "",
+                                        b.SoundOn ? "" : "nosound", look.ShowGrid ? "" : "nogrid"}
                                 .filter(QRegularExpression(".")).join(' ');
     const QString colours = QString("tiles %1 labels %2 back %3")
-                                .arg(QString::number(b.TileColor, 16), QString::number(b.LabelColor, 16),
-                                     QString::number(b.Background, 16));
+                                .arg(QString::number(b.Pieces[0][0]->Color, 16), QString::number(look.FontColor, 16),
+                                     QString::number(w.BackgroundColor(), 16));
     const QString font = QString("%1 %2%3%4%5")
-                             .arg(QString::fromStdString(b.LabelFont.lfFaceName))
-                             .arg(b.LabelFont.lfWeight)
-                             .arg(b.LabelFont.lfItalic ? " italic" : "", b.LabelFont.lfUnderline ? " underline" : "",
-                                  b.LabelFont.lfStrikeOut ? " strike" : "");
-    const QString kinds = QString("kind %1 type %2").arg(b.Kind).arg(b.Type);
+                             .arg(QString::fromStdString(w.Font.lfFaceName))
+                             .arg(w.Font.lfWeight)
+                             .arg(w.Font.lfItalic ? " italic" : "", w.Font.lfUnderline ? " underline" : "",
+                                  w.Font.lfStrikeOut ? " strike" : "");
+    const QString kinds = QString("kind %1 type %2").arg(b.GameKind).arg(b.PuzzleType);
     if (expected.startsWith("tiles"))
         QCOMPARE(colours, expected);
     else if (expected.startsWith("back"))
-        QCOMPARE(QString("back %1").arg(b.Background), expected);
+        QCOMPARE(QString("back %1").arg(w.BackgroundColor()), expected);
     else if (expected.startsWith("kind"))
         QCOMPARE(kinds, expected);
-    else if (expected.startsWith("SetPieces"))
-        QVERIFY2(b.Log.contains(expected), qPrintable(b.Log.join(", ")));
+    else if (expected.startsWith("size"))
+        QCOMPARE(QString("size %1 x %2").arg(b.PiecesX).arg(b.PiecesY), expected);
     else if (expected.contains(QRegularExpression("^[A-Z]")))
         QCOMPARE(font, expected);
     else
         QCOMPARE(options, expected);
     // The check marks say what the board does.
-    QCOMPARE(rig.Frame->Action(CM_3DEFFECT)->isChecked(), b.Bevel);
-    QCOMPARE(rig.Frame->Action(CM_FITIN)->isChecked(), b.Fit);
-    QCOMPARE(rig.Frame->Action(CM_SHOWFALSE)->isChecked(), b.False);
-    QCOMPARE(rig.Frame->Action(CM_SOUND)->isChecked(), b.Sound);
-    QCOMPARE(rig.Frame->Action(CM_GRID)->isChecked(), b.Grid);
+    QCOMPARE(rig.Frame->Action(CM_3DEFFECT)->isChecked(), look.Effect3D);
+    QCOMPARE(rig.Frame->Action(CM_FITIN)->isChecked(), look.FitIn);
+    QCOMPARE(rig.Frame->Action(CM_SHOWFALSE)->isChecked(), look.ShowFalse);
+    QCOMPARE(rig.Frame->Action(CM_SOUND)->isChecked(), b.SoundOn);
+    QCOMPARE(rig.Frame->Action(CM_GRID)->isChecked(), look.ShowGrid);
 }
 
 void TestSettings::fileIsReadOnlyForPictures()
@@ -145,7 +148,8 @@ void TestSettings::fileIsReadOnlyForPictures()
     const QString picture = rig.MakePicture("cat.bmp");
     testing_support::Put(Ini(rig), "[PIKORA]\nTYPE=1\nFILE=" + picture.toUtf8() + "\n");
     rig.Start();
-    QVERIFY(!rig.Board->Log.contains("OpenPicture " + picture));
+    QVERIFY(rig.Model().Picture().isNull());  // not opened
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(!rig.Frame->PictureName());
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
@@ -167,15 +171,16 @@ void TestSettings::pictureComesBackAtTheNextStart()
     QCOMPARE(Value(Ini(rig), "GAME"), QString("2"));
 
     rig.Start();
-    QVERIFY(rig.Board->Log.contains("OpenPicture " + picture));
+    QCOMPARE(rig.Model().Picture().size(), QSize(300, 200));
     QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(picture));
-    QCOMPARE(rig.Board->Kind, int(engine::Picture));
-    QCOMPARE(rig.Board->Type, int(engine::Jigsaw));
-    QCOMPARE(rig.Board->X, 5);
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Jigsaw));
+    QCOMPARE(rig.Rules().PiecesX, 5);
+    QCOMPARE(rig.Rules().Pieces[0][1]->SrcRect, (engine::TRect{60, 0, 120, 40}));  // cut in 5 x 5
     QVERIFY(rig.Frame->Action(CM_JIGSAW)->isChecked());
     QVERIFY(rig.Frame->Action(CommandOfSize(5))->isChecked());
     QCOMPARE(rig.Frame->MessageLabel()->text(), picture);
-    QVERIFY(rig.Board->NotPlaying());  // a game in progress is not kept
+    QVERIFY(rig.Rules().NotPlaying);  // a game in progress is not kept
 }
 
 void TestSettings::unreadablePictureIsNotKept()
@@ -185,7 +190,7 @@ void TestSettings::unreadablePictureIsNotKept()
     testing_support::Put(Ini(rig), "[PIKORA]\nTYPE=3\nFILE=" + gone.toUtf8() + "\n");
     rig.Start();
     QCOMPARE(rig.Prompts.Messages().size(), 1);  // the board's own report
-    QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(!rig.Frame->PictureName());
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
@@ -263,11 +268,11 @@ void TestSettings::damagedFileGivesTheDefaults()
     junk += "\n[PIKORA]\nPIECESX=99999999999999999999\nTYPE=-4\nCOLOR=\nFONTNAME=" + QByteArray(400, 'x') + "\n";
     testing_support::Put(Ini(rig), junk);
     rig.Start();
-    QCOMPARE(rig.Board->Kind, int(engine::Alphabet));
-    QCOMPARE(rig.Board->Type, int(engine::Sliding));
-    QCOMPARE(rig.Board->Background, 0u);  // an empty colour is no number
-    QCOMPARE(rig.Board->TileColor, 0xC0C0C0u);
-    QCOMPARE(rig.Board->LabelFont.lfFaceName.size(), std::size_t(31));  // a face name is at most 31 characters
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
+    QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
+    QCOMPARE(rig.Window().BackgroundColor(), 0u);  // an empty colour is no number
+    QCOMPARE(rig.Rules().Pieces[0][0]->Color, 0xC0C0C0u);
+    QCOMPARE(rig.Window().Font.lfFaceName.size(), std::size_t(31));  // a face name is at most 31 characters
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
     QCOMPARE(Value(Ini(rig), "TYPE"), QString("1"));
@@ -326,7 +331,7 @@ void TestSettings::boardSizeAndEmptyHomeComeBack()
     QTemporaryDir dir;
     testing_support::Put(dir.path() + "/pikora.ini", "[PIKORA]\n" + file);
     frame_test::RealFrame game(5, dir.path());
-    view::TPuzzle& b = game.Board();
+    engine::Board& b = game.Board();
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     // Every piece home, the empty cell in its own.
@@ -363,11 +368,13 @@ void TestSettings::boardAndFontSurviveARestart()
     font.lfStrikeOut = (style & 8) != 0;
     {
         frame_test::RealFrame first(5, dir.path());
-        view::TPuzzle& b = first.Board();
+        engine::Board& b = first.Board();
         b.SetPieces(board.width(), board.height());
-        first.Frame->Board().SetEmptyHome(home.x(), home.y());
+        b.EmptyX = home.x();
+        b.EmptyY = home.y();
         b.Unscramble();
-        first.Frame->Board().SetFont(font, 0x00FF00);
+        platform::TLogFont chosen = font;
+        first.Window().SetFont(chosen, 0x00FF00);
     }
     const QString ini = dir.path() + "/pikora.ini";
     QCOMPARE(Value(ini, "PIECESX"), QString::number(board.width()));
@@ -377,17 +384,17 @@ void TestSettings::boardAndFontSurviveARestart()
     QCOMPARE(Value(ini, "FONTSTYLE"), QString::number(style));
 
     frame_test::RealFrame next(5, dir.path());
-    const view::TPuzzle& b = next.Board();
+    const engine::Board& b = next.Board();
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
-    const platform::TLogFont back = next.Frame->Board().Font();
+    const platform::TLogFont back = next.Window().Font;
     QCOMPARE(back.lfFaceName, font.lfFaceName);
     QCOMPARE(back.lfWeight, font.lfWeight);
     QCOMPARE(back.lfItalic, font.lfItalic);
     QCOMPARE(back.lfUnderline, font.lfUnderline);
     QCOMPARE(back.lfStrikeOut, font.lfStrikeOut);
-    QCOMPARE(next.Frame->Board().FontColor(), 0x00FF00u);
+    QCOMPARE(next.Window().Look.FontColor, 0x00FF00u);
 }
 
 QTEST_MAIN(TestSettings)

@@ -5,7 +5,7 @@
 // progress at exit comes back at the next start.
 #include "app/commands.h"
 #include "app/main_window.h"
-#include "fake_board.h"
+#include "frame_doubles.h"
 #include "platform/profile.h"
 #include "real_frame.h"
 #include "started_frame.h"
@@ -36,7 +36,9 @@ QByteArray Ini(const QString& picture, const QByteArray& more = {})
 struct Seen {
     explicit Seen(const app::TMyWindow& frame)
     {
-        const auto& b = *static_cast<const view::TPuzzle*>(frame.centralWidget());
+        const engine::Board& b = frame.Rules();
+        const view::TPuzzle& w = frame.BoardWindow();
+        QVERIFY(frame.centralWidget() == &w);
         Board = QString("%1x%2 home %3,%4 kind %5 type %6 rect %7,%8,%9,%10 picture %11x%12")
                     .arg(b.PiecesX)
                     .arg(b.PiecesY)
@@ -44,12 +46,12 @@ struct Seen {
                     .arg(b.EmptyY)
                     .arg(b.GameKind)
                     .arg(b.PuzzleType)
-                    .arg(b.Look.BoardRect.left)
-                    .arg(b.Look.BoardRect.top)
-                    .arg(b.Look.BoardRect.right)
-                    .arg(b.Look.BoardRect.bottom)
-                    .arg(frame.Board().Bitmap().width())
-                    .arg(frame.Board().Bitmap().height());
+                    .arg(w.Look.BoardRect.left)
+                    .arg(w.Look.BoardRect.top)
+                    .arg(w.Look.BoardRect.right)
+                    .arg(w.Look.BoardRect.bottom)
+                    .arg(w.Bitmap.width())
+                    .arg(w.Bitmap.height());
         Picture = frame.PictureName().value_or("<none>");
         Status = frame.MessageLabel()->text() + "|" + frame.PiecesLabel()->text() + "|" + frame.IncorrectLabel()->text();
         for (int id : {CM_SLIDING, CM_JIGSAW, CM_ALPHABET, CM_NUMERIC, CM_3DEFFECT, CM_FITIN, CM_CUSTOMPIECES})
@@ -95,7 +97,8 @@ void TestStartup::windowComesBeforeThePicture()
     QVERIFY(game.Exposed);
     // Shown, and the board already has its size, but no picture yet.
     QVERIFY(!game.Frame->StartupFinished());
-    QVERIFY(game.Frame->Board().Bitmap().isNull());
+    QVERIFY(game.Window().Bitmap.isNull());
+    QVERIFY(game.Frame->Model().Picture().isNull());
     QCOMPARE(game.Board().PiecesX, 4);
     QCoreApplication::processEvents();  // the paints of showing are over
     game.Frame->FinishStartupWhenShown();
@@ -106,7 +109,7 @@ void TestStartup::windowComesBeforeThePicture()
     QCoreApplication::sendPostedEvents();
     QVERIFY(game.Frame->StartupFinished());
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));
-    QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(320, 240));
+    QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
     QVERIFY(game.Frame->Action(CM_THUMBNAIL)->isEnabled());
     QVERIFY(prompts.Messages().isEmpty());
 }
@@ -123,21 +126,28 @@ void TestStartup::loadRunsUnderTheWaitCursor()
     seams.Ticks = &ticks;
     seams.Random = &random;
     seams.ProgramDirectory = dir.path() + "/";
-    auto board = std::make_unique<testing_support::FakeBoard>();
-    testing_support::FakeBoard& fake = *board;
-    seams.Board = std::move(board);
     auto frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
     frame->StartWindowFirst(std::nullopt);
     frame->SetupWindow();
-    QVERIFY(!fake.Log.contains("OpenPicture " + picture));
+    QVERIFY(frame->Model().Picture().isNull());
     frame->show();
-    fake.AlwaysWaitCursor = true;  // the settings are no read of a file
-    frame->FinishStartup();
-    QVERIFY(fake.Log.contains("OpenPicture " + picture));
-    QVERIFY(fake.AlwaysWaitCursor);
+    // Every picture the game takes from here on.
+    int opened = 0;
+    QObject::connect(&frame->Model(), &app::Game::pictureChanged, frame.get(), [&] {
+        if (!frame->Model().Picture().isNull())
+            ++opened;
+    });
+    {
+        testing_support::CursorWatch watch(frame->Model(), frame->BoardWindow());  // the settings are no read of a file
+        frame->FinishStartup();
+        QCOMPARE(frame->Model().Picture().size(), QSize(320, 240));
+        QCOMPARE(opened, 1);
+        QVERIFY(watch.Seen > 0);
+        QVERIFY(watch.AlwaysWaitCursor);
+    }
     QVERIFY(!QApplication::overrideCursor());
     frame->FinishStartup();  // once only
-    QCOMPARE(fake.Log.count("OpenPicture " + picture), 1);
+    QCOMPARE(opened, 1);
 }
 
 void TestStartup::sameStateAsLoadingFirst_data()
@@ -201,23 +211,24 @@ void TestStartup::pictureFollowsTheWindowItGets()
     testing_support::Put(dir.path() + "/pikora.ini", Ini(picture, "PIECESX=4\nPIECESY=4\n"));
     StartedFrame game(prompts, dir.path(), std::nullopt, QSize(900, 700));
     game.Frame->FinishStartup();
-    const view::TPuzzle& b = game.Board();
+    const engine::Board& b = game.Board();
+    const view::TPuzzle& w = game.Window();
     const auto bottomOfLastRow = [&b] { return b.Pieces[b.PiecesY - 1][0]->CellRect().bottom; };
-    QVERIFY(bottomOfLastRow() <= b.height());
+    QVERIFY(bottomOfLastRow() <= w.height());
     if (zoomedFirst)
         game.Frame->Command(CM_ZOOMOUT);
-    const engine::TRect before = b.Look.BoardRect;
+    const engine::TRect before = w.Look.BoardRect;
 
     game.Frame->resize(900, 450);
     QCoreApplication::processEvents();
-    QVERIFY(b.height() < 450);
+    QVERIFY(w.height() < 450);
     if (zoomedFirst) {
-        QCOMPARE(b.Look.BoardRect, before);
+        QCOMPARE(w.Look.BoardRect, before);
     } else {
-        QVERIFY2(bottomOfLastRow() <= b.height(),
-                 qPrintable(QString("last row ends at %1 of %2").arg(bottomOfLastRow()).arg(b.height())));
-        QVERIFY(b.Look.BoardRect.right <= b.width());
-        QVERIFY(b.Look.BoardRect.Height() < before.Height());
+        QVERIFY2(bottomOfLastRow() <= w.height(),
+                 qPrintable(QString("last row ends at %1 of %2").arg(bottomOfLastRow()).arg(w.height())));
+        QVERIFY(w.Look.BoardRect.right <= w.width());
+        QVERIFY(w.Look.BoardRect.Height() < before.Height());
     }
 }
 
@@ -269,11 +280,11 @@ void TestStartup::gameInProgressComesBackWithItsClock()
 
     StartedFrame game(prompts, dir.path());
     game.Frame->FinishStartup();
-    QVERIFY(!game.Frame->Board().NotPlaying());
+    QVERIFY(!game.Board().NotPlaying);
     QCOMPARE(game.Cells(), cells);
     QCOMPARE(game.Board().PuzzleType, std::uint8_t(engine::Jigsaw));
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));
-    QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(320, 240));
+    QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
     QCOMPARE(game.Clock(), QString("0:01:15"));
     QVERIFY(game.Frame->ClockRunning());
     game.Seconds(5);
@@ -309,7 +320,7 @@ void TestStartup::noGameInProgressKeepsNothing()
     }
     StartedFrame game(prompts, dir.path());
     game.Frame->FinishStartup();
-    QVERIFY(!game.Frame->Board().NotPlaying());
+    QVERIFY(!game.Board().NotPlaying);
     game.Frame->Command(CM_UNSCRAMBLE);
     for (int command : commands)
         game.Frame->Command(command);
@@ -357,7 +368,7 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     // Nothing else is asked: a start does not send the player looking for a
     // picture before he has done anything.
     QCOMPARE(prompts.Records.size(), std::size_t(1));
-    QVERIFY(game.Frame->Board().NotPlaying());
+    QVERIFY(game.Board().NotPlaying);
     QVERIFY(!QFile::exists(kept));
     QCOMPARE(game.Clock(), QString("0:00:00"));
     QVERIFY(!game.Frame->ClockRunning());
@@ -365,10 +376,10 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     QCOMPARE(game.Board().PiecesX, 5);  // the settings' board
     if (damage == "picture") {
         QVERIFY(!game.Frame->PictureName());  // as a settings' picture that cannot be read
-        QCOMPARE(game.Frame->Board().GameKind(), int(engine::Alphabet));
+        QCOMPARE(game.Board().GameKind, std::uint8_t(engine::Alphabet));
     } else {
         QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));  // the settings' picture
-        QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(320, 240));
+        QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
     }
 }
 
@@ -383,8 +394,8 @@ void TestStartup::fileOnTheCommandLineTakesTheKeptGamesPlace()
     StartedFrame game(prompts, dir.path(), other);
     game.Frame->FinishStartup();
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(other));
-    QCOMPARE(game.Frame->Board().Bitmap().size(), QSize(200, 100));
-    QVERIFY(game.Frame->Board().NotPlaying());
+    QCOMPARE(game.Window().Bitmap.size(), QSize(200, 100));
+    QVERIFY(game.Board().NotPlaying);
     QVERIFY(!QFile::exists(dir.path() + "/resume.pkr"));
     QVERIFY(prompts.Messages().isEmpty());
 }
@@ -403,7 +414,7 @@ void TestStartup::unreadableFileOnTheCommandLineLeavesTheKeptGame()
     StartedFrame game(prompts, dir.path(), missing);
     game.Frame->FinishStartup();
     QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + missing.left(50) + "."});
-    QVERIFY(!game.Frame->Board().NotPlaying());
+    QVERIFY(!game.Board().NotPlaying);
     QCOMPARE(game.Cells(), cells);
     QCOMPARE(game.Clock(), QString("0:00:09"));
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));

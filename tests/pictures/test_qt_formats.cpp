@@ -1,5 +1,5 @@
 // Pictures in the formats Qt reads for us: PNG, GIF (its first frame), WebP
-// and TIFF open through the loader and onto the board with the pixels Qt
+// and TIFF open through the loader with the pixels Qt
 // decodes; which names are pictures; and what is refused, with the usual
 // message: damaged files, files whose content is another format, and files
 // whose header claims more than our bound, before a pixel is decoded.
@@ -7,7 +7,6 @@
 #include "pictures/picture_names.h"
 #include "support/gif.h"
 #include "support/scripted_prompts.h"
-#include "view/puzzle.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(IsPictureName(path), kind != int(PictureKind::None));
     }
 
-    void opensThroughLoaderAndBoard_data()
+    void opensThroughLoader_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");  // written by Qt; empty: our own GIF
@@ -138,7 +137,7 @@ private slots:
         QTest::newRow("tiff") << "pic.tiff" << QByteArray("tiff");
         QTest::newRow("tif") << "pic.Tif" << QByteArray("tiff");
     }
-    void opensThroughLoaderAndBoard()
+    void opensThroughLoader()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
@@ -164,14 +163,6 @@ private slots:
             QCOMPARE(picture->Bitmap.pixel(3, 0), qRgb(255, 255, 255));
             QCOMPARE(picture->Bitmap.pixel(1, 1), qRgb(0, 0, 255));
         }
-
-        view::TPuzzle board;
-        board.resize(302, 302);
-        board.LayOut();
-        QVERIFY(board.OpenPicture(&path, true));
-        QCOMPARE(board.GameKind, std::uint8_t(engine::Picture));
-        QCOMPARE(board.Bitmap, expected);
-        QVERIFY(prompts.Records.empty());
     }
 
     void gifShowsItsFirstFrame()
@@ -251,9 +242,6 @@ private slots:
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
-        view::TPuzzle board;
-        QVERIFY(!board.OpenPicture(&path, true));
-        QVERIFY(board.Bitmap.isNull());
     }
 
     // Refused from the header, before a pixel is decoded: the process's

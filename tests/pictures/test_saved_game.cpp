@@ -383,9 +383,9 @@ private slots:
         QVERIFY(SaveGame(*saved, nullptr, path, &name, 12));
 
         int calls = 0;
-        std::optional<ScopedPictureFinder> finder;
+        PictureFinder finder;
         if (!answers.isEmpty())
-            finder.emplace([&](const QString& storedName, const QString& folder) -> std::optional<QString> {
+            finder = [&](const QString& storedName, const QString& folder) -> std::optional<QString> {
                 [&] {
                     QCOMPARE(storedName, name);
                     QCOMPARE(folder, at("games"));
@@ -393,10 +393,10 @@ private slots:
                 if (calls >= answers.size() || answers[calls++] == "-")
                     return std::nullopt;
                 return at(answers[calls - 1]);
-            });
+            };
         engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        const LoadedGame game = LoadGame(board, nullptr, path, host, finder);
         QCOMPARE(calls, asked);
         QCOMPARE(prompts.Messages().size(), messages);
         if (messages > 0)
@@ -409,7 +409,7 @@ private slots:
     }
 
     // A damaged game is not worth looking for: the records are judged
-    // before anyone is asked, and the messages are those of the Part.
+    // before anyone is asked, and the messages are the reader's own.
     void damagedGameSendsNobodyLooking()
     {
         auto saved = GameInProgress(4, 4, engine::Sliding);
@@ -418,13 +418,13 @@ private slots:
         QVERIFY(SaveGame(*saved, nullptr, path, &picture, 3));
         WriteAll(path, ReadAll(path).chopped(35));
         int asked = 0;
-        ScopedPictureFinder finder([&](const QString&, const QString&) -> std::optional<QString> {
+        const PictureFinder finder = [&](const QString&, const QString&) -> std::optional<QString> {
             ++asked;
             return std::nullopt;
-        });
+        };
         engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        const LoadedGame game = LoadGame(board, nullptr, path, host, finder);
         QCOMPARE(asked, 0);
         QCOMPARE(prompts.Messages(), (QStringList{"Unable to open " + picture.left(50) + ".", "This file may be corrupted."}));
         QVERIFY(!game.PictureName);

@@ -13,7 +13,7 @@ namespace {
 
 // The board painted whole into an image of `scale` device pixels per
 // logical one, as the screen would show it.
-QImage Shot(view::TPuzzle& board, qreal scale = 1)
+QImage Shot(board_test::ShownBoard& board, qreal scale = 1)
 {
     QImage img(board.size() * scale, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
@@ -24,7 +24,7 @@ QImage Shot(view::TPuzzle& board, qreal scale = 1)
 }
 
 // The same board painted by stretching every slice afresh.
-QImage Reference(view::TPuzzle& board, qreal scale = 1)
+QImage Reference(board_test::ShownBoard& board, qreal scale = 1)
 {
     board.SetBoardImageKept(false);
     const QImage img = Shot(board, scale);
@@ -32,7 +32,7 @@ QImage Reference(view::TPuzzle& board, qreal scale = 1)
     return img;
 }
 
-void SetUp(view::TPuzzle& board, QSize client, QSize picture, int columns, int rows)
+void SetUp(board_test::ShownBoard& board, QSize client, QSize picture, int columns, int rows)
 {
     board.resize(client);
     board.LayOut();
@@ -96,7 +96,7 @@ private slots:
         QFETCH(bool, jigsaw);
         QFETCH(qreal, scale);
         engine::ClockSeededRandom random(11);
-        view::TPuzzle board(nullptr, 3, 3, &random);
+        board_test::ShownBoard board(nullptr, 3, 3, &random);
         board.Look.ShowGrid = grid;
         board.Look.Effect3D = effect;
         SetUp(board, client, picture, columns, rows);
@@ -117,7 +117,7 @@ private slots:
 
     void repaintCopiesWhatWasMade()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUp(board, QSize(500, 400), QSize(641, 479), 6, 5);
         board.Scramble();
         Shot(board);
@@ -153,7 +153,7 @@ private slots:
     {
         QFETCH(int, change);
         engine::ClockSeededRandom random(5);
-        view::TPuzzle board(nullptr, 3, 3, &random);
+        board_test::ShownBoard board(nullptr, 3, 3, &random);
         SetUp(board, QSize(520, 400), QSize(640, 480), 4, 4);
         board.Scramble();
         const QImage before = Shot(board);
@@ -235,7 +235,7 @@ private slots:
 
     void dropPictureGivesTheMemoryBack()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUp(board, QSize(500, 400), QSize(641, 479), 4, 4);
         Shot(board);
         QVERIFY(board.BoardImage().Count() > 0);
@@ -260,7 +260,7 @@ private slots:
     {
         QFETCH(bool, effect);
         QFETCH(bool, kept);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.Look.Effect3D = effect;
         board.resize(202, 202);
         board.LayOut();

@@ -24,7 +24,7 @@ constexpr QRgb Yellow = qRgb(0xFF, 0xFF, 0x00);
 constexpr QRgb Red = qRgb(0xFF, 0x00, 0x00);
 
 // A 3 x 3 letter board in a 302 x 200 client: cells of 100 x 66 from (2, 2).
-void SetUpLetters(view::TPuzzle& board, int w = 302, int h = 200)
+void SetUpLetters(board_test::ShownBoard& board, int w = 302, int h = 200)
 {
     board.resize(w, h);
     board.LayOut();
@@ -34,7 +34,7 @@ void SetUpLetters(view::TPuzzle& board, int w = 302, int h = 200)
 // A 3 x 3 board of a 300 x 300 picture in a 302 x 302 client at scale 1:
 // cells of 100 x 100 from (1, 1), cell (c, r) showing picture pixels
 // (100c .. 100c + 99, 100r .. 100r + 99).
-QImage SetUpPicture(view::TPuzzle& board, int w = 302, int h = 302)
+QImage SetUpPicture(board_test::ShownBoard& board, int w = 302, int h = 302)
 {
     const QImage picture = Gradient(300, 300);
     board.resize(w, h);
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(QRgb, color);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         if (picture)
             SetUpPicture(board);
         else
@@ -153,7 +153,7 @@ private slots:
         QFETCH(bool, effect);
         QFETCH(bool, pressed);
         QFETCH(QRect, dest);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         const QImage picture = SetUpPicture(board);
         board.Look.Effect3D = effect;
         engine::TTombol& cell = *board.Pieces[1][2];  // column 2, row 1
@@ -182,7 +182,7 @@ private slots:
     {
         // Odd sizes, a jigsaw board in disorder, one piece selected, marks on.
         engine::ClockSeededRandom random(7);
-        view::TPuzzle board(nullptr, 3, 3, &random);
+        board_test::ShownBoard board(nullptr, 3, 3, &random);
         board.resize(500, 400);
         board.LayOut();
         board.SetPicture(Gradient(641, 479));
@@ -198,7 +198,7 @@ private slots:
         const QImage first = Render(board);
         QCOMPARE(Render(board), first);
         // The same state on a board that never painted before.
-        view::TPuzzle fresh;
+        board_test::ShownBoard fresh;
         fresh.resize(500, 400);
         fresh.SetPicture(board.Bitmap);
         fresh.SetPuzzleType(engine::Jigsaw);
@@ -233,7 +233,7 @@ private slots:
     {
         // A 600 x 600 picture at scale 1 in a 302 x 302 window: only the top
         // left cell is seen whole.
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.resize(302, 302);
         board.LayOut();
         const QImage picture = Gradient(600, 600);
@@ -253,7 +253,7 @@ private slots:
 
     void misplacedCross()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpPicture(board);
         board.Look.Effect3D = false;
         board.SetShowFalse(true);
@@ -294,7 +294,7 @@ private slots:
 
     void misplacedCrossFollowsInsetSlice()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpPicture(board);
         board.SetShowFalse(true);
         engine::TTombol& marked = *board.Pieces[1][2];
@@ -316,7 +316,7 @@ private slots:
     void jigsawCrossHair()
     {
         QFETCH(bool, effect);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         const QImage picture = SetUpPicture(board);
         board.SetPuzzleType(engine::Jigsaw);
         board.Set3DEffect(effect);
@@ -374,7 +374,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, pressed);
         QFETCH(QString, text);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.resize(400, 300);
         board.SetGameKind(std::uint8_t(kind));
         board.SetPieces(columns, rows);
@@ -414,7 +414,7 @@ private slots:
 
     void frameLine()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpPicture(board, 400, 350);
         QCOMPARE(board.Look.BoardRect, (engine::TRect{1, 1, 301, 301}));
         QImage img = Render(board);
@@ -436,7 +436,7 @@ private slots:
 
     void letterBoardHasNoFrame()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpLetters(board);
         const QImage img = Render(board);
         QCOMPARE(img.pixel(0, 100), Grey);
@@ -446,7 +446,7 @@ private slots:
 
     void backgroundThroughEmptyCellAndGaps()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.Look.ShowGrid = true;
         SetUpLetters(board);
         board.SetBackgroundColor(0x123456);
@@ -465,7 +465,7 @@ private slots:
 
     void hiddenCellDrawsNothing()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpPicture(board);
         QImage img(board.size(), QImage::Format_RGB32);
         img.fill(Qt::magenta);
@@ -484,7 +484,7 @@ private slots:
     {
         // Drawn pressed and then raised without erasing, as a press and a
         // release paint over each other, the tile ends like a fresh raised one.
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         SetUpLetters(board);
         const engine::TTombol& cell = *board.Pieces[0][0];
         const QImage fresh = Render(board);

@@ -87,58 +87,6 @@ private slots:
                         QVERIFY2(Covered(board, *board.Pieces[r][c]), qPrintable(QString("cell %1,%2").arg(c).arg(r)));
         }
     }
-
-    // "[clipboard]" names the pasted picture, never a file: the board keeps
-    // it and says nothing.
-    void clipboardNameKeepsThePicture()
-    {
-        testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
-        board.resize(400, 300);
-        board.SetPicture(Gradient(90, 60));
-        board.LayOutPicture();
-        const QString name = "[clipboard]";
-        QVERIFY(board.OpenPicture(&name, true));
-        QVERIFY(prompts.Records.empty());
-        QVERIFY(board.HasBitmap());
-        QCOMPARE(board.Bitmap.size(), QSize(90, 60));
-        QCOMPARE(board.Bitmap.pixel(10, 20), Gradient(90, 60).pixel(10, 20));
-    }
-
-    // A picture that cannot be read leaves the board without a picture, not
-    // with the one before it.
-    void failedOpenLeavesNoPicture_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");  // of "next.bmp"; null: no such file
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a picture") << QByteArray("BM but nothing after");
-    }
-    void failedOpenLeavesNoPicture()
-    {
-        QFETCH(QByteArray, bytes);
-        QTemporaryDir dir;
-        const QString first = dir.filePath("first.bmp"), next = dir.filePath("next.bmp");
-        QVERIFY(Gradient(90, 60).save(first, "BMP"));
-        if (!bytes.isNull()) {
-            QFile f(next);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        }
-        testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
-        board.resize(400, 300);
-        QVERIFY(board.OpenPicture(&first, true));
-        QVERIFY(board.HasBitmap());
-        QVERIFY(!board.OpenPicture(&next, true));
-        QCOMPARE(prompts.Messages().size(), 1);
-        QVERIFY(!board.HasBitmap());
-        QVERIFY(board.Bitmap.isNull());
-        // Nothing of the old picture is painted either.
-        const QImage shot = Render(board);
-        const engine::TTombol& cell = *board.Pieces[0][0];
-        QVERIFY(shot.pixel(cell.CellX + cell.CellWidth / 2, cell.CellY + cell.CellHeight / 2)
-                != Gradient(90, 60).pixel(15, 10));
-    }
 };
 
 QTEST_MAIN(TestBoardRepaints)

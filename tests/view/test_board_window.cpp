@@ -26,7 +26,7 @@ class TestBoardWindow : public QObject {
 private slots:
     void letterLayout()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.resize(302, 200);
         board.LayOut();
         QCOMPARE(board.Look.BoardRect.left, 2);
@@ -50,7 +50,7 @@ private slots:
 
     void layoutFollowsResize()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.resize(302, 200);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(int, step);
         QFETCH(QRect, board);
-        view::TPuzzle puzzle;
+        board_test::ShownBoard puzzle;
         puzzle.resize(client);
         puzzle.SetPicture(Gradient(picture.width(), picture.height()));
         puzzle.Unscramble();
@@ -121,7 +121,7 @@ private slots:
 
     void zoomStepThreeIsSinglePrecision()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.resize(2000, 1500);
         board.SetPicture(Gradient(640, 480));
         board.Unscramble();
@@ -146,8 +146,6 @@ private slots:
     {
         RecordingBoard board;
         StartLetters(board);
-        QSignalSpy moved(&board, &view::TPuzzle::pieceMoved);
-        QSignalSpy sounds(&board, &view::TPuzzle::soundRequested);
         board.SoundOn = true;
         engine::TTombol* above = board.Pieces[1][2];  // number 6, above the empty cell
         QTest::mousePress(&board, Qt::LeftButton, {}, Centre(*above));
@@ -159,14 +157,14 @@ private slots:
         QCOMPARE(board.PressedPiece, nullptr);
         QVERIFY(!board.IsPressed(*above));
         QCOMPARE(board.Pieces[2][2]->Number, 0);
-        QCOMPARE(moved.count(), 0);
+        QCOMPARE(board.Moves, 0);
         QCoreApplication::processEvents();
         QCOMPARE(board.Pieces[2][2]->Number, 6);
         QCOMPARE(board.Pieces[1][2]->Number, 0);
         QCOMPARE(board.CurEmptyY, 1);
-        QCOMPARE(moved.count(), 1);
-        QCOMPARE(sounds.count(), 1);
-        QCOMPARE(sounds.at(0).at(0).toInt(), engine::SoundClick);
+        QCOMPARE(board.Moves, 1);
+        QCOMPARE(board.Sounds.size(), 1);
+        QCOMPARE(board.Sounds.at(0), engine::SoundClick);
     }
 
     void slideRepaintsOnlyTheCellsItChanged()
@@ -207,25 +205,23 @@ private slots:
     void pressIntoGapOrMarginPressesNothing()
     {
         QFETCH(QPoint, point);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         board.Look.ShowGrid = true;
         StartLetters(board);
-        QSignalSpy moved(&board, &view::TPuzzle::pieceMoved);
         QTest::mousePress(&board, Qt::LeftButton, {}, point);
         QCOMPARE(board.PressedPiece, nullptr);
         QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre(*board.Pieces[2][1]));
         QCoreApplication::processEvents();
-        QCOMPARE(moved.count(), 0);
+        QCOMPARE(board.Moves, 0);
         QCOMPARE(Numbers(board), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 0}));
     }
 
     void pressWhileNotPlayingShowsTheMessage()
     {
         testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         StartLetters(board);
         board.NotPlaying = true;
-        QSignalSpy moved(&board, &view::TPuzzle::pieceMoved);
         QTest::mouseClick(&board, Qt::LeftButton, {}, Centre(*board.Pieces[1][2]));
         QCoreApplication::processEvents();
         QCOMPARE(prompts.Records.size(), std::size_t(1));
@@ -234,7 +230,7 @@ private slots:
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Information);
         QCOMPARE(prompts.Records[0].buttons, platform::MsgButtons::Ok);
-        QCOMPARE(moved.count(), 0);
+        QCOMPARE(board.Moves, 0);
         QCOMPARE(board.Pieces[2][2]->Number, 0);
         // A right click is not a press of a piece and shows nothing.
         QTest::mouseClick(&board, Qt::RightButton, {}, Centre(*board.Pieces[1][2]));
@@ -248,8 +244,6 @@ private slots:
         board.SetPuzzleType(engine::Jigsaw);
         board.NotPlaying = false;
         board.SoundOn = true;
-        QSignalSpy moved(&board, &view::TPuzzle::pieceMoved);
-        QSignalSpy sounds(&board, &view::TPuzzle::soundRequested);
         engine::TTombol* first = board.Pieces[0][0];
         engine::TTombol* second = board.Pieces[1][2];
         QTest::mouseClick(&board, Qt::LeftButton, {}, Centre(*first));
@@ -259,7 +253,7 @@ private slots:
         QCOMPARE(board.CurEmptyX, 0);
         QCOMPARE(board.CurEmptyY, 0);
         QVERIFY(board.IsPressed(*first));
-        QCOMPARE(moved.count(), 0);
+        QCOMPARE(board.Moves, 0);
         board.Clear();
         QTest::mouseClick(&board, Qt::LeftButton, {}, Centre(*second));
         QCoreApplication::processEvents();
@@ -267,9 +261,9 @@ private slots:
         QCOMPARE(second->Number, 1);
         QVERIFY(!board.IsPressed(*first));
         QVERIFY(!board.IsPressed(*second));
-        QCOMPARE(moved.count(), 1);
-        QCOMPARE(sounds.count(), 2);
-        QCOMPARE(sounds.at(1).at(0).toInt(), engine::SoundSwap);
+        QCOMPARE(board.Moves, 1);
+        QCOMPARE(board.Sounds.size(), 2);
+        QCOMPARE(board.Sounds.at(1), engine::SoundSwap);
         for (const QRect& r : board.Rects)
             QVERIFY(r == CellRect(*first) || r == CellRect(*second));
         QCOMPARE(board.Whole, 0);
@@ -277,14 +271,12 @@ private slots:
 
     void solvingSignalsInOrder()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         StartLetters(board);
         board.MoveEmptyLeft(true);  // piece 8 now at the far right
         QStringList events;
-        connect(&board, &view::TPuzzle::pieceMoved, [&] { events << "moved"; });
-        connect(&board, &view::TPuzzle::puzzleSolved, [&] {
-            events << (board.NotPlaying ? "solved" : "solved while playing");
-        });
+        board.OnMoved = [&] { events << "moved"; };
+        board.OnSolved = [&] { events << (board.NotPlaying ? "solved" : "solved while playing"); };
         QTest::mouseClick(&board, Qt::LeftButton, {}, Centre(*board.Pieces[2][2]));
         QCoreApplication::processEvents();
         QCOMPARE(events, (QStringList{"moved", "solved"}));
@@ -312,7 +304,7 @@ private slots:
         QFETCH(bool, playing);
         QFETCH(bool, handled);
         QFETCH(QList<int>, numbers);
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         StartLetters(board);
         board.NotPlaying = !playing;
         QCOMPARE(board.HandleKey(key), handled);
@@ -321,7 +313,7 @@ private slots:
 
     void keyPressReachesTheBoard()
     {
-        view::TPuzzle board;
+        board_test::ShownBoard board;
         StartLetters(board);
         QTest::keyClick(&board, Qt::Key_Right);
         QCOMPARE(board.CurEmptyX, 1);
@@ -358,36 +350,6 @@ private slots:
         QCOMPARE(board.Font.lfFaceName, std::string("Liberation Serif"));
         QCOMPARE(board.Font.lfWeight, 700);
         QCOMPARE(board.Font.lfWidth, 40);
-    }
-
-    void pictureEntryPoints()
-    {
-        view::TPuzzle board;
-        board.resize(400, 300);
-        QImage indexed(30, 30, QImage::Format_Indexed8);
-        indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
-        indexed.fill(1);
-        board.SetPicture(indexed, {0x0000FF, 0xFF0000});
-        QVERIFY(board.HasBitmap());
-        QCOMPARE(board.PictureWidth(), 30);
-        QCOMPARE(board.Bitmap.format(), QImage::Format_RGB32);
-        QCOMPARE(board.Bitmap.pixel(3, 3), qRgb(0, 0, 255));
-        QCOMPARE(board.Palette.size(), std::size_t(2));
-        board.DropPicture();
-        QVERIFY(board.Bitmap.isNull());
-        QVERIFY(!board.HasBitmap());
-        QVERIFY(board.Palette.empty());
-        // Letters or numbers drop the picture through the engine as well.
-        board.SetPicture(Gradient(60, 60));
-        board.LayOutPicture();
-        QCOMPARE(board.GameKind, std::uint8_t(engine::Picture));
-        board.SetGameKind(engine::Numeric);
-        QVERIFY(board.Bitmap.isNull());
-        QVERIFY(!board.HasBitmap());
-        // A null image is no picture.
-        board.SetPicture(Gradient(60, 60));
-        board.SetPicture(QImage());
-        QVERIFY(!board.HasBitmap());
     }
 };
 

@@ -1,7 +1,7 @@
 // Pasting the clipboard's picture: which offer wins, BMP bytes through our
 // own reader and their colour table, a copy that outlives the clipboard, an
 // empty clipboard, the pieces after a paste, and every way it can fail.
-#include "board_helpers.h"
+#include "game_board.h"
 
 #include "pictures/picture_fixtures.h"
 #include "support/scripted_prompts.h"
@@ -13,10 +13,18 @@
 #include <functional>
 #include <memory>
 
-using board_test::RecordingBoard;
-using board_test::Numbers;
+using game_test::GameBoard;
 
 namespace {
+
+QList<int> Numbers(const engine::Board& board)
+{
+    QList<int> list;
+    for (int r = 0; r < board.PiecesY; ++r)
+        for (int c = 0; c < board.PiecesX; ++c)
+            list << board.Pieces[r][c]->Number;
+    return list;
+}
 
 const QString CopyFailed = QStringLiteral("Unable to copy image from clipboard.");
 
@@ -109,24 +117,24 @@ std::unique_ptr<QMimeData> Offer(bool setImage, const QImage& image, const QByte
     return mime;
 }
 
-QList<engine::TRect> SourceRects(const view::TPuzzle& board)
+QList<engine::TRect> SourceRects(const GameBoard& board)
 {
     QList<engine::TRect> list;
-    for (int r = 0; r < board.PiecesY; ++r)
-        for (int c = 0; c < board.PiecesX; ++c)
-            list << board.Pieces[r][c]->SrcRect;
+    for (int r = 0; r < board.Model.PiecesY; ++r)
+        for (int c = 0; c < board.Model.PiecesX; ++c)
+            list << board.Model.Pieces[r][c]->SrcRect;
     return list;
 }
 
 // Every piece home, in solved order, with no game running.
-void VerifyHome(const view::TPuzzle& board)
+void VerifyHome(const GameBoard& board)
 {
-    QVERIFY(board.NotPlaying);
+    QVERIFY(board.Model.NotPlaying);
     int counter = 1;
-    for (int r = 0; r < board.PiecesY; ++r)
-        for (int c = 0; c < board.PiecesX; ++c) {
-            const engine::TTombol& cell = *board.Pieces[r][c];
-            const bool empty = board.IsSliding() && c == board.EmptyX && r == board.EmptyY;
+    for (int r = 0; r < board.Model.PiecesY; ++r)
+        for (int c = 0; c < board.Model.PiecesX; ++c) {
+            const engine::TTombol& cell = *board.Model.Pieces[r][c];
+            const bool empty = board.Model.IsSliding() && c == board.Model.EmptyX && r == board.Model.EmptyY;
             QCOMPARE(cell.Number, empty ? 0 : counter);
             ++counter;
             QCOMPARE(cell.HomeX, c);
@@ -134,8 +142,8 @@ void VerifyHome(const view::TPuzzle& board)
             QCOMPARE(cell.PosX, c);
             QCOMPARE(cell.PosY, r);
         }
-    QCOMPARE(board.CurEmptyX, board.IsSliding() ? board.EmptyX : -1);
-    QCOMPARE(board.CurEmptyY, board.IsSliding() ? board.EmptyY : -1);
+    QCOMPARE(board.Model.CurEmptyX, board.Model.IsSliding() ? board.Model.EmptyX : -1);
+    QCOMPARE(board.Model.CurEmptyY, board.Model.IsSliding() ? board.Model.EmptyY : -1);
 }
 
 } // namespace
@@ -179,18 +187,18 @@ private slots:
         QFETCH(QByteArray, bmp);
         QFETCH(QImage, expected);
         testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
+        GameBoard board;
         board.resize(302, 200);
         const auto mime = Offer(setImage, image, bmp);
-        QVERIFY(board.PastePicture(mime.get()));
+        QVERIFY(board.Game.PastePicture(mime.get()));
         QCOMPARE(prompts.Messages(), QStringList());
         QCOMPARE(board.Bitmap.format(), QImage::Format_RGB32);
         QCOMPARE(board.Bitmap, expected);
-        QVERIFY(board.HasBitmap());
-        QCOMPARE(board.PictureWidth(), expected.width());
-        QCOMPARE(board.PictureHeight(), expected.height());
-        QVERIFY(board.Palette.empty());
-        QCOMPARE(board.GameKind, std::uint8_t(engine::Picture));
+        QVERIFY(board.Model.HasBitmap());
+        QCOMPARE(board.Model.PictureWidth(), expected.width());
+        QCOMPARE(board.Model.PictureHeight(), expected.height());
+        QVERIFY(board.Game.Palette().empty());
+        QCOMPARE(board.Model.GameKind, std::uint8_t(engine::Picture));
     }
 
     // With no clipboard palette, a DIB's colour table colours its pixels and
@@ -219,12 +227,12 @@ private slots:
         const auto index = [entries](int x, int y) { return (x + 17 * y) % entries; };
         const fixtures::Bmp bmp = IndexedBmp(bits, 17, 16, table, std::uint32_t(clrUsed), index);
         testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
+        GameBoard board;
         const auto mime = Offer(false, {}, packed ? Packed(bmp) : bmp.Build());
-        QVERIFY(board.PastePicture(mime.get()));
+        QVERIFY(board.Game.PastePicture(mime.get()));
         QCOMPARE(prompts.Messages(), QStringList());
         QCOMPARE(board.Bitmap, Expected(17, 16, table, index));
-        QVERIFY(board.Palette.empty());
+        QVERIFY(board.Game.Palette().empty());
     }
 
     // The frame empties the clipboard straight after the paste.
@@ -239,7 +247,7 @@ private slots:
     {
         QFETCH(QString, offer);
         testing_support::ScriptedPrompts prompts;
-        view::TPuzzle board;
+        GameBoard board;
         const QImage blocks = Blocks();
         auto foreign = std::make_unique<uchar[]>(std::size_t(blocks.sizeInBytes()));
         std::memcpy(foreign.get(), blocks.constBits(), std::size_t(blocks.sizeInBytes()));
@@ -250,12 +258,12 @@ private slots:
             mime->setImageData(Blocks(QImage::Format_ARGB32));
         else
             mime->setData(QStringLiteral("image/bmp"), Packed(BlocksBmp24()));
-        QVERIFY(board.PastePicture(mime.get()));
+        QVERIFY(board.Game.PastePicture(mime.get()));
         mime.reset();
         std::memset(foreign.get(), 0x55, std::size_t(blocks.sizeInBytes()));
         foreign.reset();
         QCOMPARE(board.Bitmap, blocks);
-        QVERIFY(board.Palette.empty());
+        QVERIFY(board.Game.Palette().empty());
     }
 
     void nothingOffered_data()
@@ -278,26 +286,26 @@ private slots:
         QFETCH(int, kind);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(7);
-        view::TPuzzle board(nullptr, 3, 3, &random);
+        GameBoard board(&random);
         board.resize(302, 200);
         if (kind == engine::Picture) {
-            board.SetPicture(Blocks(), {0x0000FF});
-            board.LayOutPicture();
+            board.Game.SetPicture(Blocks(), {0x0000FF});
+            board.Model.LayOutPicture();
         } else {
-            board.SetGameKind(std::uint8_t(kind));
+            board.Model.SetGameKind(std::uint8_t(kind));
         }
-        board.Unscramble();
-        board.Scramble();
-        QVERIFY(!board.NotPlaying);
+        board.Model.Unscramble();
+        board.Model.Scramble();
+        QVERIFY(!board.Model.NotPlaying);
         QMimeData mime;
         if (!format.isEmpty())
             mime.setData(format, QByteArray("not a picture"));
-        QVERIFY(board.PastePicture(noClipboard ? nullptr : &mime));
+        QVERIFY(board.Game.PastePicture(noClipboard ? nullptr : &mime));
         QCOMPARE(prompts.Messages(), QStringList());
         QVERIFY(board.Bitmap.isNull());
-        QVERIFY(!board.HasBitmap());
-        QVERIFY(board.Palette.empty());
-        QCOMPARE(int(board.GameKind), kind);
+        QVERIFY(!board.Model.HasBitmap());
+        QVERIFY(board.Game.Palette().empty());
+        QCOMPARE(int(board.Model.GameKind), kind);
         VerifyHome(board);
     }
 
@@ -312,24 +320,24 @@ private slots:
         QFETCH(int, type);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(11);
-        view::TPuzzle board(nullptr, 3, 3, &random);
+        GameBoard board(&random);
         board.resize(302, 200);
-        board.SetPuzzleType(std::uint8_t(type));
-        board.Scramble();
-        QVERIFY(!board.NotPlaying);
+        board.Model.SetPuzzleType(std::uint8_t(type));
+        board.Model.Scramble();
+        QVERIFY(!board.Model.NotPlaying);
         const auto mime = Offer(true, Blocks(), {});
-        QVERIFY(board.PastePicture(mime.get()));
+        QVERIFY(board.Game.PastePicture(mime.get()));
         VerifyHome(board);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                QCOMPARE(board.Pieces[r][c]->SrcRect, (engine::TRect{30 * c, 30 * r, 30 * (c + 1), 30 * (r + 1)}));
+                QCOMPARE(board.Model.Pieces[r][c]->SrcRect, (engine::TRect{30 * c, 30 * r, 30 * (c + 1), 30 * (r + 1)}));
         // Laid out as the frame does next, every piece shows its own block.
         board.Zoom(0);
         board.LayOut();
-        const QImage shown = board_test::Render(board);
+        const QImage shown = game_test::Render(board);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
-                const engine::TTombol& cell = *board.Pieces[r][c];
+                const engine::TTombol& cell = *board.Model.Pieces[r][c];
                 if (cell.Number == 0)
                     continue;
                 const QPoint centre(cell.CellX + cell.CellWidth / 2, cell.CellY + cell.CellHeight / 2);
@@ -391,29 +399,29 @@ private slots:
         QFETCH(QByteArray, bmp);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(5);
-        RecordingBoard board(nullptr, 3, 3, &random);
+        GameBoard board(&random);
         board.resize(302, 200);
-        board.SetPicture(Blocks(), {0x0000FF, 0x00FF00});
-        board.Unscramble();
-        board.LayOutPicture();
-        board.Scramble();
-        const QList<int> numbers = Numbers(board);
+        board.Game.SetPicture(Blocks(), {0x0000FF, 0x00FF00});
+        board.Model.Unscramble();
+        board.Model.LayOutPicture();
+        board.Model.Scramble();
+        const QList<int> numbers = Numbers(board.Model);
         const QList<engine::TRect> rects = SourceRects(board);
         board.Clear();
         const auto mime = Offer(setImage, image, bmp);
-        QVERIFY(!board.PastePicture(mime.get()));
+        QVERIFY(!board.Game.PastePicture(mime.get()));
         QCOMPARE(prompts.Messages(), QStringList{CopyFailed});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
         QVERIFY(board.Bitmap.isNull());
-        QVERIFY(!board.HasBitmap());
-        QVERIFY(board.Palette.empty());
-        QVERIFY(board.NotPlaying);
-        QCOMPARE(Numbers(board), numbers);
+        QVERIFY(!board.Model.HasBitmap());
+        QVERIFY(board.Game.Palette().empty());
+        QVERIFY(board.Model.NotPlaying);
+        QCOMPARE(Numbers(board.Model), numbers);
         QCOMPARE(SourceRects(board), rects);
         QVERIFY(board.Whole >= 1);
     }
 };
 
 QTEST_MAIN(TestPaste)
-#include "test_paste.moc"
+#include "test_game_paste.moc"

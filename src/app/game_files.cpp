@@ -1,17 +1,21 @@
-// Pasting a picture from the clipboard: the image the clipboard offers, or
-// else its image/bmp bytes read by our own DIB reader. The board keeps a copy
-// of its own, because the frame empties the clipboard right after the paste.
+// The game's pictures and saved games: the readers and the file format live
+// in pictures/, the game only installs what they produce. A pasted picture
+// is the clipboard's image, or else its image/bmp bytes read by our own DIB
+// reader; the game keeps a copy of its own, because the frame empties the
+// clipboard right after the paste.
+#include "app/game.h"
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
+#include "pictures/picture_loader.h"
 #include "platform/prompts.h"
-#include "view/puzzle.h"
 
 #include <QMimeData>
 
-namespace view {
+namespace app {
 
 namespace {
 
+const QString ClipboardName = QStringLiteral("[clipboard]");
 const QString BmpMimeType = QStringLiteral("image/bmp");
 
 // The offered image as pixels the board alone owns; null when there is none
@@ -47,9 +51,46 @@ QImage ImageFromBmpBytes(const QByteArray& bytes)
 
 } // namespace
 
-bool TPuzzle::PastePicture(const QMimeData* clipboard)
+bool Game::OpenPicture(const QString* name, bool layOut)
 {
-    NotPlaying = true;
+    Rules.NotPlaying = true;
+    if (name && *name != ClipboardName) {
+        // The old picture goes before the new file is read, so a failure
+        // leaves the board without a picture rather than with a stale one.
+        DropPicture();
+        auto picture = pictures::LoadPicture(Owner, *name);
+        if (!picture) {
+            Rules.RedrawPieces();
+            InvalidateBoard(false);
+            return false;
+        }
+        SetPicture(picture->Bitmap, std::move(picture->Palette));
+    }
+    if (layOut) {
+        Rules.Unscramble();
+        Rules.LayOutPicture();
+        Rules.RedrawPieces();
+    }
+    return true;
+}
+
+void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(Owner, name); }
+
+pictures::LoadedGame Game::LoadGame(const QString& path, const pictures::PictureFinder& finder)
+{
+    pictures::LoadedGame game = pictures::LoadGame(Rules, Owner, path, *this, finder);
+    Rules.History.Clear();  // a loaded game has no past and counts from 0
+    return game;
+}
+
+bool Game::SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
+{
+    return pictures::SaveGame(Rules, Owner, path, pictureName, elapsedSeconds);
+}
+
+bool Game::PastePicture(const QMimeData* clipboard)
+{
+    Rules.NotPlaying = true;
     DropPicture();
 
     bool offered = false;
@@ -67,17 +108,17 @@ bool TPuzzle::PastePicture(const QMimeData* clipboard)
     }
 
     if (offered && copy.isNull()) {
-        platform::Prompts().Message(this, QStringLiteral("Unable to copy image from clipboard."),
+        platform::Prompts().Message(Owner, QStringLiteral("Unable to copy image from clipboard."),
                                     QStringLiteral("Pikora"), platform::MsgIcon::Error);
-        RedrawPieces();
+        Rules.RedrawPieces();
         InvalidateBoard(false);
         return false;
     }
     if (offered)
         SetPicture(copy);
-    Unscramble();
-    LayOutPicture();
+    Rules.Unscramble();
+    Rules.LayOutPicture();
     return true;
 }
 
-} // namespace view
+} // namespace app

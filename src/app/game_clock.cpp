@@ -1,0 +1,75 @@
+#include "app/game_clock.h"
+
+#include "platform/tick_source.h"
+
+namespace app {
+
+GameClock::GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* parent)
+    : QObject(parent), Ticks(ticks), Face(face)
+{
+    Timer.setInterval(250);
+    connect(&Timer, &QTimer::timeout, this, &GameClock::Tick);
+}
+
+void GameClock::Start()
+{
+    StartTick = Ticks.Ticks();
+    Paused = false;
+    Timer.start();
+}
+
+void GameClock::StartAt(std::uint32_t seconds)
+{
+    Show(seconds);
+    ShownSecond = std::int32_t(seconds);
+    StartTick = Ticks.Ticks() - seconds * 1000u;
+    Paused = false;
+    Timer.start();
+}
+
+void GameClock::Stop()
+{
+    Timer.stop();
+    Paused = false;
+}
+
+void GameClock::Reset()
+{
+    Show(0);
+    // Without this a new game could start at a second equal to the last
+    // shown one of the game before and skip its first repaint.
+    ShownSecond = 0;
+    Face.Invalidate();
+}
+
+void GameClock::Show(std::uint32_t s) { Face.SetTime(int(s / 3600), int((s % 3600) / 60), int(s % 60)); }
+
+void GameClock::Tick()
+{
+    const std::uint32_t elapsed = std::uint32_t(Ticks.Ticks() - StartTick) / 1000u;
+    if (std::int32_t(elapsed) == ShownSecond)
+        return;
+    Show(elapsed);
+    Face.Invalidate();
+    ShownSecond = std::int32_t(elapsed);
+}
+
+void GameClock::Pause()
+{
+    if (Paused)
+        return;
+    PausedAt = Ticks.Ticks();
+    Paused = true;
+    Timer.stop();
+}
+
+void GameClock::Resume()
+{
+    if (Paused) {
+        StartTick += Ticks.Ticks() - PausedAt;
+        Paused = false;
+    }
+    Timer.start();
+}
+
+} // namespace app

@@ -1,0 +1,53 @@
+// The game clock: the seconds of the game in progress, on the injected tick
+// source (unsigned 32-bit arithmetic, so it survives the counter's wrap),
+// shown on the clock face. It stops while the game's windows are not
+// active and goes on where it was; the time away is not counted.
+#pragma once
+
+#include "app/parts.h"
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+
+namespace platform {
+class ITickSource;
+}
+
+namespace app {
+
+class GameClock : public QObject {
+    Q_OBJECT
+public:
+    GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* parent = nullptr);
+
+    // A new game: from 0 now. The face is not touched (Reset shows 0).
+    void Start();
+    // A game that had run for `seconds` goes on from there, shown at once.
+    void StartAt(std::uint32_t seconds);
+    // No game runs: the timer stops and nothing is paused any more.
+    void Stop();
+    // The face shows 0, repainted; the next game's first second repaints too.
+    void Reset();
+    // The face at `seconds`, without a repaint.
+    void Show(std::uint32_t seconds);
+    // The focus went away (the clock stops, the time away is not counted)
+    // and came back (it goes on); the frame calls these only while a game is
+    // in progress.
+    void Pause();
+    void Resume();
+    // The timer's tick: the face follows the elapsed second.
+    void Tick();
+    bool Running() const { return Timer.isActive(); }
+
+private:
+    platform::ITickSource& Ticks;
+    IClockFace& Face;
+    QTimer Timer;
+    std::uint32_t StartTick = 0;
+    std::int32_t ShownSecond = 0;
+    std::uint32_t PausedAt = 0;
+    bool Paused = false;
+};
+
+} // namespace app

@@ -1,0 +1,128 @@
+// The game clock alone, on a hand-wound tick source: the shown second and
+// its repaints, a game resumed at a time, the time away while paused, and
+// the wrap of the 32-bit tick counter.
+#include "app/game_clock.h"
+#include "platform/tick_source.h"
+
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+class Face final : public app::IClockFace {
+public:
+    QWidget* Widget() override { return nullptr; }
+    int Hours() const override { return H; }
+    int Minutes() const override { return M; }
+    int Seconds() const override { return S; }
+    void SetTime(int h, int m, int s) override
+    {
+        H = h;
+        M = m;
+        S = s;
+    }
+    void Invalidate() override { ++Repaints; }
+    QString Shown() const { return QString::asprintf("%d:%02d:%02d", H, M, S); }
+    int H = 0, M = 0, S = 0, Repaints = 0;
+};
+
+} // namespace
+
+class TestGameClock : public QObject {
+    Q_OBJECT
+private slots:
+    void countsSecondsAndRepaintsOncePerSecond()
+    {
+        platform::ManualTickSource ticks;
+        Face face;
+        app::GameClock clock(ticks, face);
+        clock.Reset();
+        QCOMPARE(face.Repaints, 1);
+        clock.Start();
+        QVERIFY(clock.Running());
+        ticks.Advance(999);
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:00"));
+        QCOMPARE(face.Repaints, 1);
+        ticks.Advance(1);
+        clock.Tick();
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:01"));
+        QCOMPARE(face.Repaints, 2);
+        ticks.Advance(3600u * 1000u + 61u * 1000u);
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("1:01:02"));
+        clock.Stop();
+        QVERIFY(!clock.Running());
+    }
+
+    void resumesAGameAtItsTime()
+    {
+        platform::ManualTickSource ticks;
+        ticks.Now = 5000;
+        Face face;
+        app::GameClock clock(ticks, face);
+        clock.StartAt(125);
+        QCOMPARE(face.Shown(), QString("0:02:05"));
+        QCOMPARE(face.Repaints, 0);  // shown, not repainted: the face is painted with the frame
+        clock.Tick();
+        QCOMPARE(face.Repaints, 0);
+        ticks.Advance(1000);
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:02:06"));
+    }
+
+    void timeAwayIsNotCounted()
+    {
+        platform::ManualTickSource ticks;
+        Face face;
+        app::GameClock clock(ticks, face);
+        clock.Start();
+        ticks.Advance(2000);
+        clock.Pause();
+        clock.Pause();  // a second loss of focus changes nothing
+        QVERIFY(!clock.Running());
+        ticks.Advance(60000);
+        clock.Resume();
+        QVERIFY(clock.Running());
+        ticks.Advance(1000);
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:03"));
+        // Resuming without a pause only starts the timer.
+        clock.Resume();
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:03"));
+    }
+
+    void survivesTheCountersWrap()
+    {
+        platform::ManualTickSource ticks;
+        ticks.Now = 0xFFFFFFFFu - 500u;
+        Face face;
+        app::GameClock clock(ticks, face);
+        clock.Start();
+        ticks.Advance(1500);  // past the wrap
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:01"));
+    }
+
+    // A stop forgets a pause: the next game's focus changes start afresh.
+    void stopForgetsThePause()
+    {
+        platform::ManualTickSource ticks;
+        Face face;
+        app::GameClock clock(ticks, face);
+        clock.Start();
+        clock.Pause();
+        clock.Stop();
+        ticks.Advance(10000);
+        clock.Start();
+        clock.Resume();
+        ticks.Advance(1000);
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:01"));
+    }
+};
+
+QTEST_MAIN(TestGameClock)
+#include "test_game_clock.moc"
