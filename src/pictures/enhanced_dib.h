@@ -100,6 +100,11 @@ public:
     bool CreateScreen(int width, int height);
     // Releases the pixel storage (the header stays for inspection).
     void ReleaseBits();
+    // Turns a 24-bit or screen-form picture upright as the Exif orientation
+    // (1 to 8, orientation.h) says, into new storage of the same form; 1 and
+    // any other value leave it as it is. False when memory runs out, which
+    // leaves the picture as it was.
+    bool TurnUpright(int orientation);
 
     BitmapInfoHeader Header;
     std::vector<RgbQuad> Colors;            // the colour table, in table order

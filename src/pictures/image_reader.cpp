@@ -5,6 +5,9 @@
 #include "pictures/enhanced_dib.h"
 #include "pictures/picture_names.h"
 
+#include "pictures/orientation.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -35,6 +38,39 @@ void FlattenOntoWhite(QImage& image)
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
+// The orientation in a PNG's eXIf chunk, which Qt's PNG reader passes over:
+// the chunks before the pixel data are walked, their bodies skipped but for
+// that one. 1 when there is none or the file is cut short.
+int PngOrientation(const QString& path)
+{
+    // Far more than any Exif block: a TIFF block in an APP1 segment of a
+    // JPEG, where phones write it, holds at most 64 kB.
+    constexpr quint32 MaxExif = 1 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(8))
+        return UprightOrientation;
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return UprightOrientation;
+        const auto* h = reinterpret_cast<const std::uint8_t*>(head.constData());
+        const quint32 length = (quint32(h[0]) << 24) | (quint32(h[1]) << 16) | (quint32(h[2]) << 8) | h[3];
+        const QByteArray type = head.mid(4);
+        if (type == "IDAT" || type == "IEND")
+            return UprightOrientation;
+        if (type == "eXIf") {
+            if (length > MaxExif)
+                return UprightOrientation;
+            const QByteArray body = file.read(length);
+            if (body.size() != qsizetype(length))
+                return UprightOrientation;
+            return TiffOrientation(reinterpret_cast<const std::uint8_t*>(body.constData()), body.size());
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return UprightOrientation;
+    }
+}
+
 } // namespace
 
 bool TEnhancedDib::ReadImageFile(const QString& path)
@@ -49,6 +85,8 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
     // is not handed to Qt's readers of those formats behind our own.
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
+    // Upright as the file says (a TIFF's orientation tag), turned once here.
+    reader.setAutoTransform(true);
     if (!reader.canRead() || reader.format() != format)
         return false;
     const QSize size = reader.size();
@@ -71,6 +109,10 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
         return false;
     Colors = std::move(colors);
     TakeScreenImage(std::move(image));
+    // Qt turns what its readers report (a TIFF's tag); a PNG's eXIf chunk is
+    // ours to read, unless the reader has turned the picture already.
+    if (format == "png" && reader.transformation() == QImageIOHandler::TransformationNone)
+        return TurnUpright(PngOrientation(path));
     return true;
 }
 

@@ -4,8 +4,10 @@
 // blue-green-red-pad order), with an error manager of our own: the library's messages are shown in a
 // "JPEG Library Error" box and a fatal error jumps back here, so a bad file
 // never takes the program down and never leaves a file or decoder open.
+// A photo comes out upright as its Exif orientation says.
 #include "pictures/enhanced_dib.h"
 
+#include "pictures/orientation.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -104,6 +106,18 @@ void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int com
     }
 }
 
+// The orientation of the first Exif block among the saved APP1 segments.
+int OrientationOf(const jpeg_decompress_struct& cinfo)
+{
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+        if (m->marker != JPEG_APP0 + 1)
+            continue;
+        if (m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return ExifOrientation(m->data, m->data_length);
+    }
+    return UprightOrientation;
+}
+
 } // namespace
 
 bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
@@ -138,7 +152,10 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     progress.progress_monitor = LimitScans;
     cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
+    // The Exif block, for the way up; an APP1 segment holds at most 64 kB.
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
+    const int orientation = OrientationOf(cinfo);
 
     // More than four components are no picture we can show, and the library
     // would keep all of them, at two bytes a pixel each, for a progressive
@@ -187,6 +204,9 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     }
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
+    // Turned once, here, so that everything after sees the upright picture.
+    if (ok)
+        ok = TurnUpright(orientation);
     if (!ok)
         Clear();
     return ok;
