@@ -1,9 +1,10 @@
 // The DIB storage and our reader of Windows BMP files: the 14-byte "BM"
-// file header, a 40-byte or 12-byte (OS/2 core) info header, the colour
-// masks and colour table, and the pixel rows. Every size is checked against
-// the bytes actually present before anything is allocated. Read for the
-// board, the rows go from the file straight into the screen-form image, a
-// slab at a time, so the file's pixels are never held whole.
+// file header, a 40-byte, 108-byte, 124-byte or 12-byte (OS/2 core) info
+// header, the colour masks and colour table, and the pixel rows. Every size
+// is checked against the bytes actually present before anything is
+// allocated. Read for the board, the rows go from the file straight into the
+// screen-form image, a slab at a time, so the file's pixels are never held
+// whole.
 #include "pictures/enhanced_dib.h"
 
 #include "pictures/dib_rows.h"
@@ -65,7 +66,13 @@ LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std:
     const std::uint8_t* info = data + infoOffset;
     const std::uint32_t infoSize = U32(info);
     const bool core = infoSize == 12;
-    if (infoSize != 40 && !core)
+    // The 108- and 124-byte forms (V4 and V5, what GIMP and ImageMagick
+    // write by default) are the 40-byte one followed by the colour masks, an
+    // alpha mask, colour-space data and, in V5, where a colour profile lies.
+    // The masks are taken; alpha is ignored as for every 32-bit picture; the
+    // profile, embedded after the pixels or linked by name, is skipped.
+    const bool extended = infoSize == 108 || infoSize == 124;
+    if (infoSize != 40 && !core && !extended)
         return LayoutParse::Bad;
     if (size - infoOffset < infoSize)
         return LayoutParse::Bad;
@@ -113,7 +120,9 @@ LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std:
     std::size_t pos = infoOffset + infoSize;
     std::array<std::uint32_t, 3> masks{};
     const bool hasMasks = h.biCompression == BI_BITFIELDS;
-    if (hasMasks) {
+    if (hasMasks && extended) {
+        masks = {U32(info + 40), U32(info + 44), U32(info + 48)};
+    } else if (hasMasks) {
         if (size - pos < 12)
             return LayoutParse::Bad;
         if (need(pos + 12))
