@@ -53,6 +53,10 @@ enum class LayoutParse { Ok, Bad, NeedMore };
 LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std::size_t size, std::size_t infoOffset,
                            std::size_t bitsOffset, DibLayout& out, std::size_t& needed)
 {
+    // A file's header says where its pixels start. A packed DIB says not,
+    // and writers of the later header forms disagree on whether bit-field
+    // masks follow the header as well, so there those forms stay refused.
+    const bool fileLayout = infoOffset == FileHeaderSize;
     auto need = [&](std::size_t end) {
         if (end <= available)
             return false;
@@ -71,7 +75,7 @@ LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std:
     // alpha mask, colour-space data and, in V5, where a colour profile lies.
     // The masks are taken; alpha is ignored as for every 32-bit picture; the
     // profile, embedded after the pixels or linked by name, is skipped.
-    const bool extended = infoSize == 108 || infoSize == 124;
+    const bool extended = fileLayout && (infoSize == 108 || infoSize == 124);
     if (infoSize != 40 && !core && !extended)
         return LayoutParse::Bad;
     if (size - infoOffset < infoSize)

@@ -263,6 +263,11 @@ private slots:
         // Cut inside the header, it is refused.
         TEnhancedDib cut;
         QVERIFY(!cut.ReadBmp(file.left(14 + 100)));
+        // As a packed DIB (the clipboard's form) nothing says where its
+        // pixels start: refused, as before.
+        TEnhancedDib packed;
+        const QByteArray bytes = file.mid(14);
+        QVERIFY(!packed.ReadPackedDib(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     }
 
     void accepted()
