@@ -132,6 +132,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (format != "gif" && stored.isValid() && got != stored && got != stored.transposed())
             std::abort();
     }
+    // Under a bound of a few pixels, a picture read both ways has the same
+    // full size and is held no smaller than it is fitted. (Either read may
+    // fail alone on a damaged file: a reduced GIF goes through our own
+    // decoder, a reduced PNG through another path of Qt's.)
+    {
+        const QSize box(4, 4);
+        pictures::TEnhancedDib held;
+        const bool heldOk = held.ReadPictureFile(path, pictures::DibForm::Screen, box);
+        if (heldOk)
+            CheckPicture(held);
+        if (heldOk && ok) {
+            const QSize full = dib.FullSize, got = held.ScreenImage().size();
+            const QSize target = pictures::HeldTarget(full, box);
+            if (held.FullSize != full || got.width() < target.width() || got.height() < target.height()
+                || got.width() > full.width() || got.height() > full.height())
+                std::abort();
+        }
+    }
     // The loader agrees, and a refusal leaves no picture.
     const auto picture = pictures::LoadPicture(nullptr, path);
     if (picture.has_value() != ok)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace pictures {
 
@@ -196,6 +197,7 @@ std::uint8_t* TEnhancedDib::ScanLine(int y)
 void TEnhancedDib::Clear()
 {
     Header = {};
+    FullSize = QSize();
     Colors.clear();
     Masks = {};
     HasMasks = false;
@@ -314,6 +316,8 @@ bool TEnhancedDib::TurnUpright(int orientation)
     Header.biYPelsPerMeter = swap ? old.biXPelsPerMeter : old.biYPelsPerMeter;
     Header.biClrUsed = old.biClrUsed;
     Colors = std::move(colors);
+    if (swap)
+        FullSize.transpose();
     BitsStorage = std::move(upright.BitsStorage);
     Screen = std::move(upright.Screen);
     BitsLength = upright.BitsLength;
@@ -364,10 +368,61 @@ bool TEnhancedDib::ParseDib(const std::uint8_t* data, std::size_t size, std::siz
     HasMasks = layout.HasMasks;
     BitsStorage = std::move(bits);
     BitsLength = std::size_t(imageSize);
+    FullSize = QSize(Width(), Height());
     return true;
 }
 
-bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
+namespace {
+
+// Rows of the stored picture averaged over k x k blocks into the rows of a
+// picture k times smaller, as they come: one row of sums is all it holds.
+// The blocks of the last column and row take the pixels there are.
+class AreaReducer {
+public:
+    AreaReducer(QImage& out, int width, int height, int factor)
+        : Out(out), Width(width), Height(height), K(factor), Sums(std::size_t(out.width()) * 3, 0)
+    {
+    }
+    // Adds picture row y (rows come in order, top down or bottom up).
+    void Add(int y, const QRgb* line)
+    {
+        std::uint64_t* sum = Sums.data();
+        for (int x0 = 0; x0 < Width; x0 += K, sum += 3) {
+            const int x1 = std::min(Width, x0 + K);
+            std::uint32_t r = 0, g = 0, b = 0;
+            for (int x = x0; x < x1; ++x) {
+                r += qRed(line[x]);
+                g += qGreen(line[x]);
+                b += qBlue(line[x]);
+            }
+            sum[0] += r;
+            sum[1] += g;
+            sum[2] += b;
+        }
+        const int block = y / K;
+        const int rows = std::min(Height, (block + 1) * K) - block * K;
+        if (++Rows < rows)
+            return;
+        auto* out = reinterpret_cast<QRgb*>(Out.scanLine(block));
+        sum = Sums.data();
+        for (int ox = 0; ox < Out.width(); ++ox, sum += 3) {
+            const std::uint64_t n = std::uint64_t(std::min(Width, (ox + 1) * K) - ox * K) * std::uint64_t(rows);
+            out[ox] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
+            sum[0] = sum[1] = sum[2] = 0;
+        }
+        Rows = 0;
+    }
+
+private:
+    QImage& Out;
+    int Width, Height, K;
+    std::vector<std::uint64_t> Sums;  // red, green, blue of each output pixel
+    int Rows = 0;
+};
+
+} // namespace
+
+bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size, const HeldBound& bound)
 {
     // The headers and the colour table first, read as far as they reach.
     QByteArray head;
@@ -410,9 +465,23 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
         return ReadBmp(all);
     }
 
-    QImage image = NewScreenImage(width, height);
+    // Under a bound, a big picture is averaged down as its rows come.
+    const int factor = HeldReduced(QSize(width, height), bound)
+                           ? AreaFactor(QSize(width, height), HeldTarget(QSize(width, height), bound))
+                           : 1;
+    QImage image = NewScreenImage((width + factor - 1) / factor, (height + factor - 1) / factor);
     if (image.isNull())
         return false;
+    std::optional<AreaReducer> reducer;
+    std::vector<QRgb> line;
+    if (factor > 1) {
+        try {
+            line.resize(std::size_t(width));
+            reducer.emplace(image, width, height, factor);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
     // A slab of whole rows at a time, as stored (bottom row first unless the
     // height is negative); the file's padding bytes are read and dropped.
     const std::size_t stride = std::size_t((std::uint64_t(h.biBitCount) * std::uint64_t(width) + 31) / 32 * 4);
@@ -428,7 +497,13 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
             return false;
         for (int i = 0; i < count; ++i) {
             const int y = topDown ? stored + i : height - 1 - (stored + i);
-            rows.Convert(slab.get() + std::size_t(i) * stride, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+            const std::uint8_t* in = slab.get() + std::size_t(i) * stride;
+            if (reducer) {
+                rows.Convert(in, line.data(), width);
+                reducer->Add(y, line.data());
+            } else {
+                rows.Convert(in, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+            }
         }
         stored += count;
     }
@@ -436,10 +511,11 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
     Header = h;
     Colors = std::move(layout.Colors);
     TakeScreenImage(std::move(image));
+    FullSize = QSize(width, height);
     return true;
 }
 
-bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -452,7 +528,7 @@ bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
     if (size <= 2 || size > MaxBmpFile || file.peek(2) != "BM")
         return false;
     if (form == DibForm::Screen) {
-        if (size >= qint64(FileHeaderSize) && StreamBmp(file, std::size_t(size)))
+        if (size >= qint64(FileHeaderSize) && StreamBmp(file, std::size_t(size), bound))
             return true;
         Clear();
         return false;
@@ -470,15 +546,15 @@ bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
     return ReadBmp(bytes);
 }
 
-bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     Clear();
     if (!platform::IsRegularFile(path))  // a named pipe or a device would block the read
         return false;
     switch (PictureKindOf(path)) {
-    case PictureKind::Bmp: return ReadBmpFile(path, form);
-    case PictureKind::Jpeg: return ReadJpegFile(path, form);
-    case PictureKind::ByQt: return ReadImageFile(path);
+    case PictureKind::Bmp: return ReadBmpFile(path, form, bound);
+    case PictureKind::Jpeg: return ReadJpegFile(path, form, bound);
+    case PictureKind::ByQt: return ReadImageFile(path, bound);
     case PictureKind::None: break;
     }
     return false;

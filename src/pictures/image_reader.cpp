@@ -3,9 +3,9 @@
 // header is checked against our bound before a pixel is decoded, and Qt's
 // own allocation limit backs that up for a header that lies.
 #include "pictures/enhanced_dib.h"
-#include "pictures/picture_names.h"
-
+#include "pictures/gif_reduced.h"
 #include "pictures/orientation.h"
+#include "pictures/picture_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,9 +71,14 @@ int PngOrientation(const QString& path)
     }
 }
 
+bool SwapsSides(QImageIOHandler::Transformations t)
+{
+    return t.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
 } // namespace
 
-bool TEnhancedDib::ReadImageFile(const QString& path)
+bool TEnhancedDib::ReadImageFile(const QString& path, const HeldBound& bound)
 {
     Clear();
     const QByteArray format = QtImageFormatOf(path);
@@ -89,9 +94,38 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
     reader.setAutoTransform(true);
     if (!reader.canRead() || reader.format() != format)
         return false;
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    const QSize gifScreen = format == "gif" ? GifScreenSize(path) : QSize();
+    if (gifScreen.isValid())
+        size = size.expandedTo(gifScreen);
     if (!size.isValid() || !PictureSizeAllowed(size.width(), size.height()))
         return false;
+
+    // Qt turns what its readers report; a PNG's eXIf chunk is ours to read.
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    const int pngOrientation = format == "png" && transformation == QImageIOHandler::TransformationNone
+                                   ? PngOrientation(path)
+                                   : UprightOrientation;
+    const bool swap = SwapsSides(transformation) || pictures::SwapsSides(pngOrientation);
+    const QSize upright = swap ? size.transposed() : size;
+    // Qt's GIF reader takes no scaled size and decodes onto the whole screen
+    // the header claims: a big one is averaged down by our own decoder (a
+    // frame larger than its screen is left to Qt's).
+    if (gifScreen.isValid() && size == gifScreen && HeldReduced(size, bound)) {
+        QImage reduced = ReadGifReduced(path, AreaFactor(size, HeldTarget(size, bound)));
+        if (reduced.isNull())
+            return false;
+        TakeScreenImage(std::move(reduced));
+        FullSize = size;
+        return true;
+    }
+    // Under a bound, Qt's reader is asked for the reduced size (in the file's
+    // own orientation, as it scales before it turns). The PNG and JPEG
+    // readers scale as they decode; the others decode whole and then scale.
+    if (HeldReduced(upright, bound)) {
+        const QSize target = HeldTarget(upright, bound);
+        reader.setScaledSize(swap ? target.transposed() : target);
+    }
 
     QImage image;
     if (!reader.read(&image) || image.isNull() || !PictureSizeAllowed(image.width(), image.height()))
@@ -109,10 +143,11 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
         return false;
     Colors = std::move(colors);
     TakeScreenImage(std::move(image));
-    // Qt turns what its readers report (a TIFF's tag); a PNG's eXIf chunk is
-    // ours to read, unless the reader has turned the picture already.
-    if (format == "png" && reader.transformation() == QImageIOHandler::TransformationNone)
-        return TurnUpright(PngOrientation(path));
+    if (!TurnUpright(pngOrientation)) {
+        Clear();
+        return false;
+    }
+    FullSize = upright;
     return true;
 }
 

@@ -120,7 +120,7 @@ int OrientationOf(const jpeg_decompress_struct& cinfo)
 
 } // namespace
 
-bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     Clear();
     const QByteArray encoded = QFile::encodeName(path);
@@ -170,6 +170,15 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     const bool direct = cinfo.out_color_space == JCS_RGB || (screen && cinfo.out_color_space == JCS_GRAYSCALE);
     if (direct)
         cinfo.out_color_space = screen ? JCS_EXT_BGRX : JCS_EXT_BGR;
+    // Under a bound a big photo is decoded at the smallest M/8 of its size
+    // that still reaches the size it is shown at: the library scales in its
+    // inverse DCT, so the whole picture is never in memory.
+    const QSize stored(int(cinfo.image_width), int(cinfo.image_height));
+    const QSize upright = SwapsSides(orientation) ? stored.transposed() : stored;
+    if (ok && screen && HeldReduced(upright, bound)) {
+        cinfo.scale_num = unsigned(JpegScaleEighths(upright, HeldTarget(upright, bound)));
+        cinfo.scale_denom = 8;
+    }
     if (ok) {
         jpeg_start_decompress(&cinfo);
         ok = screen ? CreateScreen(int(cinfo.output_width), int(cinfo.output_height))
@@ -207,9 +216,12 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     // Turned once, here, so that everything after sees the upright picture.
     if (ok)
         ok = TurnUpright(orientation);
-    if (!ok)
+    if (!ok) {
         Clear();
-    return ok;
+        return false;
+    }
+    FullSize = upright;
+    return true;
 }
 
 } // namespace pictures
