@@ -4,7 +4,9 @@
 // bare libjpeg-turbo decode of the same file into one buffer, in wall time
 // and in process CPU time (all threads), and measures the peak memory of
 // each (the high-water mark of the resident set, reset before each run)
-// against the floor: one 32-bit copy of the picture.
+// against the floor: one 32-bit copy of the picture. Then the same open held
+// at the size a 1920 x 1080 screen can show, against a bare decode at the
+// same DCT scale.
 // "bench_jpeg --write FILE [width height]" only writes the photo, for the
 // checks that run the whole game on it.
 #include "pictures/picture_loader.h"
@@ -105,7 +107,7 @@ struct HugeBuffer {
 
 // libjpeg-turbo alone, with its defaults, into one RGB buffer (from new[],
 // or marked for huge pages).
-bool BareDecode(const QString& path, std::size_t& bytes, bool huge = false)
+bool BareDecode(const QString& path, std::size_t& bytes, bool huge = false, int eighths = 8)
 {
     std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!f)
@@ -116,6 +118,8 @@ bool BareDecode(const QString& path, std::size_t& bytes, bool huge = false)
     jpeg_create_decompress(&d);
     jpeg_stdio_src(&d, f);
     jpeg_read_header(&d, TRUE);
+    d.scale_num = unsigned(eighths);
+    d.scale_denom = 8;
     jpeg_start_decompress(&d);
     const std::size_t stride = std::size_t(d.output_width) * d.output_components;
     bytes = stride * d.output_height;
@@ -277,5 +281,37 @@ int main(int argc, char** argv)
     std::printf("jpeg open ratio: %.3f\n", oursTime / bareTime);
     std::printf("jpeg open cpu ratio: %.3f\n", Median(cpuRatio));
     std::printf("jpeg open cpu ratio against the bare decode into huge pages: %.3f\n", Median(hugeRatio));
+
+    // Held at the size a 1920 x 1080 screen can show, against the bare
+    // decode at the same DCT scale.
+    const QSize screen(1920, 1080);
+    const int eighths = pictures::HeldReduced(QSize(Width, Height), screen)
+                            ? pictures::JpegScaleEighths(QSize(Width, Height), pictures::HeldTarget(QSize(Width, Height), screen))
+                            : 8;
+    std::vector<double> held, heldBare;
+    long heldPeakKb = 0, heldBarePeakKb = 0;
+    QSize heldSize;
+    for (int run = 0; run < Runs; ++run) {
+        long base = ResetPeak();
+        held.push_back(Seconds([&] {
+            auto picture = pictures::LoadPicture(nullptr, path, screen);
+            if (!picture)
+                std::exit(1);
+            heldSize = picture->Bitmap.size();
+        }));
+        heldPeakKb = std::max(heldPeakKb, StatusKb("VmHWM") - base);
+        base = ResetPeak();
+        heldBare.push_back(Seconds([&] {
+            if (!BareDecode(path, bareBytes, false, eighths))
+                std::exit(1);
+        }));
+        heldBarePeakKb = std::max(heldBarePeakKb, StatusKb("VmHWM") - base);
+    }
+    std::printf("held for a 1920 x 1080 screen: %d x %d (%d/8), %.3f s wall against a bare decode at %d/8 %.3f s "
+                "(median of %d)\n",
+                heldSize.width(), heldSize.height(), eighths, Median(held), eighths, Median(heldBare), Runs);
+    std::printf("held open peak MB: %.1f (bare decode at %d/8: %.1f MB)\n", heldPeakKb * 1024 / 1e6, eighths,
+                heldBarePeakKb * 1024 / 1e6);
+    std::printf("held open ratio: %.3f\n", Median(held) / Median(heldBare));
     return 0;
 }

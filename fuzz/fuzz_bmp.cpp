@@ -3,7 +3,8 @@
 // and the palette, or, for RLE data, the open dialog's decoder of its
 // preview. The bytes are also read as a .bmp file in the board's own form,
 // as the picture loader reads them, rows streamed from the file into the
-// bitmap, which must come out as the whole-file reading converted.
+// bitmap, which must come out as the whole-file reading converted, and
+// under a bound of a few pixels, as its exact block averages.
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +48,40 @@ const QString& InputPath()
     return path;
 }
 
+// Read under a bound of a few pixels, a picture comes as the exact k x k
+// block averages of the whole one, or whole when it is small enough.
+void CompareHeldReduced(const QImage& full)
+{
+    if (full.isNull())
+        return;
+    const QSize box(3, 3);
+    pictures::TEnhancedDib held;
+    if (!held.ReadPictureFile(InputPath(), pictures::DibForm::Screen, box))
+        std::abort();
+    const QImage image = pictures::DibToImage(held);
+    if (held.FullSize != full.size())
+        std::abort();
+    const int k = pictures::HeldReduced(full.size(), box)
+                      ? pictures::AreaFactor(full.size(), pictures::HeldTarget(full.size(), box))
+                      : 1;
+    if (image.size() != QSize((full.width() + k - 1) / k, (full.height() + k - 1) / k))
+        std::abort();
+    for (int by = 0; by < image.height(); ++by)
+        for (int bx = 0; bx < image.width(); ++bx) {
+            std::uint64_t r = 0, g = 0, b = 0, n = 0;
+            for (int y = by * k; y < std::min(full.height(), (by + 1) * k); ++y)
+                for (int x = bx * k; x < std::min(full.width(), (bx + 1) * k); ++x, ++n) {
+                    const QRgb p = full.pixel(x, y);
+                    r += std::uint64_t(qRed(p));
+                    g += std::uint64_t(qGreen(p));
+                    b += std::uint64_t(qBlue(p));
+                }
+            const QRgb expected = qRgb(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n));
+            if (image.pixel(bx, by) != expected)
+                std::abort();
+        }
+}
+
 void CompareScreenForm(const std::uint8_t* data, std::size_t size, const pictures::TEnhancedDib& whole, bool wholeOk)
 {
     {
@@ -68,6 +104,7 @@ void CompareScreenForm(const std::uint8_t* data, std::size_t size, const picture
     for (int y = 0; y < a.height(); ++y)
         if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(a.width()) * 4) != 0)
             std::abort();
+    CompareHeldReduced(a);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the bitmap is then checked against the DIB, so a row the reader left short
 // or a conversion reading past it would show here. The file is also decoded
 // in the board's own form, as the picture loader decodes it, which must
-// succeed or fail alike and give every pixel of the converted DIB.
+// succeed or fail alike and give every pixel of the converted DIB, and
+// under a bound, at a reduced size that still reaches the fitted one.
 #include "pictures/dib_convert.h"
 #include "pictures/enhanced_dib.h"
 #include "platform/prompts.h"
@@ -129,6 +130,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pictures::TEnhancedDib screen;
     if (screen.ReadJpegFile(InputPath(), pictures::DibForm::Screen) != ok)
         std::abort();
+    if (ok) {
+        // Under a bound of a few pixels: the library's smallest scale that
+        // reaches the fitted size, upright as the whole picture.
+        const QSize box(5, 5);
+        pictures::TEnhancedDib held;
+        if (held.ReadJpegFile(InputPath(), pictures::DibForm::Screen, box)) {
+            const QSize full = screen.FullSize, got = held.ScreenImage().size();
+            const QSize target = pictures::HeldTarget(full, box);
+            if (held.FullSize != full || got.width() < target.width() || got.height() < target.height()
+                || got.width() > full.width() || got.height() > full.height()
+                || held.ScreenImage().format() != QImage::Format_RGB32)
+                std::abort();
+        }
+    }
     if (ok) {
         const QImage direct = pictures::DibToImage(screen);
         if (direct.size() != stored.size() || direct.format() != QImage::Format_RGB32)

@@ -1,12 +1,14 @@
 // The DIB storage and our reader of Windows BMP files: the 14-byte "BM"
-// file header, a 40-byte or 12-byte (OS/2 core) info header, the colour
-// masks and colour table, and the pixel rows. Every size is checked against
-// the bytes actually present before anything is allocated. Read for the
-// board, the rows go from the file straight into the screen-form image, a
-// slab at a time, so the file's pixels are never held whole.
+// file header, a 40-byte, 108-byte, 124-byte or 12-byte (OS/2 core) info
+// header, the colour masks and colour table, and the pixel rows. Every size
+// is checked against the bytes actually present before anything is
+// allocated. Read for the board, the rows go from the file straight into the
+// screen-form image, a slab at a time, so the file's pixels are never held
+// whole.
 #include "pictures/enhanced_dib.h"
 
 #include "pictures/dib_rows.h"
+#include "pictures/orientation.h"
 #include "pictures/picture_names.h"
 #include "pictures/screen_image.h"
 #include "platform/regular_file.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace pictures {
 
@@ -51,6 +54,10 @@ enum class LayoutParse { Ok, Bad, NeedMore };
 LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std::size_t size, std::size_t infoOffset,
                            std::size_t bitsOffset, DibLayout& out, std::size_t& needed)
 {
+    // A file's header says where its pixels start. A packed DIB says not,
+    // and writers of the later header forms disagree on whether bit-field
+    // masks follow the header as well, so there those forms stay refused.
+    const bool fileLayout = infoOffset == FileHeaderSize;
     auto need = [&](std::size_t end) {
         if (end <= available)
             return false;
@@ -64,7 +71,13 @@ LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std:
     const std::uint8_t* info = data + infoOffset;
     const std::uint32_t infoSize = U32(info);
     const bool core = infoSize == 12;
-    if (infoSize != 40 && !core)
+    // The 108- and 124-byte forms (V4 and V5, what GIMP and ImageMagick
+    // write by default) are the 40-byte one followed by the colour masks, an
+    // alpha mask, colour-space data and, in V5, where a colour profile lies.
+    // The masks are taken; alpha is ignored as for every 32-bit picture; the
+    // profile, embedded after the pixels or linked by name, is skipped.
+    const bool extended = fileLayout && (infoSize == 108 || infoSize == 124);
+    if (infoSize != 40 && !core && !extended)
         return LayoutParse::Bad;
     if (size - infoOffset < infoSize)
         return LayoutParse::Bad;
@@ -112,7 +125,9 @@ LayoutParse ParseDibLayout(const std::uint8_t* data, std::size_t available, std:
     std::size_t pos = infoOffset + infoSize;
     std::array<std::uint32_t, 3> masks{};
     const bool hasMasks = h.biCompression == BI_BITFIELDS;
-    if (hasMasks) {
+    if (hasMasks && extended) {
+        masks = {U32(info + 40), U32(info + 44), U32(info + 48)};
+    } else if (hasMasks) {
         if (size - pos < 12)
             return LayoutParse::Bad;
         if (need(pos + 12))
@@ -182,6 +197,7 @@ std::uint8_t* TEnhancedDib::ScanLine(int y)
 void TEnhancedDib::Clear()
 {
     Header = {};
+    FullSize = QSize();
     Colors.clear();
     Masks = {};
     HasMasks = false;
@@ -244,6 +260,70 @@ bool TEnhancedDib::Create24(int width, int height)
     return true;
 }
 
+namespace {
+
+// Copies the upright picture out of the stored one, a square tile at a time:
+// for a quarter turn each upright row runs down a stored column, and tiles
+// keep the stored rows they cross in the cache for the rows after.
+template <int PixelBytes>
+void CopyUpright(const std::uint8_t* from, const OrientedWalk& walk, TEnhancedDib& to)
+{
+    constexpr int Tile = 32;
+    const int width = to.Width(), height = to.Height();
+    for (int y0 = 0; y0 < height; y0 += Tile) {
+        const int y1 = std::min(height, y0 + Tile);
+        for (int x0 = 0; x0 < width; x0 += Tile) {
+            const int x1 = std::min(width, x0 + Tile);
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* in = from + walk.First(y) + std::ptrdiff_t(x0) * walk.Step;
+                std::uint8_t* out = to.ScanLine(y) + std::size_t(x0) * PixelBytes;
+                for (int x = x0; x < x1; ++x, in += walk.Step, out += PixelBytes)
+                    std::memcpy(out, in, PixelBytes);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool TEnhancedDib::TurnUpright(int orientation)
+{
+    if (orientation <= UprightOrientation || orientation > 8 || !Bits())
+        return true;
+    const bool screen = !Screen.isNull();
+    if (!screen && (Header.biBitCount != 24 || Header.biCompression != BI_RGB))
+        return true;
+    const int width = Width(), height = Height();
+    const bool swap = SwapsSides(orientation);
+    TEnhancedDib upright;
+    if (!(screen ? upright.CreateScreen(swap ? height : width, swap ? width : height)
+                 : upright.Create24(swap ? height : width, swap ? width : height)))
+        return false;
+    const std::ptrdiff_t pitch = height > 1 ? ScanLine(1) - ScanLine(0) : 0;
+    const OrientedWalk walk(orientation, width, height, pitch, screen ? 4 : 3);
+    if (screen) {
+        CopyUpright<4>(ScanLine(0), walk, upright);
+    } else {
+        CopyUpright<3>(ScanLine(0), walk, upright);
+        const std::size_t used = std::size_t(upright.Width()) * 3, padding = upright.Stride() - used;
+        for (int y = 0; padding && y < upright.Height(); ++y)
+            std::memset(upright.ScanLine(y) + used, 0, padding);
+    }
+    std::vector<RgbQuad> colors = std::move(Colors);
+    const BitmapInfoHeader old = Header;
+    Header = upright.Header;
+    Header.biXPelsPerMeter = swap ? old.biYPelsPerMeter : old.biXPelsPerMeter;
+    Header.biYPelsPerMeter = swap ? old.biXPelsPerMeter : old.biYPelsPerMeter;
+    Header.biClrUsed = old.biClrUsed;
+    Colors = std::move(colors);
+    if (swap)
+        FullSize.transpose();
+    BitsStorage = std::move(upright.BitsStorage);
+    Screen = std::move(upright.Screen);
+    BitsLength = upright.BitsLength;
+    return true;
+}
+
 bool TEnhancedDib::ReadBmp(const QByteArray& bytes)
 {
     return ReadBmp(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
@@ -288,10 +368,61 @@ bool TEnhancedDib::ParseDib(const std::uint8_t* data, std::size_t size, std::siz
     HasMasks = layout.HasMasks;
     BitsStorage = std::move(bits);
     BitsLength = std::size_t(imageSize);
+    FullSize = QSize(Width(), Height());
     return true;
 }
 
-bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
+namespace {
+
+// Rows of the stored picture averaged over k x k blocks into the rows of a
+// picture k times smaller, as they come: one row of sums is all it holds.
+// The blocks of the last column and row take the pixels there are.
+class AreaReducer {
+public:
+    AreaReducer(QImage& out, int width, int height, int factor)
+        : Out(out), Width(width), Height(height), K(factor), Sums(std::size_t(out.width()) * 3, 0)
+    {
+    }
+    // Adds picture row y (rows come in order, top down or bottom up).
+    void Add(int y, const QRgb* line)
+    {
+        std::uint64_t* sum = Sums.data();
+        for (int x0 = 0; x0 < Width; x0 += K, sum += 3) {
+            const int x1 = std::min(Width, x0 + K);
+            std::uint32_t r = 0, g = 0, b = 0;
+            for (int x = x0; x < x1; ++x) {
+                r += qRed(line[x]);
+                g += qGreen(line[x]);
+                b += qBlue(line[x]);
+            }
+            sum[0] += r;
+            sum[1] += g;
+            sum[2] += b;
+        }
+        const int block = y / K;
+        const int rows = std::min(Height, (block + 1) * K) - block * K;
+        if (++Rows < rows)
+            return;
+        auto* out = reinterpret_cast<QRgb*>(Out.scanLine(block));
+        sum = Sums.data();
+        for (int ox = 0; ox < Out.width(); ++ox, sum += 3) {
+            const std::uint64_t n = std::uint64_t(std::min(Width, (ox + 1) * K) - ox * K) * std::uint64_t(rows);
+            out[ox] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
+            sum[0] = sum[1] = sum[2] = 0;
+        }
+        Rows = 0;
+    }
+
+private:
+    QImage& Out;
+    int Width, Height, K;
+    std::vector<std::uint64_t> Sums;  // red, green, blue of each output pixel
+    int Rows = 0;
+};
+
+} // namespace
+
+bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size, const HeldBound& bound)
 {
     // The headers and the colour table first, read as far as they reach.
     QByteArray head;
@@ -334,9 +465,23 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
         return ReadBmp(all);
     }
 
-    QImage image = NewScreenImage(width, height);
+    // Under a bound, a big picture is averaged down as its rows come.
+    const int factor = HeldReduced(QSize(width, height), bound)
+                           ? AreaFactor(QSize(width, height), HeldTarget(QSize(width, height), bound))
+                           : 1;
+    QImage image = NewScreenImage((width + factor - 1) / factor, (height + factor - 1) / factor);
     if (image.isNull())
         return false;
+    std::optional<AreaReducer> reducer;
+    std::vector<QRgb> line;
+    if (factor > 1) {
+        try {
+            line.resize(std::size_t(width));
+            reducer.emplace(image, width, height, factor);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
     // A slab of whole rows at a time, as stored (bottom row first unless the
     // height is negative); the file's padding bytes are read and dropped.
     const std::size_t stride = std::size_t((std::uint64_t(h.biBitCount) * std::uint64_t(width) + 31) / 32 * 4);
@@ -352,7 +497,13 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
             return false;
         for (int i = 0; i < count; ++i) {
             const int y = topDown ? stored + i : height - 1 - (stored + i);
-            rows.Convert(slab.get() + std::size_t(i) * stride, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+            const std::uint8_t* in = slab.get() + std::size_t(i) * stride;
+            if (reducer) {
+                rows.Convert(in, line.data(), width);
+                reducer->Add(y, line.data());
+            } else {
+                rows.Convert(in, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
+            }
         }
         stored += count;
     }
@@ -360,10 +511,11 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size)
     Header = h;
     Colors = std::move(layout.Colors);
     TakeScreenImage(std::move(image));
+    FullSize = QSize(width, height);
     return true;
 }
 
-bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -376,7 +528,7 @@ bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
     if (size <= 2 || size > MaxBmpFile || file.peek(2) != "BM")
         return false;
     if (form == DibForm::Screen) {
-        if (size >= qint64(FileHeaderSize) && StreamBmp(file, std::size_t(size)))
+        if (size >= qint64(FileHeaderSize) && StreamBmp(file, std::size_t(size), bound))
             return true;
         Clear();
         return false;
@@ -394,15 +546,15 @@ bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form)
     return ReadBmp(bytes);
 }
 
-bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     Clear();
     if (!platform::IsRegularFile(path))  // a named pipe or a device would block the read
         return false;
     switch (PictureKindOf(path)) {
-    case PictureKind::Bmp: return ReadBmpFile(path, form);
-    case PictureKind::Jpeg: return ReadJpegFile(path, form);
-    case PictureKind::ByQt: return ReadImageFile(path);
+    case PictureKind::Bmp: return ReadBmpFile(path, form, bound);
+    case PictureKind::Jpeg: return ReadJpegFile(path, form, bound);
+    case PictureKind::ByQt: return ReadImageFile(path, bound);
     case PictureKind::None: break;
     }
     return false;

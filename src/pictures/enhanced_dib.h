@@ -8,8 +8,11 @@
 // picture is never in memory twice.
 #pragma once
 
+#include "pictures/held_size.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -78,14 +81,18 @@ public:
     // Reads the file, choosing the reader by its extension: the text from
     // the last "." of the whole path must be ".BMP" or ".JPG" (any case), or
     // one of the formats Qt reads for us (picture_names.h). Those always
-    // come in screen form.
-    bool ReadPictureFile(const QString& path, DibForm form = DibForm::Stored);
-    // Decodes a JPEG file into a 24-bit bottom-up picture, or in screen form.
-    bool ReadJpegFile(const QString& path, DibForm form = DibForm::Stored);
+    // come in screen form. In screen form a picture larger than the bound
+    // allows (held_size.h) is decoded straight to a reduced size; with no
+    // bound, or in the stored form, every picture is read whole.
+    bool ReadPictureFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {});
+    // Decodes a JPEG file into a 24-bit bottom-up picture, or in screen form
+    // (reduced by libjpeg's DCT scaling under a bound).
+    bool ReadJpegFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {});
     // Reads a PNG, GIF (its first frame), WebP or TIFF file through Qt's
     // image readers, in screen form; the size is checked against our bound
-    // before anything is decoded.
-    bool ReadImageFile(const QString& path);
+    // before anything is decoded, and under a held bound Qt is asked for
+    // the reduced size.
+    bool ReadImageFile(const QString& path, const HeldBound& bound = {});
     // Reads a whole BMP file (14-byte "BM" file header first).
     bool ReadBmp(const QByteArray& bytes);
     bool ReadBmp(const std::uint8_t* data, std::size_t size);
@@ -100,8 +107,16 @@ public:
     bool CreateScreen(int width, int height);
     // Releases the pixel storage (the header stays for inspection).
     void ReleaseBits();
+    // Turns a 24-bit or screen-form picture upright as the Exif orientation
+    // (1 to 8, orientation.h) says, into new storage of the same form; 1 and
+    // any other value leave it as it is. False when memory runs out, which
+    // leaves the picture as it was.
+    bool TurnUpright(int orientation);
 
     BitmapInfoHeader Header;
+    // The picture's own size, upright, as its file gives it; larger than the
+    // pixels held when it was read reduced under a bound.
+    QSize FullSize;
     std::vector<RgbQuad> Colors;            // the colour table, in table order
     std::array<std::uint32_t, 3> Masks{};   // red, green, blue; BI_BITFIELDS only
     bool HasMasks = false;
@@ -124,8 +139,8 @@ public:
 private:
     void Clear();
     bool ParseDib(const std::uint8_t* data, std::size_t size, std::size_t infoOffset, std::size_t bitsOffset);
-    bool ReadBmpFile(const QString& path, DibForm form);
-    bool StreamBmp(QFile& file, std::size_t size);
+    bool ReadBmpFile(const QString& path, DibForm form, const HeldBound& bound);
+    bool StreamBmp(QFile& file, std::size_t size, const HeldBound& bound);
     void TakeScreenImage(QImage image);
 
     std::unique_ptr<std::uint8_t[]> BitsStorage;

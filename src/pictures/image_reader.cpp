@@ -3,8 +3,11 @@
 // header is checked against our bound before a pixel is decoded, and Qt's
 // own allocation limit backs that up for a header that lies.
 #include "pictures/enhanced_dib.h"
+#include "pictures/gif_reduced.h"
+#include "pictures/orientation.h"
 #include "pictures/picture_names.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -35,9 +38,47 @@ void FlattenOntoWhite(QImage& image)
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
+// The orientation in a PNG's eXIf chunk, which Qt's PNG reader passes over:
+// the chunks before the pixel data are walked, their bodies skipped but for
+// that one. 1 when there is none or the file is cut short.
+int PngOrientation(const QString& path)
+{
+    // Far more than any Exif block: a TIFF block in an APP1 segment of a
+    // JPEG, where phones write it, holds at most 64 kB.
+    constexpr quint32 MaxExif = 1 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(8))
+        return UprightOrientation;
+    for (;;) {
+        const QByteArray head = file.read(8);
+        if (head.size() != 8)
+            return UprightOrientation;
+        const auto* h = reinterpret_cast<const std::uint8_t*>(head.constData());
+        const quint32 length = (quint32(h[0]) << 24) | (quint32(h[1]) << 16) | (quint32(h[2]) << 8) | h[3];
+        const QByteArray type = head.mid(4);
+        if (type == "IDAT" || type == "IEND")
+            return UprightOrientation;
+        if (type == "eXIf") {
+            if (length > MaxExif)
+                return UprightOrientation;
+            const QByteArray body = file.read(length);
+            if (body.size() != qsizetype(length))
+                return UprightOrientation;
+            return TiffOrientation(reinterpret_cast<const std::uint8_t*>(body.constData()), body.size());
+        }
+        if (!file.seek(file.pos() + qint64(length) + 4))
+            return UprightOrientation;
+    }
+}
+
+bool SwapsSides(QImageIOHandler::Transformations t)
+{
+    return t.testFlag(QImageIOHandler::TransformationRotate90);
+}
+
 } // namespace
 
-bool TEnhancedDib::ReadImageFile(const QString& path)
+bool TEnhancedDib::ReadImageFile(const QString& path, const HeldBound& bound)
 {
     Clear();
     const QByteArray format = QtImageFormatOf(path);
@@ -49,11 +90,42 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
     // is not handed to Qt's readers of those formats behind our own.
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
+    // Upright as the file says (a TIFF's orientation tag), turned once here.
+    reader.setAutoTransform(true);
     if (!reader.canRead() || reader.format() != format)
         return false;
-    const QSize size = reader.size();
+    QSize size = reader.size();
+    const QSize gifScreen = format == "gif" ? GifScreenSize(path) : QSize();
+    if (gifScreen.isValid())
+        size = size.expandedTo(gifScreen);
     if (!size.isValid() || !PictureSizeAllowed(size.width(), size.height()))
         return false;
+
+    // Qt turns what its readers report; a PNG's eXIf chunk is ours to read.
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    const int pngOrientation = format == "png" && transformation == QImageIOHandler::TransformationNone
+                                   ? PngOrientation(path)
+                                   : UprightOrientation;
+    const bool swap = SwapsSides(transformation) || pictures::SwapsSides(pngOrientation);
+    const QSize upright = swap ? size.transposed() : size;
+    // Qt's GIF reader takes no scaled size and decodes onto the whole screen
+    // the header claims: a big one is averaged down by our own decoder (a
+    // frame larger than its screen is left to Qt's).
+    if (gifScreen.isValid() && size == gifScreen && HeldReduced(size, bound)) {
+        QImage reduced = ReadGifReduced(path, AreaFactor(size, HeldTarget(size, bound)));
+        if (reduced.isNull())
+            return false;
+        TakeScreenImage(std::move(reduced));
+        FullSize = size;
+        return true;
+    }
+    // Under a bound, Qt's reader is asked for the reduced size (in the file's
+    // own orientation, as it scales before it turns). The PNG and JPEG
+    // readers scale as they decode; the others decode whole and then scale.
+    if (HeldReduced(upright, bound)) {
+        const QSize target = HeldTarget(upright, bound);
+        reader.setScaledSize(swap ? target.transposed() : target);
+    }
 
     QImage image;
     if (!reader.read(&image) || image.isNull() || !PictureSizeAllowed(image.width(), image.height()))
@@ -71,6 +143,11 @@ bool TEnhancedDib::ReadImageFile(const QString& path)
         return false;
     Colors = std::move(colors);
     TakeScreenImage(std::move(image));
+    if (!TurnUpright(pngOrientation)) {
+        Clear();
+        return false;
+    }
+    FullSize = upright;
     return true;
 }
 

@@ -4,8 +4,10 @@
 // blue-green-red-pad order), with an error manager of our own: the library's messages are shown in a
 // "JPEG Library Error" box and a fatal error jumps back here, so a bad file
 // never takes the program down and never leaves a file or decoder open.
+// A photo comes out upright as its Exif orientation says.
 #include "pictures/enhanced_dib.h"
 
+#include "pictures/orientation.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -104,9 +106,21 @@ void ConvertLine(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width, int com
     }
 }
 
+// The orientation of the first Exif block among the saved APP1 segments.
+int OrientationOf(const jpeg_decompress_struct& cinfo)
+{
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+        if (m->marker != JPEG_APP0 + 1)
+            continue;
+        if (m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return ExifOrientation(m->data, m->data_length);
+    }
+    return UprightOrientation;
+}
+
 } // namespace
 
-bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
+bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form, const HeldBound& bound)
 {
     Clear();
     const QByteArray encoded = QFile::encodeName(path);
@@ -138,7 +152,10 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     progress.progress_monitor = LimitScans;
     cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
+    // The Exif block, for the way up; an APP1 segment holds at most 64 kB.
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
+    const int orientation = OrientationOf(cinfo);
 
     // More than four components are no picture we can show, and the library
     // would keep all of them, at two bytes a pixel each, for a progressive
@@ -153,6 +170,15 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     const bool direct = cinfo.out_color_space == JCS_RGB || (screen && cinfo.out_color_space == JCS_GRAYSCALE);
     if (direct)
         cinfo.out_color_space = screen ? JCS_EXT_BGRX : JCS_EXT_BGR;
+    // Under a bound a big photo is decoded at the smallest M/8 of its size
+    // that still reaches the size it is shown at: the library scales in its
+    // inverse DCT, so the whole picture is never in memory.
+    const QSize stored(int(cinfo.image_width), int(cinfo.image_height));
+    const QSize upright = SwapsSides(orientation) ? stored.transposed() : stored;
+    if (ok && screen && HeldReduced(upright, bound)) {
+        cinfo.scale_num = unsigned(JpegScaleEighths(upright, HeldTarget(upright, bound)));
+        cinfo.scale_denom = 8;
+    }
     if (ok) {
         jpeg_start_decompress(&cinfo);
         ok = screen ? CreateScreen(int(cinfo.output_width), int(cinfo.output_height))
@@ -187,9 +213,15 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form)
     }
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
-    if (!ok)
+    // Turned once, here, so that everything after sees the upright picture.
+    if (ok)
+        ok = TurnUpright(orientation);
+    if (!ok) {
         Clear();
-    return ok;
+        return false;
+    }
+    FullSize = upright;
+    return true;
 }
 
 } // namespace pictures

@@ -14,13 +14,13 @@ void ReportUnableToOpen(QWidget* owner, const QString& name)
                                 QStringLiteral("Pikora"), platform::MsgIcon::Error);
 }
 
-std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name)
+std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name, const HeldBound& bound)
 {
     LoadedPicture picture;
     {
         // Read in screen form: the DIB's pixels are the bitmap itself.
         TEnhancedDib dib;
-        if (!dib.ReadPictureFile(name, DibForm::Screen)) {
+        if (!dib.ReadPictureFile(name, DibForm::Screen, bound)) {
             ReportUnableToOpen(owner, name);
             return std::nullopt;
         }
@@ -31,6 +31,7 @@ std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name)
         }
         picture.Palette = DibPalette(dib);
         picture.Bitmap = DibToImage(dib);
+        picture.FullSize = dib.FullSize.isValid() ? dib.FullSize : picture.Bitmap.size();
         // The DIB goes here and leaves the pixels to the bitmap alone.
     }
     if (picture.Bitmap.isNull()) {

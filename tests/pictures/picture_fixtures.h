@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -38,9 +39,12 @@ struct Bmp {
     std::uint32_t Compression = 0;
     std::uint32_t ClrUsed = 0;
     std::uint32_t SizeImage = 0;
-    int InfoSize = 40;                        // 40, 12 (core) or anything to be refused
+    int InfoSize = 40;                        // 40, 12 (core), 108, 124 or anything to be refused
     std::vector<std::uint32_t> Colors;        // 0x00RRGGBB, written as the table
-    std::vector<std::uint32_t> Masks;         // written after the info header
+    std::vector<std::uint32_t> Masks;         // after a 40-byte info header, in a 108- or 124-byte one
+    std::uint32_t ProfileData = 0;            // 124 bytes: where the profile lies, from the info header
+    std::uint32_t ProfileSize = 0;
+    QByteArray Trailer;                       // after the pixels (an embedded profile)
     QByteArray Pixels;                        // stored rows, padding included
     std::int64_t DataOffset = -1;             // -1: right after the table
     int Gap = 0;                              // bytes between table and pixels
@@ -66,11 +70,24 @@ struct Bmp {
             Put32(info, 2835);
             Put32(info, ClrUsed);
             Put32(info, 0);
+            const bool extended = InfoSize == 108 || InfoSize == 124;
+            for (std::size_t i = 0; extended && i < 4; ++i)
+                Put32(info, i < Masks.size() ? Masks[i] : 0);
+            if (extended)
+                info.append("BGRs", 4);  // the colour space: sRGB
+            while (info.size() < std::min(InfoSize, 112))
+                info.append('\0');
+            if (InfoSize == 124) {
+                Put32(info, ProfileData);
+                Put32(info, ProfileSize);
+                Put32(info, 0);
+            }
             while (info.size() < InfoSize)
                 info.append('\0');
         }
-        for (auto m : Masks)
-            Put32(info, m);
+        if (InfoSize != 108 && InfoSize != 124)
+            for (auto m : Masks)
+                Put32(info, m);
         for (auto c : Colors) {
             info.append(char(c & 0xFF));
             info.append(char((c >> 8) & 0xFF));
@@ -81,10 +98,10 @@ struct Bmp {
         info.append(QByteArray(Gap, '\0'));
         const std::int64_t offset = DataOffset >= 0 ? DataOffset : 14 + info.size();
         QByteArray file("BM");
-        Put32(file, 14 + info.size() + Pixels.size());
+        Put32(file, 14 + info.size() + Pixels.size() + Trailer.size());
         Put32(file, 0);
         Put32(file, offset);
-        return file + info + Pixels;
+        return file + info + Pixels + Trailer;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "pictures/enhanced_dib.h"
 #include "pictures/picture_fixtures.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pictures;
@@ -190,6 +191,85 @@ private slots:
         }
     }
 
+    // The V4 and V5 headers that GIMP and ImageMagick write: the masks in
+    // the header, the alpha mask and colour space passed over, an embedded
+    // or linked profile skipped.
+    void extendedHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<QRgb>>("pixels");  // top row first
+        for (int size : {108, 124}) {
+            const QString form = size == 108 ? "V4" : "V5";
+            Bmp b;
+            b.InfoSize = size;
+            b.Width = 3;
+            b.Bits = 24;
+            b.Pixels = Bytes({0, 0, 0, 255, 255, 255, 132, 132, 132, 0, 0, 0,
+                              0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0});
+            QTest::newRow(qPrintable(form + ", 24 bits")) << b.Build() << 3 << Primaries;
+            b.Bits = 32;
+            b.Compression = BI_BITFIELDS;
+            // Red in the high byte, alpha in the low one: ignored, as the
+            // fourth byte of every 32-bit picture is.
+            b.Masks = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
+            b.Pixels = Bytes({9, 0, 0, 0, 0, 255, 255, 255, 77, 132, 132, 132,
+                              1, 0, 0, 255, 2, 0, 255, 0, 3, 255, 0, 0});
+            QTest::newRow(qPrintable(form + ", 32 bits, masks in the header")) << b.Build() << 3 << Primaries;
+            b.Bits = 16;
+            b.Masks = {0x0F00, 0x00F0, 0x000F, 0xF000};  // 4-4-4 and alpha
+            b.Pixels = Bytes({0x00, 0xF0, 0xFF, 0x0F, 0x88, 0x08, 0, 0, 0x00, 0x0F, 0xF0, 0x00, 0x0F, 0x70, 0, 0});
+            QTest::newRow(qPrintable(form + ", 16 bits 4-4-4-4"))
+                << b.Build() << 3
+                << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                               qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(136, 136, 136)};
+            Bmp p;
+            p.InfoSize = size;
+            p.Width = 3;
+            p.Bits = 8;
+            p.ClrUsed = 9;
+            p.Colors = Ramp(9);
+            p.Pixels = Bytes({0, 7, 8, 0, 1, 2, 3, 0});
+            if (size == 124) {
+                // An embedded profile after the pixels, where writers put it.
+                p.Trailer = QByteArray(200, '\x55');
+                p.ProfileData = std::uint32_t(124 + 9 * 4 + p.Pixels.size());
+                p.ProfileSize = 200;
+            }
+            QTest::newRow(qPrintable(form + ", 8 bits")) << p.Build() << 3
+                << QList<QRgb>{RampColor(1), RampColor(2), RampColor(3), RampColor(0), RampColor(7), RampColor(8)};
+        }
+    }
+    void extendedHeaders()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, width);
+        QFETCH(QList<QRgb>, pixels);
+        TEnhancedDib dib;
+        QVERIFY(dib.ReadBmp(file));
+        QCOMPARE(dib.Header.biSize, 40u);
+        const QImage image = DibToImage(dib);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(width, int(pixels.size()) / width));
+        for (int i = 0; i < pixels.size(); ++i)
+            QCOMPARE(QString::number(image.pixel(i % width, i / width), 16), QString::number(pixels[i], 16));
+        // The board's own reading, rows streamed from the file, is the same.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("extended.bmp");
+        QVERIFY(fixtures::WriteFile(path, file));
+        TEnhancedDib screen;
+        QVERIFY(screen.ReadPictureFile(path, DibForm::Screen));
+        QCOMPARE(screen.ScreenImage(), image);
+        // Cut inside the header, it is refused.
+        TEnhancedDib cut;
+        QVERIFY(!cut.ReadBmp(file.left(14 + 100)));
+        // As a packed DIB (the clipboard's form) nothing says where its
+        // pixels start: refused, as before.
+        TEnhancedDib packed;
+        const QByteArray bytes = file.mid(14);
+        QVERIFY(!packed.ReadPackedDib(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    }
+
     void accepted()
     {
         QFETCH(QByteArray, file);
@@ -221,7 +301,7 @@ private slots:
             f[1] = 'A';
             QTest::newRow("not BM") << f;
         }
-        for (int size : {16, 52, 56, 64, 108, 124}) {
+        for (int size : {16, 52, 56, 64, 66, 100, 123, 125}) {
             Bmp b = good;
             b.InfoSize = size;
             QTest::newRow(qPrintable(QString("info header of %1 bytes").arg(size))) << b.Build();

@@ -29,13 +29,17 @@ int MaxDifference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return -1;
+    // A reference with see-through pixels is compared by its colours alone,
+    // not blended onto black: our reader ignores alpha.
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(b.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     int worst = 0;
     for (int row = 0; row < x.height(); ++row) {
         const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
+            if (qAlpha(q[col]) == 0)
+                continue;  // a wholly see-through pixel has no colour to compare
             worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
                               std::abs(qBlue(p[col]) - qBlue(q[col]))});
         }
@@ -110,13 +114,28 @@ private slots:
         opens("b/badfilesize.bmp", "pal1");
         opens("b/badbitssize.bmp", "pal1");
         opens("g/pal8topdown.bmp", "pal8");
+        // The 108- and 124-byte headers that GIMP and ImageMagick write open,
+        // their alpha ignored and their colour profiles skipped.
+        opens("g/pal8v4.bmp", "pal8");
+        opens("g/pal8v5.bmp", "pal8");
+        opens("q/rgb24lprof.bmp", "rgb24");
+        opens("q/rgb24prof.bmp", "rgb24");
+        // Its profile swaps red and green: skipped, the stored colours show.
+        opens("q/rgb24prof2.bmp", "");
+        opens("q/rgb32-xbgr.bmp", "rgb24");
+        opens("q/rgba16-1924.bmp", "rgba16-1924");
+        opens("q/rgba16-4444.bmp", "rgba16-4444");
+        opens("q/rgba16-5551.bmp", "rgba16-5551");
+        opens("q/rgba32-1.bmp", "rgba32");
+        opens("q/rgba32-2.bmp", "rgba32");
+        opens("q/rgba32-1010102.bmp", "rgba32-1010102");
+        opens("q/rgba32-61754.bmp", "rgba32-61754");
+        opens("q/rgba32-81284.bmp", "rgba32-81284");
 
-        for (const char* f : {"g/pal8v4.bmp", "g/pal8v5.bmp", "q/pal1huffmsb.bmp", "q/pal8os2v2-16.bmp",
-                              "q/pal8os2v2-sz.bmp", "q/pal8os2v2.bmp", "q/rgb24jpeg.bmp", "q/rgb24lprof.bmp",
-                              "q/rgb24png.bmp", "q/rgb24prof.bmp", "q/rgb24prof2.bmp", "q/rgb24rle24.bmp",
-                              "q/rgb32-xbgr.bmp", "q/rgb32h52.bmp", "q/rgba16-1924.bmp", "q/rgba16-4444.bmp",
-                              "q/rgba16-5551.bmp", "q/rgba32-1.bmp", "q/rgba32-2.bmp", "q/rgba32-1010102.bmp",
-                              "q/rgba32-61754.bmp", "q/rgba32-81284.bmp", "q/rgba32h56.bmp", "b/badheadersize.bmp",
+        // A JPEG or PNG inside a V5 file is no pixel form of ours.
+        for (const char* f : {"q/pal1huffmsb.bmp", "q/pal8os2v2-16.bmp", "q/pal8os2v2-sz.bmp", "q/pal8os2v2.bmp",
+                              "q/rgb24jpeg.bmp", "q/rgb24png.bmp", "q/rgb24rle24.bmp", "q/rgb32h52.bmp",
+                              "q/rgba32h56.bmp", "b/badheadersize.bmp",
                               "q/pal2.bmp", "q/pal2color.bmp", "q/rgba32abf.bmp", "q/rgba64.bmp", "b/badbitcount.bmp",
                               "b/badplanes.bmp", "b/badwidth.bmp", "b/shortfile.bmp", "b/reallybig.bmp"})
             row(f, Outcome::Unable);

@@ -135,9 +135,9 @@ private slots:
         rle4.Compression = BI_RLE4;
         rle4.SizeImage = 8;
         QTest::newRow("RLE4") << rle4.Build() << "This program does NOT support compressed BMP file.";
-        fixtures::Bmp v5 = SmallBmp(24);
-        v5.InfoSize = 124;
-        QTest::newRow("124-byte info header") << v5.Build() << QString();
+        fixtures::Bmp os2v2 = SmallBmp(24);
+        os2v2.InfoSize = 64;
+        QTest::newRow("64-byte info header") << os2v2.Build() << QString();
         QTest::newRow("empty file") << QByteArray() << QString();
         QTest::newRow("JPEG bytes in a .bmp") << QByteArray::fromHex("FFD8FFE000104A464946") << QString();
         QTest::newRow("truncated") << SmallBmp(24).Build().chopped(3) << QString();

@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("pal8topdown") << "bmpsuite/pal8topdown.bmp" << "bmpsuite/pal8.png" << 252;
         QTest::newRow("pal8os2") << "bmpsuite/pal8os2.bmp" << "bmpsuite/pal8.png" << 256;
         QTest::newRow("rgb16-565") << "bmpsuite/rgb16-565.bmp" << "bmpsuite/rgb16-565.png" << 0;
+        QTest::newRow("pal8v5") << "bmpsuite/pal8v5.bmp" << "bmpsuite/pal8.png" << 252;
     }
 
     void opensLikeItsReference()
@@ -84,7 +85,6 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: "Unable to open ..."
         QTest::newRow("RLE8") << "bmpsuite/pal8rle.bmp" << QStringList()
                               << "This program does NOT support compressed BMP file.";
-        QTest::newRow("124-byte header") << "bmpsuite/pal8v5.bmp" << QStringList() << QString();
         QTest::newRow("really big") << "bmpsuite/reallybig.bmp" << QStringList() << QString();
         QTest::newRow("12-bit JPEG") << "jpeg/monkey12.jpg" << QStringList{"Unsupported JPEG data precision 12"}
                                      << QString();
