@@ -62,6 +62,7 @@ public:
     bool HelpUsed = false;
 
 private:
+    friend struct HistoryAccess;  // history_record.cpp: the past as plain data
     struct TChange {
         int Cell;  // row * PiecesX + column
         TCellContent Before, After;

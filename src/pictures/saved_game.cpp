@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace pictures {
@@ -61,6 +62,11 @@ int Get32(const char* p)
         v |= std::uint32_t(std::uint8_t(p[i])) << (8 * i);
     return std::int32_t(v);
 }
+
+// The game clock counts milliseconds on an unsigned 32-bit tick, and a
+// loaded game starts it at now - seconds x 1000: a larger time would wrap
+// round to a small one.
+constexpr int MaxElapsedSeconds = int(std::numeric_limits<std::uint32_t>::max() / 1000u);
 
 void ShowError(QWidget* owner, const QString& text)
 {
@@ -117,6 +123,23 @@ bool RecordsFormBoard(const char* records, int columns, int rows, bool sliding, 
     }
     const int distance = std::abs(emptyColumn - emptyX) + std::abs(emptyRow - emptyY);
     return (count - cycles) % 2 == distance % 2;
+}
+
+// True when every piece's slice of the picture is a rectangle in the right
+// order that lies inside it; a slice outside would be painted from memory
+// beyond the picture. Without a picture (gone, or a letter game) only the
+// order and the origin are looked at.
+bool SlicesFitPicture(const char* records, int count, bool hasPicture, int width, int height)
+{
+    for (int i = 0; i < count; ++i) {
+        const char* r = records + i * SavedPieceRecordSize;
+        const int left = Get16(r), top = Get16(r + 2), right = Get16(r + 4), bottom = Get16(r + 6);
+        if (left < 0 || top < 0 || right < left || bottom < top)
+            return false;
+        if (hasPicture && (right > width || bottom > height))
+            return false;
+    }
+    return true;
 }
 
 // The last part of a stored picture name; the earlier version wrote
@@ -249,17 +272,19 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     const int emptyY = Get16(h + EmptyYOffset);
     const auto kind = std::uint8_t(h[GameKindOffset]);
     const auto type = std::uint8_t(h[PuzzleTypeOffset]);
+    const int elapsed = Get32(h + ElapsedOffset);
     // A header the 20 x 20 grid cannot hold is refused before the board
     // takes any of it: the board keeps its size, kind and type.
     if (columns < engine::MinPieces || columns > engine::MaxPieces || rows < engine::MinPieces
         || rows > engine::MaxPieces || emptyX < 0 || emptyX >= columns || emptyY < 0 || emptyY >= rows
-        || kind < engine::Alphabet || kind > engine::Picture || type < engine::Sliding || type > engine::Jigsaw) {
+        || kind < engine::Alphabet || kind > engine::Picture || type < engine::Sliding || type > engine::Jigsaw
+        || elapsed < 0 || elapsed > MaxElapsedSeconds) {
         ShowError(owner, QStringLiteral("This file may be corrupted."));
         resetBoard();
         return result;
     }
 
-    result.ElapsedSeconds = Get32(h + ElapsedOffset);
+    result.ElapsedSeconds = elapsed;
     board.GameKind = kind;
     board.PiecesX = columns;
     board.PiecesY = rows;
@@ -270,7 +295,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     const qint64 recordsSize = qint64(SavedPieceRecordSize) * columns * rows;
     const QByteArray records = file.read(recordsSize);
     const bool sliding = board.IsSliding();
-    const bool playable =
+    bool playable =
         records.size() >= recordsSize && RecordsFormBoard(records.constData(), columns, rows, sliding, emptyX, emptyY);
 
     QString name = QFile::decodeName(QByteArray(h + NameOffset, int(qstrnlen(h + NameOffset, SavedNameFieldSize))));
@@ -281,6 +306,12 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     } else if (std::optional<QString> found = ReloadPicture(name, path, host, finder)) {
         name = *found;
     }
+
+    // Only a picture game paints from its slices; they can be judged only
+    // once its picture is back.
+    if (playable && kind == engine::Picture)
+        playable = SlicesFitPicture(records.constData(), columns * rows, board.HasBitmap(), board.PictureWidth(),
+                                    board.PictureHeight());
 
     board.EmptyX = emptyX;
     board.EmptyY = emptyY;

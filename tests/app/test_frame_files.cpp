@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(g.Frame->GameFileName(), std::optional<QString>(path));
     }
 
-    // The game itself is sound, only its time is not: it plays on from 0:00:00.
-    void savedGameWithATimeBelowZeroStartsTheClockFromNothing()
+    // A time the clock cannot show is damage, like any other crafted field.
+    void savedGameWithATimeBelowZeroIsRefused()
     {
         Played g;
         g.Frame->Command(CM_SCRAMBLE);
@@ -152,11 +152,10 @@ private slots:
 
         g.Prompts.Files.push_back(path);
         g.Frame->Command(CM_LOADGAME);
-        QVERIFY(!g.Board().NotPlaying);
+        QCOMPARE(g.Prompts.Messages(), QStringList{"This file may be corrupted."});
+        QVERIFY(g.Board().NotPlaying);
+        QVERIFY(!g.Frame->ClockRunning());
         QCOMPARE(g.Clock(), QString("0:00:00"));
-        QVERIFY(g.Frame->ClockRunning());
-        g.Seconds(3);
-        QCOMPARE(g.Clock(), QString("0:00:03"));
     }
 
     void damagedGameIsReportedAndResets()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
@@ -51,7 +52,7 @@ public:
         if (name && *name != "[clipboard]") {
             ok = QFileInfo::exists(*name);
             if (ok)
-                Board.SetPictureSize(300, 200);
+                Board.SetPictureSize(PictureWidth, PictureHeight);
             else
                 ReportUnableToOpen(nullptr, *name);
         }
@@ -65,6 +66,8 @@ public:
     engine::Board& Board;
     int Drops = 0;
     QStringList Calls;
+    // The size of every picture that opens: that of the games saved here.
+    int PictureWidth = 600, PictureHeight = 400;
 };
 
 struct Cell {
@@ -489,6 +492,16 @@ private slots:
         QTest::newRow("GameKind 4") << bent(273, 4) << corrupted << true;
         QTest::newRow("PuzzleType 0") << bent(275, 0) << corrupted << true;
         QTest::newRow("PuzzleType 3") << bent(275, 3) << corrupted << true;
+        auto timed = [&](qint64 seconds) {
+            QByteArray b = good;
+            for (int i = 0; i < 4; ++i)
+                b[261 + i] = char((quint64(seconds) >> (8 * i)) & 0xFF);
+            return b;
+        };
+        // The clock counts milliseconds in 32 bits: 4294967 seconds is the
+        // most it can start from.
+        for (qint64 v : {qint64(-1), qint64(INT_MIN), qint64(4294968), qint64(INT_MAX)})
+            QTest::newRow(qPrintable(QString("elapsed %1").arg(v))) << timed(v) << corrupted << true;
         QTest::newRow("number repeated") << bent(record(0, 1, 8), 1) << corrupted << false;
         QTest::newRow("number past the board") << bent(record(0, 1, 8), 17) << corrupted << false;
         QTest::newRow("negative number") << bent(record(0, 1, 8), -2) << corrupted << false;
@@ -603,6 +616,80 @@ private slots:
         QCOMPARE(board->PuzzleType, std::uint8_t(before ? int(engine::Jigsaw) : int(bytes[275])));
         QCOMPARE(board->GameKind, std::uint8_t(engine::Numeric));
         QVERIFY(AllHome(*board));
+    }
+
+    // Both ends of the clock's range load.
+    void elapsedTimesTheClockCanShow()
+    {
+        for (const int seconds : {0, 4294967}) {
+            QByteArray bytes = SolvedNumeric4x4();
+            for (int i = 0; i < 4; ++i)
+                bytes[261 + i] = char((quint32(seconds) >> (8 * i)) & 0xFF);
+            const QString path = Path("timed.pkr");
+            WriteAll(path, bytes);
+            engine::Board board(3, 3, &Sink, &Random);
+            FakeHost host(board);
+            testing_support::ScriptedPrompts prompts;
+            const LoadedGame game = LoadGame(board, nullptr, path, host);
+            QVERIFY(prompts.Messages().isEmpty());
+            QCOMPARE(game.ElapsedSeconds, seconds);
+            QVERIFY(!board.NotPlaying);
+        }
+    }
+
+    // A picture game's slices must lie inside its picture (600 x 400 here)
+    // once it is back; without its picture only their order is judged.
+    void slicesOutsideThePicture_data()
+    {
+        QTest::addColumn<int>("field");  // 0 left, 2 top, 4 right, 6 bottom
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("pictureThere");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("right at the picture's edge") << 4 << 600 << true << true;
+        QTest::newRow("right past the picture") << 4 << 601 << true << false;
+        QTest::newRow("bottom past the picture") << 6 << 401 << true << false;
+        QTest::newRow("far outside") << 4 << 32767 << true << false;
+        QTest::newRow("left negative") << 0 << -5 << true << false;
+        QTest::newRow("top negative") << 2 << -1 << true << false;
+        // INT_MIN: one less than the opposite edge (left for right, top for bottom).
+        QTest::newRow("right before left") << 4 << INT_MIN << true << false;
+        QTest::newRow("bottom before top") << 6 << INT_MIN << true << false;
+        QTest::newRow("past a picture that is gone") << 4 << 601 << false << true;
+        QTest::newRow("negative, picture gone") << 0 << -5 << false << false;
+    }
+    void slicesOutsideThePicture()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(bool, pictureThere);
+        QFETCH(bool, loads);
+        auto saved = GameInProgress(4, 4, engine::Jigsaw);
+        const QString picture = Path(pictureThere ? "slices.bmp" : "no-slices.bmp");
+        if (pictureThere)
+            WriteAll(picture, "stand-in");
+        const QString path = Path("slices.pkr");
+        testing_support::ScriptedPrompts prompts;
+        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 8));
+        QByteArray bytes = ReadAll(path);
+        const int record = 281 + 35 * 5;  // row 1, column 1
+        if (value == INT_MIN)
+            value = Le16(bytes, record + field - 4) - 1;
+        Set16(bytes, record + field, value);
+        WriteAll(path, bytes);
+
+        engine::Board board(3, 3, &Sink, &Random);
+        FakeHost host(board);
+        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        QStringList expected;
+        if (!pictureThere)
+            expected << "Unable to open " + picture.left(50) + ".";
+        if (!loads)
+            expected << "This file may be corrupted.";
+        QCOMPARE(prompts.Messages(), expected);
+        QCOMPARE(board.NotPlaying, !loads);
+        QCOMPARE(game.PictureName.has_value(), loads);
+        if (!loads)
+            QVERIFY(AllHome(board));
     }
 
     void missingFile()
