@@ -6,7 +6,7 @@
 // bitmap, which must come out as the whole-file reading converted, and
 // under a bound of a few pixels, as its exact block averages.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include <QFile>
 #include <QString>

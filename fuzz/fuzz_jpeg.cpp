@@ -6,7 +6,7 @@
 // succeed or fail alike and give every pixel of the converted DIB, and
 // under a bound, at a reduced size that still reaches the fitted one.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "platform/prompts.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 // (its sides those Qt reports, swapped when the file says to turn it), with
 // a header that matches it and a palette of the picture's own table.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
 

@@ -14,7 +14,7 @@ QString ApplicationId() { return QStringLiteral(PIKORA_APP_ID); }
 
 QString ProgramVersion() { return QStringLiteral(PIKORA_VERSION); }
 
-TCommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -26,7 +26,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A picture or a saved game to start with."),
                                  QStringLiteral("[FILE]"));
 
-    TCommandLine line;
+    CommandLine line;
     // Usage names the command as it is typed, not the path it was started by.
     line.HelpText = parser.helpText();
     const qsizetype options = line.HelpText.indexOf(QLatin1String(" [options]"));
@@ -48,7 +48,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     return line;
 }
 
-std::optional<int> AnswerOnConsole(const TCommandLine& line)
+std::optional<int> AnswerOnConsole(const CommandLine& line)
 {
     if (line.Help) {
         std::fputs(line.HelpText.toLocal8Bit().constData(), stdout);

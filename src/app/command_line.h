@@ -11,7 +11,7 @@ namespace app {
 QString ApplicationId();
 QString ProgramVersion();
 
-struct TCommandLine {
+struct CommandLine {
     std::optional<QString> File;  // absolute path of the one file named
     bool Help = false;
     bool Version = false;
@@ -20,10 +20,10 @@ struct TCommandLine {
 };
 
 // arguments: as QCoreApplication::arguments() gives them, program first.
-TCommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 // Prints what --help, --version or a bad command line ask for and gives
 // the exit status; none when the game is to start.
-std::optional<int> AnswerOnConsole(const TCommandLine& line);
+std::optional<int> AnswerOnConsole(const CommandLine& line);
 
 } // namespace app

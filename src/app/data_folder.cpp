@@ -74,7 +74,7 @@ bool FolderIsWritable(const QString& folder)
     return QFileInfo(folder).isDir() && ::access(path.constData(), W_OK | X_OK) == 0;
 }
 
-QString ChooseDataFolder(const TFolderChoice& choice)
+QString ChooseDataFolder(const FolderChoice& choice)
 {
     const auto canWrite = choice.CanWrite ? choice.CanWrite : FolderIsWritable;
     const bool portable = QFileInfo(choice.ProgramFolder + SettingsName).isFile();

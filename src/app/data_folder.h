@@ -8,7 +8,7 @@
 namespace app {
 
 // What the choice depends on, so tests can stand in for the real machine.
-struct TFolderChoice {
+struct FolderChoice {
     QString ProgramFolder;  // the executable's folder, with its trailing "/"
     QString DataFolder;     // the per-user data folder with its "/"; empty when there is none
     // Whether files can be made in a folder; the real probe when empty.
@@ -21,7 +21,7 @@ struct TFolderChoice {
 // - otherwise the per-user data folder, made on first use. A pikora.ini
 //   beside an executable whose folder cannot be written is copied there
 //   once, with the Scores folder, while the data folder has none of its own.
-QString ChooseDataFolder(const TFolderChoice& choice);
+QString ChooseDataFolder(const FolderChoice& choice);
 
 // The real probe: can files be made in this folder by this process.
 bool FolderIsWritable(const QString& folder);

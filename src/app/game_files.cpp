@@ -5,7 +5,7 @@
 // clipboard right after the paste.
 #include "app/game.h"
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
 

@@ -8,19 +8,19 @@
 
 namespace app {
 
-TGivenFile ClassifyGivenFile(const QString& path)
+GivenFile ClassifyGivenFile(const QString& path)
 {
-    if (TRecentFiles::IsPicturePath(path))
-        return TGivenFile::Picture;
+    if (RecentFileList::IsPicturePath(path))
+        return GivenFile::Picture;
     if (path.endsWith(QLatin1String(".pkr"), Qt::CaseInsensitive))
-        return TGivenFile::SavedGame;
+        return GivenFile::SavedGame;
     // Only a regular file is looked into: a pipe would block the read.
     if (!QFileInfo(path).isFile())
-        return TGivenFile::Other;
+        return GivenFile::Other;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.read(5) == "PKR20")
-        return TGivenFile::SavedGame;
-    return TGivenFile::Other;
+        return GivenFile::SavedGame;
+    return GivenFile::Other;
 }
 
 } // namespace app

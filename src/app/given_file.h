@@ -6,11 +6,11 @@
 
 namespace app {
 
-enum class TGivenFile { Picture, SavedGame, Other };
+enum class GivenFile { Picture, SavedGame, Other };
 
 // Pictures by the names the picture readers take; saved games by their
 // ".pkr" name (any letter case) or, under any other name, by the "PKR20"
 // their files begin with, as the desktop's type database knows them.
-TGivenFile ClassifyGivenFile(const QString& path);
+GivenFile ClassifyGivenFile(const QString& path);
 
 } // namespace app

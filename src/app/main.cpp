@@ -1,7 +1,7 @@
 // Pikora's entry point: answers --help and --version on the console (with or
 // without a display), says so and stops without a display, and otherwise
 // runs the application object with the file the command line names.
-#include "app/app_riro.h"
+#include "app/application.h"
 #include "app/command_line.h"
 #include "platform/session_bus.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     // The application object first: it takes Qt's own options (-platform,
     // -display ...) off the command line before ours is read.
     app::TAppRiro application(argc, argv);
-    const app::TCommandLine line = app::ParseCommandLine(QCoreApplication::arguments());
+    const app::CommandLine line = app::ParseCommandLine(QCoreApplication::arguments());
     if (const auto status = app::AnswerOnConsole(line))
         return *status;
     return application.Run(line.File);

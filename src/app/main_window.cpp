@@ -41,7 +41,7 @@ namespace {
 
 } // namespace
 
-TMyWindow::TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams)
+TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     : QMainWindow(parent),
       Ticks(seams.Ticks),
       Random(seams.Random),

@@ -32,7 +32,7 @@ class QLabel;
 class QMenu;
 
 namespace dialogs {
-class THelpViewer;
+class HelpViewer;
 }
 namespace engine {
 class IRandomSource;
@@ -43,7 +43,7 @@ class TOrgWindow;
 namespace platform {
 class ITickSource;
 class Profile;
-struct TLogFont;
+struct FontSpec;
 }
 namespace view {
 class TPuzzle;
@@ -58,7 +58,7 @@ class GameClock;
 struct CommandRow;
 
 // Everything a test wants to control; empty members get the real thing.
-struct TFrameSeams {
+struct FrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
     QString ProgramDirectory;                // with its trailing "/"
@@ -78,7 +78,7 @@ struct TFrameSeams {
 class TMyWindow : public QMainWindow, private IRecentMenu {
     Q_OBJECT
 public:
-    TMyWindow(QWidget* parent, const QString& title, TFrameSeams seams = {});
+    TMyWindow(QWidget* parent, const QString& title, FrameSeams seams = {});
     ~TMyWindow() override;
 
     // Restores the previous state; runs once, before the frame is shown.
@@ -131,10 +131,10 @@ public:
     IClockFace& Clock() const { return *ClockFace; }
     const std::optional<QString>& PictureName() const { return PictureNameValue; }
     const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
-    const TRecentFiles& Recent() const { return RecentFiles; }
+    const RecentFileList& Recent() const { return RecentFiles; }
     // The thumbnail window while it is shown, else null.
     pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
-    dialogs::THelpViewer* HelpViewer() const { return Help; }
+    dialogs::HelpViewer* HelpViewer() const { return Help; }
     // The product page the Web site command opens; empty when the settings
     // name none, and the command shows the manual instead.
     const QString& WebSite() const { return WebSiteAddress; }
@@ -162,11 +162,6 @@ public:
     // directly by tests, and whether a solution is being played.
     void SolveTick();
     bool Solving() const;
-    // How Solve plays a solution of n moves: a frame every IntervalMs, with
-    // MovesPerFrame moves each; slow enough to follow on a small board,
-    // never much more than ten seconds in all.
-    using TSolvePace = SolvePlayer::Pace;
-    static TSolvePace SolvePace(int moves);
 
     // The congratulations text for a final time.
     static QString CongratulationsText(int h, int m, int s);
@@ -251,7 +246,7 @@ private:
     void StopSolving();
     void SetEmptyHome(int column, int row);
     // The label font's face, weight and style, and the labels' colour.
-    void SetLabelFont(const platform::TLogFont& font, std::uint32_t color);
+    void SetLabelFont(const platform::FontSpec& font, std::uint32_t color);
     void RefreshAssistCommands();
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
@@ -277,12 +272,12 @@ private:
     QUrl HelpContents;
     QString WebSiteAddress;
     pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
-    dialogs::THelpViewer* Help = nullptr;              // made on first use, closed with the frame
+    dialogs::HelpViewer* Help = nullptr;              // made on first use, closed with the frame
     // Each colour dialog keeps its own custom colours for the run.
     platform::CustomColors BackColors{};
     platform::CustomColors TileColors{};
     bool BackColorsFilled = false;
-    TRecentFiles RecentFiles{*static_cast<IRecentMenu*>(this)};
+    RecentFileList RecentFiles{*static_cast<IRecentMenu*>(this)};
     bool TileColorsFilled = false;
 
     std::optional<QString> PictureNameValue;

@@ -21,8 +21,6 @@ const QString NoSolutionText = QStringLiteral("These pieces cannot be put in ord
 
 } // namespace
 
-TMyWindow::TSolvePace TMyWindow::SolvePace(int moves) { return SolvePlayer::PaceFor(moves); }
-
 void TMyWindow::CmHint()
 {
     if (Rules().NotPlaying)

@@ -28,7 +28,7 @@ std::optional<QString> DroppedFile(const QDropEvent& event)
     if (urls.size() != 1 || !urls.first().isLocalFile())
         return std::nullopt;
     const QString path = urls.first().toLocalFile();
-    if (!QFileInfo(path).isFile() || ClassifyGivenFile(path) == TGivenFile::Other)
+    if (!QFileInfo(path).isFile() || ClassifyGivenFile(path) == GivenFile::Other)
         return std::nullopt;
     return path;
 }

@@ -171,7 +171,7 @@ void TMyWindow::CmRecent(int slot)
     const std::optional<QString> path = RecentFiles.Path(slot);
     if (!path)
         return;
-    if (!TRecentFiles::IsPicturePath(*path)) {
+    if (!RecentFileList::IsPicturePath(*path)) {
         LoadGameFile(*path);
         return;
     }

@@ -23,9 +23,9 @@ namespace app {
 namespace {
 
 // Watches the board widget for the frame: its first paint and its resizes.
-class TBoardWatch final : public QObject {
+class BoardWatch final : public QObject {
 public:
-    TBoardWatch(QWidget* board, std::function<void()> painted, std::function<void()> resized)
+    BoardWatch(QWidget* board, std::function<void()> painted, std::function<void()> resized)
         : QObject(board), Painted(std::move(painted)), Resized(std::move(resized))
     {
         board->installEventFilter(this);
@@ -65,7 +65,7 @@ void TMyWindow::PrepareStart()
     setAcceptDrops(true);
     // Before anything is refitted: the board's own resize handling then runs
     // on a board the fit has already sized.
-    new TBoardWatch(BoardView, nullptr, [this] { FitAfterResize(); });
+    new BoardWatch(BoardView, nullptr, [this] { FitAfterResize(); });
     if (WindowFirst)
         GameDeferred = true;
     else
@@ -78,7 +78,7 @@ void TMyWindow::FinishStartupWhenShown()
         return;
     // Queued from the first paint, the load runs once that paint has been
     // put on the screen.
-    new TBoardWatch(BoardView, [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
+    new BoardWatch(BoardView, [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
                     nullptr);
     QTimer::singleShot(UnpaintedStartMs, this, [this] { FinishStartup(); });
 }
@@ -157,7 +157,7 @@ bool TMyWindow::ResumeKeptGame(const QString& path)
 bool TMyWindow::OpenGivenFile(const QString& path)
 {
     switch (ClassifyGivenFile(path)) {
-    case TGivenFile::Picture: {
+    case GivenFile::Picture: {
         // The steps of Open image after its dialog.
         PictureNameValue.reset();
         GameFileNameValue.reset();
@@ -171,10 +171,10 @@ bool TMyWindow::OpenGivenFile(const QString& path)
         RefreshTypeChecks();
         return opened;
     }
-    case TGivenFile::SavedGame:
+    case GivenFile::SavedGame:
         LoadGameFile(path);
         return !Rules().NotPlaying;
-    case TGivenFile::Other:
+    case GivenFile::Other:
         break;
     }
     pictures::ReportUnableToOpen(this, path);

@@ -88,9 +88,9 @@ void TMyWindow::RefreshThumbnail()
         ThumbnailWindow->SetBitmap(GameModel->Picture());
 }
 
-void TMyWindow::SetLabelFont(const platform::TLogFont& font, std::uint32_t color)
+void TMyWindow::SetLabelFont(const platform::FontSpec& font, std::uint32_t color)
 {
-    platform::TLogFont lf = font;
+    platform::FontSpec lf = font;
     BoardView->SetFont(lf, color);
 }
 
@@ -98,7 +98,7 @@ void TMyWindow::CmSetFont()
 {
     // Only the face, weight and style count: the board sizes the letters
     // from its cells, so a size chosen in the dialog changes nothing.
-    platform::TLogFont font = BoardView->Font;
+    platform::FontSpec font = BoardView->Font;
     std::uint32_t color = BoardView->Look.FontColor;
     if (platform::Prompts().ChooseFont(this, font, color))
         SetLabelFont(font, color);
@@ -149,7 +149,7 @@ void TMyWindow::CmHelp()
 {
     // A child window of the frame, so it closes with it.
     if (!Help)
-        Help = HelpContents.isEmpty() ? new dialogs::THelpViewer(this) : new dialogs::THelpViewer(this, HelpContents);
+        Help = HelpContents.isEmpty() ? new dialogs::HelpViewer(this) : new dialogs::HelpViewer(this, HelpContents);
     Help->ShowContents();
 }
 

@@ -74,11 +74,11 @@ private:
 
 class SevenSegmentClock final : public IClockFace {
 public:
-    SevenSegmentClock() : Gadget(new TSevenGadget(0, TSevenGadget::TBorderStyle::None, 0))
+    SevenSegmentClock() : Gadget(new TSevenGadget(0, TSevenGadget::Border::None, 0))
     {
         Gadget->Thickness = 3;
         Gadget->Gap = 1;
-        Gadget->SetBorderStyle(TSevenGadget::TBorderStyle::Recessed);
+        Gadget->SetBorderStyle(TSevenGadget::Border::Recessed);
         Gadget->setFixedSize(Gadget->GetDesiredSize());
     }
     QWidget* Widget() override { return Gadget; }

@@ -24,14 +24,14 @@ QString Prefix(int slot)
 
 } // namespace
 
-TRecentFiles::TRecentFiles(IRecentMenu& menu) : Menu(menu) {}
+RecentFileList::RecentFileList(IRecentMenu& menu) : Menu(menu) {}
 
-void TRecentFiles::AppendEmptyItem(int slot)
+void RecentFileList::AppendEmptyItem(int slot)
 {
     Menu.AppendItem(CM_RECENT1 + slot, QStringLiteral(" "));
 }
 
-void TRecentFiles::Load(const platform::Profile& ini)
+void RecentFileList::Load(const platform::Profile& ini)
 {
     const QString first = ini.String(Section, Key(0), QString(), ReadLength);
     if (first.isEmpty())
@@ -46,14 +46,14 @@ void TRecentFiles::Load(const platform::Profile& ini)
     }
 }
 
-void TRecentFiles::Store(platform::Profile& ini) const
+void RecentFileList::Store(platform::Profile& ini) const
 {
     for (int slot = 0; slot < Slots; ++slot)
         if (const auto path = Path(slot))
             ini.Write(Section, Key(slot), *path);
 }
 
-void TRecentFiles::SetRecentItem(int slot, const std::optional<QString>& text)
+void RecentFileList::SetRecentItem(int slot, const std::optional<QString>& text)
 {
     if (!text)
         return;
@@ -65,7 +65,7 @@ void TRecentFiles::SetRecentItem(int slot, const std::optional<QString>& text)
     Menu.SetItemText(CM_RECENT1 + slot, renumbered);
 }
 
-void TRecentFiles::AddRecentFile(const QString& path)
+void RecentFileList::AddRecentFile(const QString& path)
 {
     // The list lives in the settings file, one path a line: a path with a
     // line break could not come back and would leave a stale key behind.
@@ -94,19 +94,19 @@ void TRecentFiles::AddRecentFile(const QString& path)
     Menu.SetItemText(CM_RECENT1, *RecentFiles[0]);
 }
 
-const std::optional<QString>& TRecentFiles::Text(int slot) const
+const std::optional<QString>& RecentFileList::Text(int slot) const
 {
     return RecentFiles[slot];
 }
 
-std::optional<QString> TRecentFiles::Path(int slot) const
+std::optional<QString> RecentFileList::Path(int slot) const
 {
     if (!RecentFiles[slot])
         return std::nullopt;
     return RecentFiles[slot]->mid(PrefixLength);
 }
 
-bool TRecentFiles::IsPicturePath(const QString& path)
+bool RecentFileList::IsPicturePath(const QString& path)
 {
     // The picture reader's own rule: only what it can open is reopened as a picture.
     return pictures::IsPictureName(path);

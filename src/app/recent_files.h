@@ -24,11 +24,11 @@ public:
     virtual void SetItemText(int command, const QString& text) = 0;
 };
 
-class TRecentFiles {
+class RecentFileList {
 public:
     static constexpr int Slots = 4;
 
-    explicit TRecentFiles(IRecentMenu& menu);
+    explicit RecentFileList(IRecentMenu& menu);
 
     // Fills the list from the settings file's profile; meant for the empty
     // list at start-up. Nothing is loaded unless key "1" holds a path.

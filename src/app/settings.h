@@ -4,7 +4,7 @@
 // the value to its game and builds one from it to write.
 #pragma once
 
-#include "platform/logfont.h"
+#include "platform/font_spec.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,7 +28,7 @@ struct Settings {
     bool Effect3D = false, ShowFalse = false, Sound = true, FitIn = false, Grid = true;
     std::uint32_t PiecesColor = 0xC0C0C0, FontColor = 0xFF0000, Background = 0x808040;
     // Face, weight and style of the label font.
-    platform::TLogFont Font;
+    platform::FontSpec Font;
     // An http or https page for the Web site command; empty: the manual.
     QString WebSite;
 

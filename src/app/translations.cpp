@@ -45,11 +45,11 @@ QStringList Candidates(const QString& uiLanguage)
 
 QString OwnTranslationsFolder() { return QStringLiteral(":/i18n"); }
 
-TTranslationChoice InstallTranslations(const QLocale& locale)
+TranslationChoice InstallTranslations(const QLocale& locale)
 {
     Drop(OwnTranslator);
     Drop(QtTranslator);
-    TTranslationChoice choice;
+    TranslationChoice choice;
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return choice;

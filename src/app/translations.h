@@ -8,7 +8,7 @@
 
 namespace app {
 
-struct TTranslationChoice {
+struct TranslationChoice {
     QString Language;        // "de", "pt_BR" ...; empty: the English texts
     bool OwnLoaded = false;  // the game's own translation was found
     bool QtLoaded = false;   // Qt's own (qtbase_<lang>.qm) was found
@@ -20,7 +20,7 @@ struct TTranslationChoice {
 // that the game is translated to wins; English, or a language before it in
 // the list, keeps the English texts. A right-to-left language lays the
 // windows out mirrored even when the game has no translation for it.
-TTranslationChoice InstallTranslations(const QLocale& locale = QLocale::system());
+TranslationChoice InstallTranslations(const QLocale& locale = QLocale::system());
 
 // Where the game's own .qm files are looked for.
 QString OwnTranslationsFolder();

@@ -7,7 +7,7 @@
 #include "dialogs/empty_dialog.h"
 
 #include "dialogs/dialog_units.h"
-#include "platform/gdi.h"
+#include "platform/painter.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -46,9 +46,9 @@ protected:
 
 // Lies exactly over the preview rectangle and asks the dialog to draw there,
 // in the dialog's own coordinates.
-class TPreviewPane : public QWidget {
+class PreviewPane : public QWidget {
 public:
-    explicit TPreviewPane(TEmptyDialog* dialog) : QWidget(dialog), Dialog(dialog)
+    explicit PreviewPane(TEmptyDialog* dialog) : QWidget(dialog), Dialog(dialog)
     {
         setObjectName("previewPane");
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -76,7 +76,7 @@ int SelIndex(const QListWidget* list)
 
 } // namespace
 
-TPreviewCell PreviewCell(const QRect& preview, int columns, int rows, int column, int row)
+PreviewCell PreviewCellAt(const QRect& preview, int columns, int rows, int column, int row)
 {
     const int left = preview.left(), top = preview.top();
     const int right = left + preview.width(), bottom = top + preview.height();
@@ -84,7 +84,7 @@ TPreviewCell PreviewCell(const QRect& preview, int columns, int rows, int column
     // fell in the original drawing.
     const float cw = float(right - left) / float(columns);
     const float ch = float(bottom - top) / float(rows);
-    TPreviewCell cell;
+    PreviewCell cell;
     cell.X0 = left + int(float(column) * cw);
     cell.Y0 = top + int(float(row) * ch);
     cell.X1 = int(float(cell.X0) + cw - 1.0f);
@@ -93,9 +93,9 @@ TPreviewCell PreviewCell(const QRect& preview, int columns, int rows, int column
 }
 
 TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount, int rowCount,
-                           const QImage& preview, TMode mode)
+                           const QImage& preview, Mode mode)
     : QDialog(parent),
-      Mode(mode),
+      Purpose(mode),
       RowIndex(mode == SetEmptySpace ? row : row - 3),
       ColumnIndex(mode == SetEmptySpace ? column : column - 3),
       RowCount(rowCount),
@@ -142,12 +142,12 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
     Preview = new QGroupBox(tr(" Preview "), this);
     Preview->setObjectName("preview");
     PlaceInDialogUnits(Preview, 168, 4, 108, 96);
-    Pane = new TPreviewPane(this);
+    Pane = new PreviewPane(this);
     Pane->setGeometry(PreviewRect());
     Pane->raise();
     setFixedSize(DialogX(282), DialogY(130));
 
-    const int first = Mode == SetEmptySpace ? 1 : 3;
+    const int first = Purpose == SetEmptySpace ? 1 : 3;
     for (int n = first; n <= ColumnCount; ++n)
         Columns->addItem(QString::number(n));
     for (int n = first; n <= RowCount; ++n)
@@ -156,7 +156,7 @@ TEmptyDialog::TEmptyDialog(QWidget* parent, int column, int row, int columnCount
     // given until the lists first speak.
     Rows->setCurrentRow(RowIndex);
     Columns->setCurrentRow(ColumnIndex);
-    setWindowTitle(Mode == SetEmptySpace ? tr("Position of Empty Space") : tr("Number of Pieces"));
+    setWindowTitle(Purpose == SetEmptySpace ? tr("Position of Empty Space") : tr("Number of Pieces"));
 
     for (QListWidget* l : {Rows, Columns}) {
         connect(l, &QListWidget::itemSelectionChanged, this, &TEmptyDialog::SelectionChanged);
@@ -192,18 +192,18 @@ void TEmptyDialog::DrawPreview(QPainter& painter) const
     const int right = left + area.width(), bottom = top + area.height();
 
     painter.save();
-    platform::TDC dc(painter);
+    platform::Painter dc(painter);
     if (!PreviewBitmap.isNull())
         dc.StretchBlt(left, top, right, bottom, PreviewBitmap, 0, 0, PreviewBitmap.width(), PreviewBitmap.height());
     else
         dc.FillRect(left, top, right, bottom, NoPicture);
 
-    const int rows = Mode == SetEmptySpace ? RowCount : RowIndex + 3;
-    const int columns = Mode == SetEmptySpace ? ColumnCount : ColumnIndex + 3;
+    const int rows = Purpose == SetEmptySpace ? RowCount : RowIndex + 3;
+    const int columns = Purpose == SetEmptySpace ? ColumnCount : ColumnIndex + 3;
     if (rows > 0 && columns > 0) {
         for (int i = 0; i < rows; ++i) {
             for (int j = 0; j < columns; ++j) {
-                const TPreviewCell c = PreviewCell(area, columns, rows, j, i);
+                const PreviewCell c = PreviewCellAt(area, columns, rows, j, i);
                 dc.SelectPen(LightEdge);
                 dc.MoveTo(c.X0, c.Y1);
                 dc.LineTo(c.X0, c.Y0);
@@ -213,8 +213,8 @@ void TEmptyDialog::DrawPreview(QPainter& painter) const
                 dc.LineTo(c.X0, c.Y1);
             }
         }
-        if (Mode == SetEmptySpace) {
-            const TPreviewCell c = PreviewCell(area, columns, rows, ColumnIndex, RowIndex);
+        if (Purpose == SetEmptySpace) {
+            const PreviewCell c = PreviewCellAt(area, columns, rows, ColumnIndex, RowIndex);
             dc.FillRect(c.X0, c.Y0, c.X1, c.Y1, EmptyCell);
         }
     }

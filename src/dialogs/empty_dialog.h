@@ -16,7 +16,7 @@ namespace dialogs {
 
 // One cell of the preview grid, in pixels: the light left and top edges lie
 // on X0 and Y0, the dark right and bottom edges on X1 and Y1.
-struct TPreviewCell {
+struct PreviewCell {
     int X0 = 0;
     int Y0 = 0;
     int X1 = 0;
@@ -27,22 +27,22 @@ struct TPreviewCell {
 // (its right and bottom being left + width and top + height). The cell size
 // is kept in single precision and each position truncated, so neighbouring
 // cells may leave a one-pixel seam between them; columns and rows are > 0.
-TPreviewCell PreviewCell(const QRect& preview, int columns, int rows, int column, int row);
+PreviewCell PreviewCellAt(const QRect& preview, int columns, int rows, int column, int row);
 
 class TEmptyDialog : public QDialog {
     Q_OBJECT
 
 public:
-    enum TMode { SetEmptySpace = 1, SetPieceCount = 2 };
+    enum Mode { SetEmptySpace = 1, SetPieceCount = 2 };
 
     // column and row are EmptyX/EmptyY (SetEmptySpace) or PiecesX/PiecesY
     // (SetPieceCount); columnCount and rowCount are the last numbers the
     // lists offer. preview may be null (no picture).
     TEmptyDialog(QWidget* parent, int column, int row, int columnCount, int rowCount, const QImage& preview,
-                 TMode mode);
+                 Mode mode);
     ~TEmptyDialog() override;
 
-    TMode Mode;
+    Mode Purpose;
     int RowIndex;     // selected index of the Row list (-1: none)
     int ColumnIndex;  // selected index of the Column list (-1: none)
     int RowCount;

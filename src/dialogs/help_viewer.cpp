@@ -9,7 +9,7 @@
 
 namespace dialogs {
 
-THelpViewer::THelpViewer(QWidget* parent, const QUrl& contents)
+HelpViewer::HelpViewer(QWidget* parent, const QUrl& contents)
     : QWidget(parent, Qt::Window), Contents(contents), View(new QTextBrowser(this)),
       Back(new QPushButton(tr("Back"), this))
 {
@@ -21,7 +21,7 @@ THelpViewer::THelpViewer(QWidget* parent, const QUrl& contents)
     Back->setObjectName("back");
     Back->setEnabled(false);
     connect(Back, &QPushButton::clicked, View, &QTextBrowser::backward);
-    connect(home, &QPushButton::clicked, this, &THelpViewer::GoToContents);
+    connect(home, &QPushButton::clicked, this, &HelpViewer::GoToContents);
     connect(View, &QTextBrowser::backwardAvailable, Back, &QPushButton::setEnabled);
 
     // Pages of the manual open in the viewer; a web address goes to the
@@ -44,7 +44,7 @@ THelpViewer::THelpViewer(QWidget* parent, const QUrl& contents)
     resize(640, 560);
 }
 
-void THelpViewer::ShowContents()
+void HelpViewer::ShowContents()
 {
     GoToContents();
     showNormal();
@@ -52,7 +52,7 @@ void THelpViewer::ShowContents()
     activateWindow();
 }
 
-void THelpViewer::GoToContents()
+void HelpViewer::GoToContents()
 {
     // Asking first keeps a missing manual from leaving a blank window (and
     // the browser's own warning) behind.

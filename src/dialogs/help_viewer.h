@@ -1,4 +1,4 @@
-// THelpViewer: the window of Help contents. It shows the player's manual,
+// HelpViewer: the window of Help contents. It shows the player's manual,
 // bundled with the program, from its contents page; the frame owns it and
 // so closes it when it goes.
 #pragma once
@@ -11,11 +11,11 @@ class QTextBrowser;
 
 namespace dialogs {
 
-class THelpViewer : public QWidget {
+class HelpViewer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit THelpViewer(QWidget* parent, const QUrl& contents = QUrl("qrc:/help/index.html"));
+    explicit HelpViewer(QWidget* parent, const QUrl& contents = QUrl("qrc:/help/index.html"));
 
     // Brings the window up, at the contents page whatever page it showed.
     void ShowContents();

@@ -3,7 +3,7 @@
 // pen, so every digit lands on the pixels the segment corners give.
 #include "dialogs/seven_gadget.h"
 
-#include "platform/gdi.h"
+#include "platform/painter.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -23,7 +23,7 @@ const bool TSevenGadget::DigitSegments[10][7] = {
     {1, 1, 1, 1, 1, 0, 1},  // 9
 };
 
-TSevenGadget::TSevenGadget(int id, TBorderStyle border, int seconds, QWidget* parent)
+TSevenGadget::TSevenGadget(int id, Border border, int seconds, QWidget* parent)
     : QWidget(parent), Id(id), BorderStyle(border)
 {
     Hours = seconds / 3600;
@@ -36,7 +36,7 @@ TSevenGadget::TSevenGadget(int id, TBorderStyle border, int seconds, QWidget* pa
 
 TSevenGadget::~TSevenGadget() = default;
 
-void TSevenGadget::SetBorderStyle(TBorderStyle style)
+void TSevenGadget::SetBorderStyle(Border style)
 {
     BorderStyle = style;
     update();
@@ -46,11 +46,11 @@ QRect TSevenGadget::GetInnerRect() const
 {
     int band = 0;
     switch (BorderStyle) {
-    case TBorderStyle::None: band = 0; break;
-    case TBorderStyle::Plain:
-    case TBorderStyle::Raised:
-    case TBorderStyle::Recessed: band = 1; break;
-    case TBorderStyle::Embossed: band = 2; break;
+    case Border::None: band = 0; break;
+    case Border::Plain:
+    case Border::Raised:
+    case Border::Recessed: band = 1; break;
+    case Border::Embossed: band = 2; break;
     }
     return rect().adjusted(band, band, -band, -band);
 }
@@ -75,11 +75,11 @@ void TSevenGadget::PaintBorder(QPainter& dc) const
         dc.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     };
     switch (BorderStyle) {
-    case TBorderStyle::None: break;
-    case TBorderStyle::Plain: band(all, palette().color(QPalette::WindowText), palette().color(QPalette::WindowText)); break;
-    case TBorderStyle::Raised: band(all, light, dark); break;
-    case TBorderStyle::Recessed: band(all, dark, light); break;
-    case TBorderStyle::Embossed:
+    case Border::None: break;
+    case Border::Plain: band(all, palette().color(QPalette::WindowText), palette().color(QPalette::WindowText)); break;
+    case Border::Raised: band(all, light, dark); break;
+    case Border::Recessed: band(all, dark, light); break;
+    case Border::Embossed:
         band(all, dark, light);
         band(all.adjusted(1, 1, -1, -1), light, dark);
         break;
@@ -92,7 +92,7 @@ void TSevenGadget::Paint(QPainter& painter, const QRect& inner) const
     const int R = L + inner.width(), B = T + inner.height();
 
     painter.save();
-    platform::TDC dc(painter);
+    platform::Painter dc(painter);
     dc.FillRect(L, T, R, B, BackColor);
 
     // From 100 hours on only the last six characters fit.

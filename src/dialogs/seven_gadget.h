@@ -17,14 +17,14 @@ class TSevenGadget : public QWidget {
 public:
     // The gadget border styles; each but None takes a band of pixels off
     // the inner rectangle (1, or 2 for Embossed).
-    enum class TBorderStyle { None, Plain, Raised, Recessed, Embossed };
+    enum class Border { None, Plain, Raised, Recessed, Embossed };
 
-    TSevenGadget(int id = 0, TBorderStyle border = TBorderStyle::None, int seconds = 0, QWidget* parent = nullptr);
+    TSevenGadget(int id = 0, Border border = Border::None, int seconds = 0, QWidget* parent = nullptr);
     ~TSevenGadget() override;
 
     int GetId() const { return Id; }
-    TBorderStyle GetBorderStyle() const { return BorderStyle; }
-    void SetBorderStyle(TBorderStyle style);
+    Border GetBorderStyle() const { return BorderStyle; }
+    void SetBorderStyle(Border style);
 
     // 96 x 28 whatever the border.
     QSize GetDesiredSize() const { return QSize(96, 28); }
@@ -63,5 +63,5 @@ private:
     void PaintBorder(QPainter& dc) const;
 
     int Id = 0;
-    TBorderStyle BorderStyle = TBorderStyle::None;
+    Border BorderStyle = Border::None;
 };

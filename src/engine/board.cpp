@@ -109,7 +109,7 @@ int Board::MovePiece(TTombol* cell)
 {
     if (!cell)
         return -1;
-    const TMoveMark before = History.Mark(*this);
+    const MoveMark before = History.Mark(*this);
     const int a = cell->PosX;
     const int b = cell->PosY;
 
@@ -177,7 +177,7 @@ bool Board::KeyMove(Direction direction)
 {
     if (NotPlaying || PuzzleType != Sliding || PiecesX == 0 || PiecesY == 0)
         return false;
-    const TMoveMark before = History.Mark(*this);
+    const MoveMark before = History.Mark(*this);
     bool moved;
     switch (direction) {
     case Direction::Left: moved = MoveEmptyRight(true); break;

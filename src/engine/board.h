@@ -25,7 +25,7 @@ constexpr int ScrambleSteps = 10000;
 // empty cell to the left, and so on.
 enum class Direction { Left, Up, Right, Down };
 
-struct TSize {
+struct Size {
     int cx = 0, cy = 0;
 };
 
@@ -161,7 +161,7 @@ public:
     bool NotPlaying = true;
     bool SoundOn = false;
     // Every move and swap of the game in progress.
-    TMoveHistory History;
+    MoveHistory History;
 
 private:
     bool MoveEmpty(int dx, int dy, bool redraw);

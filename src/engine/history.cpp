@@ -9,13 +9,13 @@ namespace engine {
 
 namespace {
 
-TCellContent ContentOf(const TTombol& cell) { return {cell.SrcRect, cell.Number, cell.HomeX, cell.HomeY}; }
+CellContent ContentOf(const TTombol& cell) { return {cell.SrcRect, cell.Number, cell.HomeX, cell.HomeY}; }
 
 } // namespace
 
-TMoveMark TMoveHistory::Mark(const Board& board) const
+MoveMark MoveHistory::Mark(const Board& board) const
 {
-    TMoveMark mark;
+    MoveMark mark;
     mark.Playing = !board.NotPlaying;
     if (!mark.Playing)
         return mark;
@@ -30,7 +30,7 @@ TMoveMark TMoveHistory::Mark(const Board& board) const
     return mark;
 }
 
-bool TMoveHistory::Commit(const Board& board, const TMoveMark& mark)
+bool MoveHistory::Commit(const Board& board, const MoveMark& mark)
 {
     if (!mark.Playing || mark.Columns != board.PiecesX || mark.Rows != board.PiecesY)
         return false;
@@ -40,8 +40,8 @@ bool TMoveHistory::Commit(const Board& board, const TMoveMark& mark)
     for (int row = 0; row < board.PiecesY; ++row)
         for (int column = 0; column < board.PiecesX; ++column) {
             const int index = row * board.PiecesX + column;
-            const TCellContent now = ContentOf(*board.Pieces[row][column]);
-            const TCellContent& before = mark.Cells[std::size_t(index)];
+            const CellContent now = ContentOf(*board.Pieces[row][column]);
+            const CellContent& before = mark.Cells[std::size_t(index)];
             if (!(now == before))
                 Changes.push_back({index, before, now});
         }
@@ -53,7 +53,7 @@ bool TMoveHistory::Commit(const Board& board, const TMoveMark& mark)
     return true;
 }
 
-bool TMoveHistory::Undo(Board& board)
+bool MoveHistory::Undo(Board& board)
 {
     if (!CanUndo())
         return false;
@@ -63,7 +63,7 @@ bool TMoveHistory::Undo(Board& board)
     return true;
 }
 
-bool TMoveHistory::Redo(Board& board)
+bool MoveHistory::Redo(Board& board)
 {
     if (!CanRedo())
         return false;
@@ -73,12 +73,12 @@ bool TMoveHistory::Redo(Board& board)
     return true;
 }
 
-bool TMoveHistory::Apply(Board& board, const TEntry& entry, bool forward)
+bool MoveHistory::Apply(Board& board, const Entry& entry, bool forward)
 {
     const int columns = board.PiecesX;
     const int cells = columns * board.PiecesY;
     for (std::size_t i = entry.First; i < entry.First + entry.Count; ++i) {
-        const TChange& change = Changes[i];
+        const Change& change = Changes[i];
         if (change.Cell >= cells
             || !(ContentOf(*board.Pieces[change.Cell / columns][change.Cell % columns])
                  == (forward ? change.Before : change.After))) {
@@ -96,8 +96,8 @@ bool TMoveHistory::Apply(Board& board, const TEntry& entry, bool forward)
         selected.SetNumber(selected.Number, true);
     }
     for (std::size_t i = entry.First; i < entry.First + entry.Count; ++i) {
-        const TChange& change = Changes[i];
-        const TCellContent& content = forward ? change.After : change.Before;
+        const Change& change = Changes[i];
+        const CellContent& content = forward ? change.After : change.Before;
         TTombol& cell = *board.Pieces[change.Cell / columns][change.Cell % columns];
         cell.SrcRect = content.SrcRect;
         cell.HomeX = content.HomeX;
@@ -114,14 +114,14 @@ bool TMoveHistory::Apply(Board& board, const TEntry& entry, bool forward)
     return true;
 }
 
-void TMoveHistory::Clear()
+void MoveHistory::Clear()
 {
     Forget();
     MoveCount = 0;
     HelpUsed = false;
 }
 
-void TMoveHistory::Forget()
+void MoveHistory::Forget()
 {
     Changes.clear();
     Entries.clear();

@@ -15,30 +15,30 @@ class Board;
 // What a move changes in a cell. An empty cell keeps the picture slice and
 // home of the piece that left it, so these are kept too: undo restores the
 // board exactly, not just its numbers.
-struct TCellContent {
+struct CellContent {
     TRect SrcRect;
     int Number = 0;
     int HomeX = 0, HomeY = 0;
-    bool operator==(const TCellContent&) const = default;
+    bool operator==(const CellContent&) const = default;
 };
 
 // The board just before a move: its cells in play, row by row, and the
 // empty cell (or the jigsaw selection).
-struct TMoveMark {
-    std::vector<TCellContent> Cells;
+struct MoveMark {
+    std::vector<CellContent> Cells;
     int Columns = 0, Rows = 0;
     int EmptyX = -1, EmptyY = -1;
     bool Playing = false;
 };
 
-class TMoveHistory {
+class MoveHistory {
 public:
-    TMoveMark Mark(const Board& board) const;
+    MoveMark Mark(const Board& board) const;
     // Files the move that led from mark to the board as it is now and counts
     // it; the moves undone before it are dropped. A move that changed no
     // cell (a release on the empty cell, a refused key) is neither kept nor
     // counted, and nothing is kept outside a game.
-    bool Commit(const Board& board, const TMoveMark& mark);
+    bool Commit(const Board& board, const MoveMark& mark);
 
     bool CanUndo() const { return Done > 0; }
     bool CanRedo() const { return Done < Entries.size(); }
@@ -63,19 +63,19 @@ public:
 
 private:
     friend struct HistoryAccess;  // history_record.cpp: the past as plain data
-    struct TChange {
+    struct Change {
         int Cell;  // row * PiecesX + column
-        TCellContent Before, After;
+        CellContent Before, After;
     };
-    struct TEntry {
+    struct Entry {
         std::size_t First, Count;  // into Changes
         int EmptyBeforeX, EmptyBeforeY, EmptyAfterX, EmptyAfterY;
     };
-    bool Apply(Board& board, const TEntry& entry, bool forward);
+    bool Apply(Board& board, const Entry& entry, bool forward);
     void Forget();
 
-    std::vector<TChange> Changes;
-    std::vector<TEntry> Entries;
+    std::vector<Change> Changes;
+    std::vector<Entry> Entries;
     std::size_t Done = 0;  // Entries[0 .. Done) are on the board
     int MoveCount = 0;
     std::uint32_t SerialNumber = 0;

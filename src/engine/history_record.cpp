@@ -15,11 +15,11 @@
 namespace engine {
 
 struct HistoryAccess {
-    static HistoryRecord Record(const TMoveHistory& history)
+    static HistoryRecord Record(const MoveHistory& history)
     {
         HistoryRecord record;
         record.Moves.reserve(history.Entries.size());
-        for (const TMoveHistory::TEntry& entry : history.Entries) {
+        for (const MoveHistory::Entry& entry : history.Entries) {
             RecordedMove move;
             move.EmptyBeforeX = entry.EmptyBeforeX;
             move.EmptyBeforeY = entry.EmptyBeforeY;
@@ -27,7 +27,7 @@ struct HistoryAccess {
             move.EmptyAfterY = entry.EmptyAfterY;
             move.Changes.reserve(entry.Count);
             for (std::size_t i = entry.First; i < entry.First + entry.Count; ++i) {
-                const TMoveHistory::TChange& change = history.Changes[i];
+                const MoveHistory::Change& change = history.Changes[i];
                 move.Changes.push_back({change.Cell, change.Before, change.After});
             }
             record.Moves.push_back(std::move(move));
@@ -38,7 +38,7 @@ struct HistoryAccess {
         return record;
     }
 
-    static void Install(TMoveHistory& history, const HistoryRecord& record)
+    static void Install(MoveHistory& history, const HistoryRecord& record)
     {
         history.Forget();  // a new serial: marks made before do not apply
         history.Entries.reserve(record.Moves.size());
@@ -58,7 +58,7 @@ struct HistoryAccess {
 
 namespace {
 
-using Position = std::vector<TCellContent>;
+using Position = std::vector<CellContent>;
 
 struct Shape {
     int Columns, Rows;
@@ -100,8 +100,8 @@ bool Replay(const RecordedMove& move, const Shape& board, const Position& from, 
         for (int x = emptyX, y = emptyY; x != move.EmptyAfterX || y != move.EmptyAfterY; x += stepX, y += stepY) {
             // As the board's MoveEmpty: the neighbour's piece comes in, the
             // neighbour keeps its slice and home and only loses its number.
-            TCellContent& empty = to[std::size_t(board.Index(x, y))];
-            TCellContent& next = to[std::size_t(board.Index(x + stepX, y + stepY))];
+            CellContent& empty = to[std::size_t(board.Index(x, y))];
+            CellContent& next = to[std::size_t(board.Index(x + stepX, y + stepY))];
             empty = next;
             next.Number = 0;
         }
@@ -142,7 +142,7 @@ std::size_t HistoryRecord::ChangeCount() const
     return count;
 }
 
-HistoryRecord RecordHistory(const TMoveHistory& history) { return HistoryAccess::Record(history); }
+HistoryRecord RecordHistory(const MoveHistory& history) { return HistoryAccess::Record(history); }
 
 void TrimToLimits(HistoryRecord& record)
 {
@@ -159,7 +159,7 @@ void TrimToLimits(HistoryRecord& record)
     }
 }
 
-bool RestoreHistory(TMoveHistory& history, const HistoryRecord& record, const Board& puzzle)
+bool RestoreHistory(MoveHistory& history, const HistoryRecord& record, const Board& puzzle)
 {
     if (puzzle.NotPlaying || puzzle.PiecesX < MinPieces || puzzle.PiecesX > MaxPieces || puzzle.PiecesY < MinPieces
         || puzzle.PiecesY > MaxPieces)
@@ -187,7 +187,7 @@ bool RestoreHistory(TMoveHistory& history, const HistoryRecord& record, const Bo
     Position start = now;
     for (std::size_t i = record.Done; i-- > 0;)
         for (const RecordedChange& change : record.Moves[i].Changes) {
-            TCellContent& cell = start[std::size_t(change.Cell)];
+            CellContent& cell = start[std::size_t(change.Cell)];
             if (!(cell == change.After))
                 return false;
             cell = change.Before;

@@ -16,7 +16,7 @@ class Board;
 
 struct RecordedChange {
     int Cell = 0;  // row * PiecesX + column
-    TCellContent Before, After;
+    CellContent Before, After;
     bool operator==(const RecordedChange&) const = default;
 };
 
@@ -41,7 +41,7 @@ struct HistoryRecord {
     std::size_t ChangeCount() const;
 };
 
-HistoryRecord RecordHistory(const TMoveHistory& history);
+HistoryRecord RecordHistory(const MoveHistory& history);
 
 // Drops the oldest moves, then the newest undone ones, until the record
 // keeps within MaxMoves and MaxChanges. The count and the help mark stay.
@@ -51,6 +51,6 @@ void TrimToLimits(HistoryRecord& record);
 // unchanged) when there is no game in progress, the record breaks its
 // limits, or its moves are not the slides or swaps the rules make, from
 // one position to the next, reaching the board as it is after Done moves.
-bool RestoreHistory(TMoveHistory& history, const HistoryRecord& record, const Board& board);
+bool RestoreHistory(MoveHistory& history, const HistoryRecord& record, const Board& board);
 
 } // namespace engine

@@ -2,7 +2,7 @@
 #include "pictures/custom_open_dialog.h"
 
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_names.h"
 #include "platform/regular_file.h"
 

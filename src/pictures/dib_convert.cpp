@@ -82,12 +82,12 @@ std::array<std::uint32_t, 3> EffectiveMasks(const BitmapInfoHeader& h, const std
 
 // ---------------------------------------------------------------- rows
 
-TDibRowConverter::Channel::Channel(std::uint32_t mask)
+DibRowConverter::Channel::Channel(std::uint32_t mask)
     : Mask(mask), Shift(mask ? std::countr_zero(mask) : 0), Max(mask ? mask >> Shift : 0)
 {
 }
 
-std::uint32_t TDibRowConverter::Channel::Scale(std::uint32_t pixel) const
+std::uint32_t DibRowConverter::Channel::Scale(std::uint32_t pixel) const
 {
     if (Max == 0)
         return 0;
@@ -95,12 +95,12 @@ std::uint32_t TDibRowConverter::Channel::Scale(std::uint32_t pixel) const
     return std::uint32_t((v * 255 + Max / 2) / Max);
 }
 
-QRgb TDibRowConverter::BitFieldPixel(std::uint32_t pixel) const
+QRgb DibRowConverter::BitFieldPixel(std::uint32_t pixel) const
 {
     return Opaque | (Red.Scale(pixel) << 16) | (Green.Scale(pixel) << 8) | Blue.Scale(pixel);
 }
 
-TDibRowConverter::TDibRowConverter(const BitmapInfoHeader& h, const std::vector<RgbQuad>& colors,
+DibRowConverter::DibRowConverter(const BitmapInfoHeader& h, const std::vector<RgbQuad>& colors,
                                    const std::array<std::uint32_t, 3>& masks, bool hasMasks, std::int64_t pixels)
 {
     if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS)
@@ -133,7 +133,7 @@ TDibRowConverter::TDibRowConverter(const BitmapInfoHeader& h, const std::vector<
     Plain32 = m[0] == 0x00FF0000u && m[1] == 0x0000FF00u && m[2] == 0x000000FFu;
 }
 
-void TDibRowConverter::Convert(const std::uint8_t* in, QRgb* out, int width) const
+void DibRowConverter::Convert(const std::uint8_t* in, QRgb* out, int width) const
 {
     switch (Bits) {
     case 1:
@@ -184,7 +184,7 @@ QImage DibToImage(const TEnhancedDib& dib)
     const BitmapInfoHeader& h = dib.Header;
     const int width = dib.Width();
     const int height = dib.Height();
-    const TDibRowConverter rows(h, dib.Colors, dib.Masks, dib.HasMasks, std::int64_t(width) * height);
+    const DibRowConverter rows(h, dib.Colors, dib.Masks, dib.HasMasks, std::int64_t(width) * height);
     if (!rows.Valid())
         return {};
     if (!PictureSizeAllowed(width, height) || !dib.Bits() || dib.BitsSize() < dib.Stride() * std::size_t(height))

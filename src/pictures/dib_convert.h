@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/types.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 // whole DIB and by the BMP reader that streams rows straight into the board.
 #pragma once
 
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include <QRgb>
 
@@ -14,12 +14,12 @@
 
 namespace pictures {
 
-class TDibRowConverter {
+class DibRowConverter {
 public:
     // Empty (Valid() false) for RLE data, an unknown bit count or a bit-field
     // picture that is not 16 or 32 bits. `pixels` is the picture's size, which
     // decides whether a table of every 16-bit value pays off.
-    TDibRowConverter(const BitmapInfoHeader& header, const std::vector<RgbQuad>& colors,
+    DibRowConverter(const BitmapInfoHeader& header, const std::vector<RgbQuad>& colors,
                      const std::array<std::uint32_t, 3>& masks, bool hasMasks, std::int64_t pixels);
 
     bool Valid() const { return Bits != 0; }

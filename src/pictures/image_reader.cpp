@@ -2,7 +2,7 @@
 // screen form like every picture the board takes. The size in the file's
 // header is checked against our bound before a pixel is decoded, and Qt's
 // own allocation limit backs that up for a header that lies.
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/gif_reduced.h"
 #include "pictures/orientation.h"
 #include "pictures/picture_names.h"

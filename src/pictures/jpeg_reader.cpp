@@ -5,7 +5,7 @@
 // "JPEG Library Error" box and a fatal error jumps back here, so a bad file
 // never takes the program down and never leaves a file or decoder open.
 // A photo comes out upright as its Exif orientation says.
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include "pictures/orientation.h"
 #include "platform/prompts.h"

@@ -37,7 +37,7 @@ public:
     }
     void I16(int v) { U16(int(std::uint16_t(std::int16_t(v)))); }
     void I32(int v) { U32(quint32(v)); }
-    void Content(const engine::TCellContent& c)
+    void Content(const engine::CellContent& c)
     {
         I32(c.SrcRect.left);
         I32(c.SrcRect.top);
@@ -90,9 +90,9 @@ public:
         const qsizetype at = At;
         return Take(n) ? Bytes.sliced(at, n) : QByteArrayView();
     }
-    engine::TCellContent Content()
+    engine::CellContent Content()
     {
-        engine::TCellContent c;
+        engine::CellContent c;
         c.SrcRect.left = I32();
         c.SrcRect.top = I32();
         c.SrcRect.right = I32();

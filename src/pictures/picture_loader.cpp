@@ -3,7 +3,7 @@
 #include "pictures/picture_loader.h"
 
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "platform/prompts.h"
 
 namespace pictures {

@@ -3,7 +3,7 @@
 namespace view {
 
 using engine::TRect;
-using engine::TSize;
+using engine::Size;
 using engine::TTombol;
 
 float ZoomScale(int step)
@@ -21,7 +21,7 @@ void ResetBoardRect(const engine::Board& board, BoardLook& look, int w, int h)
         look.BoardRect = {0, 0, w, h};
 }
 
-TSize LayOutCells(engine::Board& board, BoardLook& look, int w, int h)
+Size LayOutCells(engine::Board& board, BoardLook& look, int w, int h)
 {
     const int columns = board.PiecesX, rows = board.PiecesY;
     if (columns == 0 || rows == 0)

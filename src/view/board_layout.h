@@ -29,7 +29,7 @@ void ResetBoardRect(const engine::Board& board, BoardLook& look, int w, int h);
 // BoardRect and every in-play cell's geometry for a client area of w x h.
 // Returns the cell pitch (for the label font); {0, 0} when the board has no
 // pieces.
-engine::TSize LayOutCells(engine::Board& board, BoardLook& look, int w, int h);
+engine::Size LayOutCells(engine::Board& board, BoardLook& look, int w, int h);
 
 // +1 zoom in, -1 zoom out, 0 fit, in a client area of w x h. True when the
 // step changed, and the cells must be laid out anew.

@@ -5,7 +5,7 @@
 // pixel density into the board image and copied from there afterwards.
 #include "view/puzzle.h"
 
-#include "platform/gdi.h"
+#include "platform/painter.h"
 #include "platform/prompts.h"
 #include "platform/qt_convert.h"
 
@@ -89,7 +89,7 @@ void TPuzzle::SetPiecesColor(engine::TColor color)
     RepaintAll();
 }
 
-void TPuzzle::SetFont(platform::TLogFont& lf, engine::TColor color)
+void TPuzzle::SetFont(platform::FontSpec& lf, engine::TColor color)
 {
     lf.lfWidth = (width() / Model.PiecesX) / 5;
     lf.lfHeight = (height() / Model.PiecesY) * 3 / 4;
@@ -104,7 +104,7 @@ void TPuzzle::LayOut()
 {
     if (Model.PiecesX == 0 || Model.PiecesY == 0)
         return;
-    const engine::TSize pitch = LayOutCells(width(), height());
+    const engine::Size pitch = LayOutCells(width(), height());
     Font.lfWidth = pitch.cx / 5;
     Font.lfHeight = pitch.cy * 3 / 4;
     // Every slice is shown at a new size now.
@@ -182,7 +182,7 @@ void TPuzzle::paintEvent(QPaintEvent* event)
 
 void TPuzzle::Paint(QPainter& painter, const QRegion& region)
 {
-    platform::TDC dc(painter);
+    platform::Painter dc(painter);
 
     // Cells outside the region would be clipped away whole; skip them. A
     // label may reach a little past its tile, so tiles get a margin. A
@@ -237,7 +237,7 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     Cursor.Paint(painter);
 }
 
-void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool erase)
+void TPuzzle::Draw(platform::Painter& dc, const TTombol& cell, bool pressed, bool erase)
 {
     if (!cell.Shown)
         return;
@@ -259,7 +259,7 @@ void TPuzzle::Draw(platform::TDC& dc, const TTombol& cell, bool pressed, bool er
         DrawSlice(dc, cell, l, t, r, b, pressed);
 }
 
-const TPieceFrame* TPuzzle::FrameOf(const platform::TDC& dc, const TTombol& cell)
+const PieceFrame* TPuzzle::FrameOf(const platform::Painter& dc, const TTombol& cell)
 {
     const qreal scale = dc.Scale();
     if (scale <= 0)
@@ -270,12 +270,12 @@ const TPieceFrame* TPuzzle::FrameOf(const platform::TDC& dc, const TTombol& cell
         return nullptr;
     const bool marked = Misplaced(cell);
     const int look = (Look.Effect3D ? 1 : 0) | (marked ? 2 : 0);
-    if (const TPieceFrame* frame = ScreenPicture.FindFrame(device, look))
+    if (const PieceFrame* frame = ScreenPicture.FindFrame(device, look))
         return frame;
     return &ScreenPicture.KeepFrame(device, look, MakeFrame(w, h, device, scale, marked));
 }
 
-bool TPuzzle::Covers(const platform::TDC& dc, const TTombol& cell)
+bool TPuzzle::Covers(const platform::Painter& dc, const TTombol& cell)
 {
     // The bevel and the slice drawn in place cover the same pixels as the
     // piece kept whole; the slice needs a source inside the picture, and a
@@ -286,11 +286,11 @@ bool TPuzzle::Covers(const platform::TDC& dc, const TTombol& cell)
     if (s.right <= s.left || s.bottom <= s.top || s.left < 0 || s.top < 0 || s.right > Bitmap.width()
         || s.bottom > Bitmap.height())
         return false;
-    const TPieceFrame* frame = FrameOf(dc, cell);
+    const PieceFrame* frame = FrameOf(dc, cell);
     return frame && frame->Covers;
 }
 
-const QImage* TPuzzle::KeptPiece(const platform::TDC& dc, const TTombol& cell)
+const QImage* TPuzzle::KeptPiece(const platform::Painter& dc, const TTombol& cell)
 {
     // A raised piece looks the same whole wherever it stands, so it is made
     // once and copied: its frame (bevel and mark) drawn once per size, the
@@ -305,7 +305,7 @@ const QImage* TPuzzle::KeptPiece(const platform::TDC& dc, const TTombol& cell)
     if (!piece) {
         if (!ScreenPicture.Enabled() || scale <= 0 || Bitmap.format() != QImage::Format_RGB32)
             return nullptr;
-        const TPieceFrame* frame = FrameOf(dc, cell);
+        const PieceFrame* frame = FrameOf(dc, cell);
         if (!frame)
             return nullptr;
         piece = ScreenPicture.MakePiece(Bitmap, source, device.size(), scale, look, *frame);
@@ -313,23 +313,23 @@ const QImage* TPuzzle::KeptPiece(const platform::TDC& dc, const TTombol& cell)
     return piece && !piece->isNull() ? piece : nullptr;
 }
 
-void TPuzzle::DrawWhole(platform::TDC& dc, const TTombol& cell, const QImage& piece)
+void TPuzzle::DrawWhole(platform::Painter& dc, const TTombol& cell, const QImage& piece)
 {
     const qreal scale = dc.Scale();
     if (scale == 1) {
-        dc.Painter().drawImage(QPoint(cell.CellX, cell.CellY), piece);
+        dc.Qt().drawImage(QPoint(cell.CellX, cell.CellY), piece);
         return;
     }
     const QRect device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + cell.CellWidth,
                                               cell.CellY + cell.CellHeight, scale);
-    dc.Painter().drawImage(QPointF(device.topLeft()) / scale, piece);
+    dc.Qt().drawImage(QPointF(device.topLeft()) / scale, piece);
 }
 
-TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool marked)
+PieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool marked)
 {
     // Drawn by the very routines that draw a piece in place, at the cell's
     // origin on see-through canvases.
-    TPieceFrame frame;
+    PieceFrame frame;
     const engine::TRect d = SliceDest(0, 0, w, h, false);
     frame.Slice = platform::DeviceRect(d.left, d.top, d.right, d.bottom, scale);
     const auto canvas = [&] {
@@ -343,7 +343,7 @@ TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool mar
         return frame;
     if (Look.Effect3D) {
         QPainter painter(&frame.Under);
-        platform::TDC under(painter);
+        platform::Painter under(painter);
         DrawBevel(under, 0, 0, w, h, false);
     }
     if (marked) {
@@ -351,7 +351,7 @@ TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool mar
         if (frame.Over.isNull())
             return frame;
         QPainter painter(&frame.Over);
-        platform::TDC over(painter);
+        platform::Painter over(painter);
         DrawMark(over, d);
     }
     const QRect whole(QPoint(0, 0), device);
@@ -371,7 +371,7 @@ TPieceFrame TPuzzle::MakeFrame(int w, int h, QSize device, qreal scale, bool mar
     return frame;
 }
 
-void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed)
+void TPuzzle::DrawBevel(platform::Painter& dc, int l, int t, int r, int b, bool pressed)
 {
     const bool picture = Model.GameKind == engine::Picture;
     // Top and left edges, outer line then inner line.
@@ -415,7 +415,7 @@ void TPuzzle::DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pres
     }
 }
 
-void TPuzzle::DrawLabel(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
+void TPuzzle::DrawLabel(platform::Painter& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
     dc.SelectFont(LabelFont());
     const QString text = QString::fromStdString(engine::PieceLabel(Model.GameKind, cell.Number));
@@ -460,7 +460,7 @@ bool TPuzzle::Misplaced(const TTombol& cell) const
     return Look.ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY);
 }
 
-void TPuzzle::DrawMark(platform::TDC& dc, const engine::TRect& d)
+void TPuzzle::DrawMark(platform::Painter& dc, const engine::TRect& d)
 {
     const int dl = d.left, dt = d.top, dr = d.right, db = d.bottom;
     dc.SelectPen(CrossYellow);
@@ -475,7 +475,7 @@ void TPuzzle::DrawMark(platform::TDC& dc, const engine::TRect& d)
     dc.LineTo(dr - 1, dt + 1);
 }
 
-void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
+void TPuzzle::DrawSlice(platform::Painter& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
     const engine::TRect d = SliceDest(l, t, r, b, pressed);
     const engine::TRect s = SliceSource(cell);
@@ -485,9 +485,9 @@ void TPuzzle::DrawSlice(platform::TDC& dc, const TTombol& cell, int l, int t, in
     const QRect device = platform::DeviceRect(d.left, d.top, d.right, d.bottom, scale);
     if (const QImage* slice = ScreenPicture.Slice(Bitmap, s, device.size(), scale)) {
         if (scale == 1)
-            dc.Painter().drawImage(QPoint(d.left, d.top), *slice);
+            dc.Qt().drawImage(QPoint(d.left, d.top), *slice);
         else
-            dc.Painter().drawImage(QPointF(device.topLeft()) / scale, *slice);
+            dc.Qt().drawImage(QPointF(device.topLeft()) / scale, *slice);
     } else {
         dc.StretchBlt(d.left, d.top, d.right, d.bottom, Bitmap, s.left, s.top, s.right, s.bottom);
     }

@@ -14,8 +14,8 @@
 #pragma once
 
 #include "engine/board.h"
-#include "platform/logfont.h"
-#include "view/board_image.h"
+#include "platform/font_spec.h"
+#include "view/piece_cache.h"
 #include "view/board_layout.h"
 #include "view/hint_marks.h"
 #include "view/jigsaw_cursor.h"
@@ -30,7 +30,7 @@ class QPainter;
 class QRegion;
 
 namespace platform {
-class TDC;
+class Painter;
 }
 
 namespace view {
@@ -59,11 +59,11 @@ public:
     QImage Bitmap;
     // The label font as the settings store it, and the font made from it
     // (made when a label is first drawn or asked for after a layout).
-    platform::TLogFont Font;
+    platform::FontSpec Font;
     const QFont& LabelFont() const;
     // The picture's pieces and slices at the size and density they were last
     // painted; off, every paint stretches from the picture afresh.
-    const TBoardImage& BoardImage() const { return ScreenPicture; }
+    const PieceCache& BoardImage() const { return ScreenPicture; }
     void SetBoardImageKept(bool on) { ScreenPicture.SetEnabled(on); }
 
     // The picture to show (or none, for a null image), in Format_RGB32 as
@@ -82,7 +82,7 @@ public:
     void SetPiecesColor(engine::TColor color);
     // Takes the face, weight and style of lf; its width and height are set
     // from the cell pitch (the caller's lf is changed accordingly).
-    void SetFont(platform::TLogFont& lf, engine::TColor color);
+    void SetFont(platform::FontSpec& lf, engine::TColor color);
 
     // The board's layout for its present client size: cell geometry, label
     // font, full repaint. Runs on every resize and whenever the board or the
@@ -100,7 +100,7 @@ public:
     // this; so can a test or a benchmark into a QImage.
     void Paint(QPainter& painter, const QRegion& region);
     // One piece: bevel, face, label or picture slice, marks.
-    void Draw(platform::TDC& dc, const engine::TTombol& cell, bool pressed, bool erase);
+    void Draw(platform::Painter& dc, const engine::TTombol& cell, bool pressed, bool erase);
     // The pressed look: the cell held under the mouse, or the jigsaw
     // selection (including a pick whose move is still on its way).
     bool IsPressed(const engine::TTombol& cell) const;
@@ -123,7 +123,7 @@ public:
     // +1 zoom in, -1 zoom out, 0 fit; lays the cells out anew when the step
     // changed.
     void Zoom(int direction);
-    engine::TSize LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
+    engine::Size LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
     engine::TTombol* CellAt(int x, int y) const { return view::CellAt(Model, Look, x, y); }
 
     // The overlays: Hint's marks, the jigsaw drag and the keyboard cursor.
@@ -149,28 +149,28 @@ protected:
 
 private:
     void RunMove(engine::TTombol* cell);
-    void DrawBevel(platform::TDC& dc, int l, int t, int r, int b, bool pressed);
-    void DrawLabel(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
-    void DrawSlice(platform::TDC& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
+    void DrawBevel(platform::Painter& dc, int l, int t, int r, int b, bool pressed);
+    void DrawLabel(platform::Painter& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
+    void DrawSlice(platform::Painter& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);
     // The raised piece in the cell as kept whole in the board image, made
     // now if need be; null when it is drawn piece by piece instead.
-    const QImage* KeptPiece(const platform::TDC& dc, const engine::TTombol& cell);
+    const QImage* KeptPiece(const platform::Painter& dc, const engine::TTombol& cell);
     // The frame of the raised piece in the cell, made now if need be.
-    const TPieceFrame* FrameOf(const platform::TDC& dc, const engine::TTombol& cell);
+    const PieceFrame* FrameOf(const platform::Painter& dc, const engine::TTombol& cell);
     // True when the raised piece in the cell covers all of it.
-    bool Covers(const platform::TDC& dc, const engine::TTombol& cell);
-    void DrawWhole(platform::TDC& dc, const engine::TTombol& cell, const QImage& piece);
-    TPieceFrame MakeFrame(int w, int h, QSize device, qreal scale, bool marked);
+    bool Covers(const platform::Painter& dc, const engine::TTombol& cell);
+    void DrawWhole(platform::Painter& dc, const engine::TTombol& cell, const QImage& piece);
+    PieceFrame MakeFrame(int w, int h, QSize device, qreal scale, bool marked);
     engine::TRect SliceDest(int l, int t, int r, int b, bool pressed) const;
     engine::TRect SliceSource(const engine::TTombol& cell) const;
     bool Misplaced(const engine::TTombol& cell) const;
-    void DrawMark(platform::TDC& dc, const engine::TRect& d);
+    void DrawMark(platform::Painter& dc, const engine::TRect& d);
 
     engine::TColor Background = DefaultBackground;
     mutable QFont CurrentFont;
-    mutable platform::TLogFont CurrentFontSource;
+    mutable platform::FontSpec CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
-    TBoardImage ScreenPicture;
+    PieceCache ScreenPicture;
 };
 
 } // namespace view

@@ -40,7 +40,7 @@ struct Rig {
     explicit Rig(Deferred) {}
     void Start()
     {
-        TFrameSeams seams;
+        FrameSeams seams;
         seams.OpenUrl = [this](const QUrl& url) {
             Opened << url;
             return UrlOpens;

@@ -20,7 +20,7 @@ struct RealFrame {
     // folder: the program folder, when not a fresh temporary one.
     explicit RealFrame(std::uint32_t seed, const QString& folder = QString()) : Random(seed)
     {
-        app::TFrameSeams seams;
+        app::FrameSeams seams;
         seams.Ticks = &Ticks;
         seams.Random = &Random;
         seams.ProgramDirectory = (folder.isEmpty() ? Dir.path() : folder) + "/";

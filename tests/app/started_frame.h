@@ -24,7 +24,7 @@ struct StartedFrame {
                  std::optional<QString> file = std::nullopt, QSize size = QSize(800, 600))
         : Prompts(prompts), Random(5)
     {
-        app::TFrameSeams seams;
+        app::FrameSeams seams;
         seams.Ticks = &Ticks;
         seams.Random = &Random;
         seams.ProgramDirectory = folder + "/";

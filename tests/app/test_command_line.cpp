@@ -64,7 +64,7 @@ void TestCommandLine::parses()
     QFETCH(bool, help);
     QFETCH(bool, version);
     QFETCH(bool, error);
-    const app::TCommandLine line = app::ParseCommandLine(arguments);
+    const app::CommandLine line = app::ParseCommandLine(arguments);
     QCOMPARE(line.File.value_or(QString()), file);
     QCOMPARE(line.Help, help);
     QCOMPARE(line.Version, version);

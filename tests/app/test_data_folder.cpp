@@ -57,7 +57,7 @@ void TestDataFolder::chooses()
         QDir().mkpath(programFolder + "pikora.ini");
     }
     QStringList probed;
-    app::TFolderChoice choice;
+    app::FolderChoice choice;
     choice.ProgramFolder = programFolder;
     choice.DataFolder = dataKnown ? dataFolder : QString();
     choice.CanWrite = [&](const QString& folder) {
@@ -85,7 +85,7 @@ void TestDataFolder::readOnlyCopyIsCopiedOnce()
     const QString programFolder = program.path() + "/";
     const QString dataFolder = home.path() + "/pikora/";
     Put(programFolder + "pikora.ini", "[PIKORA]\nTYPE=2\n");
-    app::TFolderChoice choice{programFolder, dataFolder, [&](const QString& f) { return f != programFolder; }};
+    app::FolderChoice choice{programFolder, dataFolder, [&](const QString& f) { return f != programFolder; }};
     QCOMPARE(app::ChooseDataFolder(choice), dataFolder);
     QCOMPARE(Get(dataFolder + "pikora.ini"), QByteArray("[PIKORA]\nTYPE=2\n"));
     Put(dataFolder + "pikora.ini", "[PIKORA]\nTYPE=3\n");  // written by the game since

@@ -132,7 +132,7 @@ private slots:
     void solvePaceIsFollowableAndWithinTenSeconds()
     {
         QFETCH(int, moves);
-        const TMyWindow::TSolvePace pace = TMyWindow::SolvePace(moves);
+        const SolvePlayer::Pace pace = SolvePlayer::PaceFor(moves);
         QVERIFY(pace.IntervalMs >= 40 && pace.IntervalMs <= 150);
         QVERIFY(pace.MovesPerFrame >= 1);
         const int frames = (moves + pace.MovesPerFrame - 1) / pace.MovesPerFrame;
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(rig.Frame->Solving());
         const int length = rig.Model().SolveLeft();
         QVERIFY2(length > 64, qPrintable(QString::number(length)));  // more than a move a frame
-        const TMyWindow::TSolvePace pace = TMyWindow::SolvePace(length);
+        const SolvePlayer::Pace pace = SolvePlayer::PaceFor(length);
         QVERIFY(pace.MovesPerFrame > 1);
         QCOMPARE(rig.Model().MoveCount(), 0);  // nothing played before the first frame
         rig.Frame->SolveTick();

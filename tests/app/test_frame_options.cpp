@@ -291,7 +291,7 @@ void TestFrameOptions::cancelledChoosersChangeNothing()
     Rig rig;
     rig.Window().SetPiecesColor(0x111111);
     rig.Window().SetBackgroundColor(0x222222);
-    const platform::TLogFont font = rig.Window().Font;
+    const platform::FontSpec font = rig.Window().Font;
     const engine::TColor labels = rig.Window().Look.FontColor;
     const QImage before = rig.Window().grab().toImage();
     rig.Prompts.Colors = {std::nullopt, std::nullopt};
@@ -310,7 +310,7 @@ void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
 {
     Rig rig;
     QCOMPARE(rig.Window().Look.FontColor, 0xFF0000u);  // the settings' default
-    platform::TLogFont chosen;
+    platform::FontSpec chosen;
     chosen.lfFaceName = "DejaVu Serif";
     chosen.lfWeight = 700;
     chosen.lfItalic = true;
@@ -331,7 +331,7 @@ void TestFrameOptions::helpOpensTheManualAtItsContents()
 {
     Rig rig;
     rig.Frame->Command(CM_HELP);
-    dialogs::THelpViewer* help = rig.Frame->HelpViewer();
+    dialogs::HelpViewer* help = rig.Frame->HelpViewer();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
@@ -344,7 +344,7 @@ void TestFrameOptions::helpOpensTheManualAtItsContents()
     QVERIFY(help->isVisible());
     QCOMPARE(help->Browser()->source(), contents);
     // It belongs to the frame and goes with it.
-    QPointer<dialogs::THelpViewer> alive = help;
+    QPointer<dialogs::HelpViewer> alive = help;
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
     QVERIFY(!alive);
@@ -392,7 +392,7 @@ void TestFrameOptions::webSiteWithoutAnAddressShowsTheManual()
     QVERIFY(rig.Opened.isEmpty());
     QVERIFY(!rig.Frame->isMinimized());
     QVERIFY(rig.Prompts.Messages().isEmpty());
-    dialogs::THelpViewer* help = rig.Frame->HelpViewer();
+    dialogs::HelpViewer* help = rig.Frame->HelpViewer();
     QVERIFY(help && help->isVisible());
     QVERIFY(!help->Browser()->toPlainText().isEmpty());
     const QUrl shown = help->Browser()->source();

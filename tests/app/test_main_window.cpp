@@ -2,7 +2,7 @@
 // question, the game clock, the end of a game, the keys and the bars, and
 // the game commands - all with scripted prompts, a hand-wound tick source
 // and the real game.
-#include "app/app_riro.h"
+#include "app/application.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"

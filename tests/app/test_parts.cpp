@@ -33,11 +33,11 @@ private slots:
         QVERIFY(f.Frame->TimerBar()->isAncestorOf(clock));
         QCOMPARE(clock->Thickness, 3);
         QCOMPARE(clock->Gap, 1);
-        QCOMPARE(clock->GetBorderStyle(), TSevenGadget::TBorderStyle::Recessed);
+        QCOMPARE(clock->GetBorderStyle(), TSevenGadget::Border::Recessed);
         QCOMPARE(clock->size(), QSize(96, 28));
         f.Frame->Clock().SetTime(1, 23, 45);
 
-        TSevenGadget expected(0, TSevenGadget::TBorderStyle::Recessed, 0);
+        TSevenGadget expected(0, TSevenGadget::Border::Recessed, 0);
         expected.Thickness = 3;
         expected.Gap = 1;
         expected.resize(96, 28);
@@ -45,7 +45,7 @@ private slots:
         expected.Minutes = 23;
         expected.Seconds = 45;
         QCOMPARE(Shot(*clock), Shot(expected));
-        TSevenGadget plain(0, TSevenGadget::TBorderStyle::None, 0);
+        TSevenGadget plain(0, TSevenGadget::Border::None, 0);
         plain.resize(96, 28);
         plain.Hours = 1;
         plain.Minutes = 23;

@@ -15,7 +15,7 @@ using namespace app;
 namespace {
 
 // The list written into a settings file as the frame does at exit.
-void SaveTo(const TRecentFiles& list, const QString& path)
+void SaveTo(const RecentFileList& list, const QString& path)
 {
     platform::Profile ini = platform::Profile::Load(path);
     list.Store(ini);
@@ -51,10 +51,10 @@ private:
 };
 
 // The slot texts, "" for an empty slot.
-QStringList Texts(const TRecentFiles& list)
+QStringList Texts(const RecentFileList& list)
 {
     QStringList texts;
-    for (int slot = 0; slot < TRecentFiles::Slots; ++slot)
+    for (int slot = 0; slot < RecentFileList::Slots; ++slot)
         texts << list.Text(slot).value_or(QString());
     return texts;
 }
@@ -93,7 +93,7 @@ private slots:
     void fivePicturesLeaveTheLastFour()
     {
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         list.AddRecentFile("/p/1.bmp");
         QCOMPARE(menu.Shown(), QStringList({"-", "11950 &1 /p/1.bmp"}));
         for (const char* path : {"/p/2.bmp", "/p/3.jpg", "/p/4.bmp", "/p/5.bmp"})
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QStringList, paths);
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         for (const char* p : {"/p/a.bmp", "/p/b.bmp", "/p/c.bmp", "/p/d.bmp"})
             list.AddRecentFile(p);
         list.AddRecentFile(path);
@@ -156,7 +156,7 @@ private slots:
         if (!ini.isNull())
             testing_support::Put(path, ini);
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         list.Load(platform::Profile::Load(path));
         QCOMPARE(Texts(list), Numbered(paths));
         QCOMPARE(menu.Shown(), MenuOf(Numbered(paths)));
@@ -169,7 +169,7 @@ private slots:
         const QString path = File("hole.ini");
         testing_support::Put(path, "[MRUL]\n1=/p/a.bmp\n3=/p/c.bmp\n4=/p/d.bmp\n");
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         list.Load(platform::Profile::Load(path));
         list.AddRecentFile("/p/e.bmp");
         QCOMPARE(Texts(list), Numbered({"/p/e.bmp", "/p/a.bmp", "/p/c.bmp", "/p/c.bmp"}));
@@ -184,7 +184,7 @@ private slots:
         testing_support::Put(from, "[MRUL]\n1=/p/a.bmp\n3=/p/c.PKR\n4=/p/d.jpg\n");
         testing_support::Put(to, "[PIKORA]\nTYPE=3\n");
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         list.Load(platform::Profile::Load(from));
         SaveTo(list, to);
 
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(saved.Int("PIKORA", "TYPE", 0), 3);
 
         RecordedMenu again;
-        TRecentFiles reloaded(again);
+        RecentFileList reloaded(again);
         reloaded.Load(platform::Profile::Load(to));
         QCOMPARE(Texts(reloaded), Texts(list));
         QCOMPARE(again.Shown(), menu.Shown());
@@ -205,13 +205,13 @@ private slots:
         const QString path = '/' + QString(295, 'x') + ".bmp";
         const QString ini = File("long.ini");
         RecordedMenu menu;
-        TRecentFiles list(menu);
+        RecentFileList list(menu);
         list.AddRecentFile(path);
         SaveTo(list, ini);
         QCOMPARE(platform::Profile::Load(ini).String("MRUL", "1", "", 1000), path);
 
         RecordedMenu again;
-        TRecentFiles reloaded(again);
+        RecentFileList reloaded(again);
         reloaded.Load(platform::Profile::Load(ini));
         QCOMPARE(reloaded.Path(0), std::optional<QString>(path.left(253)));
         QCOMPARE(again.Shown(), QStringList({"-", "11950 &1 " + path.left(253)}));
@@ -233,7 +233,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, picture);
-        QCOMPARE(TRecentFiles::IsPicturePath(path), picture);
+        QCOMPARE(RecentFileList::IsPicturePath(path), picture);
     }
 };
 

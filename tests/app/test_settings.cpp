@@ -235,7 +235,7 @@ void TestSettings::pathWithALineBreakIsNotWritten()
 void TestSettings::boldOnlyForWeight700()
 {
     Rig rig;
-    platform::TLogFont font;
+    platform::FontSpec font;
     font.lfFaceName = "Serif";
     font.lfWeight = 600;
     font.lfItalic = true;
@@ -360,7 +360,7 @@ void TestSettings::boardAndFontSurviveARestart()
     QFETCH(QPoint, home);
     QFETCH(int, style);
     QTemporaryDir dir;
-    platform::TLogFont font;
+    platform::FontSpec font;
     font.lfFaceName = "Liberation Serif";
     font.lfWeight = (style & 1) ? 700 : 400;
     font.lfItalic = (style & 2) != 0;
@@ -373,7 +373,7 @@ void TestSettings::boardAndFontSurviveARestart()
         b.EmptyX = home.x();
         b.EmptyY = home.y();
         b.Unscramble();
-        platform::TLogFont chosen = font;
+        platform::FontSpec chosen = font;
         first.Window().SetFont(chosen, 0x00FF00);
     }
     const QString ini = dir.path() + "/pikora.ini";
@@ -388,7 +388,7 @@ void TestSettings::boardAndFontSurviveARestart()
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
-    const platform::TLogFont back = next.Window().Font;
+    const platform::FontSpec back = next.Window().Font;
     QCOMPARE(back.lfFaceName, font.lfFaceName);
     QCOMPARE(back.lfWeight, font.lfWeight);
     QCOMPARE(back.lfItalic, font.lfItalic);

@@ -120,7 +120,7 @@ void TestStartup::loadRunsUnderTheWaitCursor()
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/wait.bmp");
     testing_support::Put(dir.path() + "/pikora.ini", Ini(picture));
-    app::TFrameSeams seams;
+    app::FrameSeams seams;
     platform::ManualTickSource ticks;
     engine::ClockSeededRandom random(3);
     seams.Ticks = &ticks;
@@ -240,12 +240,12 @@ void TestStartup::pictureFollowsTheWindowItGets()
 // left; no cells when the exit did not go through.
 namespace {
 
-struct TKeptGame {
+struct KeptGame {
     QStringList Cells;
     QString Clock;
 };
 
-TKeptGame KeepAGame(ScriptedPrompts& prompts, const QString& folder, const QString& picture, int seconds = 0,
+KeptGame KeepAGame(ScriptedPrompts& prompts, const QString& folder, const QString& picture, int seconds = 0,
                       const std::function<void(StartedFrame&)>& setUp = {})
 {
     StartedFrame game(prompts, folder, picture);
@@ -255,7 +255,7 @@ TKeptGame KeepAGame(ScriptedPrompts& prompts, const QString& folder, const QStri
     game.Frame->Command(CM_SCRAMBLE);
     if (seconds > 0)
         game.Seconds(seconds);
-    TKeptGame kept{game.Cells(), game.Clock()};
+    KeptGame kept{game.Cells(), game.Clock()};
     if (!game.Exit())
         return {};
     return kept;
@@ -268,7 +268,7 @@ void TestStartup::gameInProgressComesBackWithItsClock()
     ScriptedPrompts prompts;
     QTemporaryDir dir;
     const QString picture = MakeBandedPicture(dir.path() + "/kept.bmp");
-    const TKeptGame kept = KeepAGame(prompts, dir.path(), picture, 75, [](StartedFrame& game) {
+    const KeptGame kept = KeepAGame(prompts, dir.path(), picture, 75, [](StartedFrame& game) {
         game.Frame->Command(CommandOfSize(4));
         game.Frame->Command(CM_JIGSAW);
     });
@@ -291,7 +291,7 @@ void TestStartup::gameInProgressComesBackWithItsClock()
     QCOMPARE(game.Clock(), QString("0:01:20"));
     // No file of the player's: not the saved-game name, not a recent file, and gone.
     QVERIFY(!game.Frame->GameFileName());
-    for (int slot = 0; slot < app::TRecentFiles::Slots; ++slot)
+    for (int slot = 0; slot < app::RecentFileList::Slots; ++slot)
         QVERIFY(!game.Frame->Recent().Text(slot).value_or("").contains("resume"));
     QVERIFY(!QFile::exists(dir.path() + "/resume.pkr"));
     QVERIFY(prompts.Messages().isEmpty());

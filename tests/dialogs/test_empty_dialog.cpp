@@ -103,7 +103,7 @@ QImage Expected(int w, int h, const QImage& picture, int columns, int rows, std:
 
 struct Shown {
     TEmptyDialog Dialog;
-    Shown(int column, int row, int columnCount, int rowCount, const QImage& picture, TEmptyDialog::TMode mode)
+    Shown(int column, int row, int columnCount, int rowCount, const QImage& picture, TEmptyDialog::Mode mode)
         : Dialog(nullptr, column, row, columnCount, rowCount, picture, mode)
     {
         Dialog.show();
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, rowSelected);
         QFETCH(int, columnIndex);
         QFETCH(int, rowIndex);
-        TEmptyDialog d(nullptr, column, row, columnCount, rowCount, QImage(), TEmptyDialog::TMode(mode));
+        TEmptyDialog d(nullptr, column, row, columnCount, rowCount, QImage(), TEmptyDialog::Mode(mode));
         QCOMPARE(d.windowTitle(), caption);
         QCOMPARE(Items(d.ColumnList()), columns);
         QCOMPARE(Items(d.RowList()), rows);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(d.RowIndex, rowIndex);
         QCOMPARE(d.ColumnCount, columnCount);
         QCOMPARE(d.RowCount, rowCount);
-        QCOMPARE(int(d.Mode), mode);
+        QCOMPARE(int(d.Purpose), mode);
         QCOMPARE(d.findChild<QPushButton*>("ok")->text(), QString("OK"));
         QVERIFY(d.findChild<QPushButton*>("ok")->isDefault());
         QCOMPARE(d.findChild<QPushButton*>("cancel")->text(), QString("Cancel"));
@@ -255,7 +255,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QRect, span);
         for (const QPoint origin : {QPoint(0, 0), QPoint(267, 27)}) {
-            const auto c = dialogs::PreviewCell(QRect(origin, size), columns, rows, column, row);
+            const auto c = dialogs::PreviewCellAt(QRect(origin, size), columns, rows, column, row);
             QCOMPARE(QRect(QPoint(c.X0, c.Y0), QPoint(c.X1, c.Y1)).translated(-origin), span);
         }
     }
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QImage, picture);
         QFETCH(int, gridColumns);
         QFETCH(int, gridRows);
-        Shown s(column, row, columnCount, rowCount, picture, TEmptyDialog::TMode(mode));
+        Shown s(column, row, columnCount, rowCount, picture, TEmptyDialog::Mode(mode));
         const QRect area = s.Dialog.PreviewRect();
         std::optional<QPoint> teal;
         if (mode == TEmptyDialog::SetEmptySpace)

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-using dialogs::THelpViewer;
+using dialogs::HelpViewer;
 
 namespace {
 
@@ -40,7 +40,7 @@ class TestHelpViewer : public QObject {
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
     }
 
-    static QPushButton* Button(const THelpViewer& viewer, const char* name)
+    static QPushButton* Button(const HelpViewer& viewer, const char* name)
     {
         return viewer.findChild<QPushButton*>(name);
     }
@@ -56,7 +56,7 @@ private slots:
 
     void window()
     {
-        THelpViewer viewer(&Frame, Page("index.html"));
+        HelpViewer viewer(&Frame, Page("index.html"));
         QVERIFY(viewer.isWindow());
         QVERIFY(viewer.windowFlags() & Qt::Window);
         QCOMPARE(viewer.parentWidget(), &Frame);
@@ -69,7 +69,7 @@ private slots:
 
     void shows_contents()
     {
-        THelpViewer viewer(&Frame, Page("index.html"));
+        HelpViewer viewer(&Frame, Page("index.html"));
         viewer.ShowContents();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QVERIFY(!viewer.isMinimized());
@@ -90,7 +90,7 @@ private slots:
     void back_to_contents()
     {
         QFETCH(QString, how);
-        THelpViewer viewer(&Frame, Page("index.html"));
+        HelpViewer viewer(&Frame, Page("index.html"));
         viewer.ShowContents();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 
@@ -112,7 +112,7 @@ private slots:
 
     void missing_manual()
     {
-        THelpViewer viewer(&Frame, Page("nowhere.html"));
+        HelpViewer viewer(&Frame, Page("nowhere.html"));
         viewer.ShowContents();
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.Browser()->toPlainText(), QString("The help file could not be opened."));
@@ -125,7 +125,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("index.html");
         Write(path, "<p>Contents</p>");
-        THelpViewer viewer(&Frame, QUrl::fromLocalFile(path));
+        HelpViewer viewer(&Frame, QUrl::fromLocalFile(path));
         viewer.ShowContents();
         QVERIFY(QFile::remove(path));
         viewer.ShowContents();
@@ -138,7 +138,7 @@ private slots:
     void closed_with_its_frame()
     {
         auto* frame = new QWidget;
-        QPointer<THelpViewer> viewer = new THelpViewer(frame, Page("index.html"));
+        QPointer<HelpViewer> viewer = new HelpViewer(frame, Page("index.html"));
         viewer->ShowContents();
         delete frame;
         QVERIFY(viewer.isNull());
@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(QString, focus);
         Frame.show();
-        THelpViewer viewer(&Frame, Page("index.html"));
+        HelpViewer viewer(&Frame, Page("index.html"));
         viewer.ShowContents();
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
         QWidget* target = focus == "page" ? static_cast<QWidget*>(viewer.Browser()) : Button(viewer, "contents");

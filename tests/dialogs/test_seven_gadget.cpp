@@ -24,12 +24,12 @@ constexpr bool Table[10][7] = {
 // The frame's set-up: recessed border (inner rectangle (1, 1)-(95, 27)),
 // Thickness 3 and Gap 1.
 struct Clock {
-    TSevenGadget Gadget{0, TSevenGadget::TBorderStyle::None, 0};
+    TSevenGadget Gadget{0, TSevenGadget::Border::None, 0};
     Clock(int h, int m, int s)
     {
         Gadget.Thickness = 3;
         Gadget.Gap = 1;
-        Gadget.SetBorderStyle(TSevenGadget::TBorderStyle::Recessed);
+        Gadget.SetBorderStyle(TSevenGadget::Border::Recessed);
         Gadget.Hours = h;
         Gadget.Minutes = m;
         Gadget.Seconds = s;
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, h);
         QFETCH(int, m);
         QFETCH(int, s);
-        TSevenGadget g(7, TSevenGadget::TBorderStyle::None, seconds);
+        TSevenGadget g(7, TSevenGadget::Border::None, seconds);
         QCOMPARE(g.GetId(), 7);
         QCOMPARE(g.Hours, h);
         QCOMPARE(g.Minutes, m);
@@ -147,17 +147,17 @@ private slots:
 
     void size_data()
     {
-        QTest::addColumn<TSevenGadget::TBorderStyle>("style");
+        QTest::addColumn<TSevenGadget::Border>("style");
         QTest::addColumn<QRect>("inner");
-        QTest::newRow("none") << TSevenGadget::TBorderStyle::None << QRect(0, 0, 96, 28);
-        QTest::newRow("plain") << TSevenGadget::TBorderStyle::Plain << QRect(1, 1, 94, 26);
-        QTest::newRow("raised") << TSevenGadget::TBorderStyle::Raised << QRect(1, 1, 94, 26);
-        QTest::newRow("recessed") << TSevenGadget::TBorderStyle::Recessed << QRect(1, 1, 94, 26);
-        QTest::newRow("embossed") << TSevenGadget::TBorderStyle::Embossed << QRect(2, 2, 92, 24);
+        QTest::newRow("none") << TSevenGadget::Border::None << QRect(0, 0, 96, 28);
+        QTest::newRow("plain") << TSevenGadget::Border::Plain << QRect(1, 1, 94, 26);
+        QTest::newRow("raised") << TSevenGadget::Border::Raised << QRect(1, 1, 94, 26);
+        QTest::newRow("recessed") << TSevenGadget::Border::Recessed << QRect(1, 1, 94, 26);
+        QTest::newRow("embossed") << TSevenGadget::Border::Embossed << QRect(2, 2, 92, 24);
     }
     void size()
     {
-        QFETCH(TSevenGadget::TBorderStyle, style);
+        QFETCH(TSevenGadget::Border, style);
         QFETCH(QRect, inner);
         TSevenGadget g(0, style, 0);
         QCOMPARE(g.GetDesiredSize(), QSize(96, 28));

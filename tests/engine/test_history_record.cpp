@@ -16,9 +16,9 @@ using testing_support::RecordingEvents;
 
 namespace {
 
-std::vector<TCellContent> Position(const engine::Board& b)
+std::vector<CellContent> Position(const engine::Board& b)
 {
-    std::vector<TCellContent> cells;
+    std::vector<CellContent> cells;
     for (int r = 0; r < b.PiecesY; ++r)
         for (int c = 0; c < b.PiecesX; ++c) {
             const TTombol& t = *b.Pieces[r][c];
@@ -39,9 +39,9 @@ struct Game {
     TTombol* Cell(int x, int y) { return Board.Pieces[y][x]; }
     // Plays a few moves of every kind the rules have, then undoes two:
     // the positions on the way, the last two undone.
-    std::vector<std::vector<TCellContent>> Play()
+    std::vector<std::vector<CellContent>> Play()
     {
-        std::vector<std::vector<TCellContent>> seen{Position(Board)};
+        std::vector<std::vector<CellContent>> seen{Position(Board)};
         if (Board.IsSliding()) {
             const auto row = [&](int steps) {
                 const int x = Board.CurEmptyX >= steps ? Board.CurEmptyX - steps : Board.CurEmptyX + steps;

@@ -2,7 +2,7 @@
 // JPEG files written through libjpeg's compressor, and a look at the pixels.
 #pragma once
 
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include <QByteArray>
 #include <QFile>

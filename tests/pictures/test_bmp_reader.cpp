@@ -3,7 +3,7 @@
 // up, and every damaged or foreign form is refused without reading past the
 // bytes it was given.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_fixtures.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // with the suite's own PNG renderings, and so are the previews of the
 // compressed ones the board refuses. Reported skipped when the folder is absent.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_loader.h"
 #include "support/scripted_prompts.h"
 

@@ -4,7 +4,7 @@
 // the library's DCT scaling, BMP by an area average of its rows, the formats
 // Qt reads at Qt's scaled size); any smaller picture, and every picture
 // without a bound, is held exactly as it is.
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/held_size.h"
 #include "pictures/picture_fixtures.h"
 #include "pictures/picture_loader.h"

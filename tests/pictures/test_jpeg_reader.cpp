@@ -2,7 +2,7 @@
 // layout it produces, gray and four-component pictures, the library's
 // warnings and errors in their box, and nothing left open after a failure.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_fixtures.h"
 #include "pictures/picture_loader.h"
 #include "support/scripted_prompts.h"

@@ -2,7 +2,7 @@
 // dialog's preview refuse them at once instead of waiting for a writer.
 #include "engine/board.h"
 #include "pictures/custom_open_dialog.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_loader.h"
 #include "pictures/saved_game.h"
 #include "support/named_pipe.h"

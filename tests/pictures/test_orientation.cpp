@@ -3,7 +3,7 @@
 // as it is read, for the board and in the stored DIB alike; a damaged or
 // strange Exif block leaves the picture as stored.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/orientation.h"
 #include "pictures/picture_fixtures.h"
 #include "pictures/picture_loader.h"

@@ -1,7 +1,7 @@
 // Opening picture files as the board does: which names are pictures, the
 // messages for every way it can fail, and the bitmap and palette it hands
 // back.
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_fixtures.h"
 #include "pictures/picture_loader.h"
 #include "support/scripted_prompts.h"

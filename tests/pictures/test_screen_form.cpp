@@ -3,7 +3,7 @@
 // as stored and converting it gives, and the bitmap the loader hands back is
 // the memory the reader wrote, not a copy of it.
 #include "pictures/dib_convert.h"
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 #include "pictures/picture_fixtures.h"
 #include "pictures/picture_loader.h"
 #include "support/scripted_prompts.h"

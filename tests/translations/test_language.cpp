@@ -79,7 +79,7 @@ private slots:
 
     void germanFromTheDesktop()
     {
-        const app::TTranslationChoice choice = app::InstallTranslations();
+        const app::TranslationChoice choice = app::InstallTranslations();
         QCOMPARE(choice.Language, QStringLiteral("de"));
         QVERIFY(choice.OwnLoaded);
         dialogs::TAboutDialog about(nullptr);
@@ -130,7 +130,7 @@ private slots:
     void everyLanguageLoads()
     {
         QFETCH(QString, language);
-        const app::TTranslationChoice choice = app::InstallTranslations(QLocale(language));
+        const app::TranslationChoice choice = app::InstallTranslations(QLocale(language));
         QCOMPARE(choice.Language, language);
         QVERIFY(choice.OwnLoaded);
         if (QtTranslationInstalled(language))
@@ -151,7 +151,7 @@ private slots:
     void englishKeepsTheSourceTexts()
     {
         QFETCH(QLocale, locale);
-        const app::TTranslationChoice choice = app::InstallTranslations(locale);
+        const app::TranslationChoice choice = app::InstallTranslations(locale);
         QVERIFY(!choice.OwnLoaded);
         QVERIFY(choice.Language.isEmpty());
         QCOMPARE(QCoreApplication::translate("dialogs::TAboutDialog", "Thank you"), QStringLiteral("Thank you"));

@@ -52,7 +52,7 @@ private slots:
         Rig rig(3, 3);
         engine::Board& board = rig.Board;
         BoardLook& look = rig.Look;
-        TSize pitch = LayOutCells(board, look, 302, 200);
+        Size pitch = LayOutCells(board, look, 302, 200);
         QCOMPARE(pitch.cx, 100);
         QCOMPARE(pitch.cy, 66);
         QCOMPARE(look.BoardRect, (TRect{2, 2, 302, 200}));

@@ -3,7 +3,7 @@
 // background, read pixel by pixel from rendered boards.
 #include "board_helpers.h"
 
-#include "platform/gdi.h"
+#include "platform/painter.h"
 
 #include <QPainter>
 #include <QSet>
@@ -388,7 +388,7 @@ private slots:
         QImage ref(board.size(), QImage::Format_RGB32);
         ref.fill(Face);
         QPainter p(&ref);
-        platform::TDC dc(p);
+        platform::Painter dc(p);
         dc.SelectFont(board.LabelFont());
         const QSize extent = dc.GetTextExtent(text);
         const int x = cell.CellX + (cell.CellWidth - extent.width()) / 2;
@@ -470,7 +470,7 @@ private slots:
         QImage img(board.size(), QImage::Format_RGB32);
         img.fill(Qt::magenta);
         QPainter p(&img);
-        platform::TDC dc(p);
+        platform::Painter dc(p);
         engine::TTombol& cell = *board.Pieces[0][0];
         cell.Shown = false;
         board.Draw(dc, cell, false, true);
@@ -490,7 +490,7 @@ private slots:
         const QImage fresh = Render(board);
         QImage img = fresh;
         QPainter p(&img);
-        platform::TDC dc(p);
+        platform::Painter dc(p);
         board.Draw(dc, cell, true, false);
         board.Draw(dc, cell, false, false);
         p.end();

@@ -44,13 +44,13 @@ qreal DeviceScale(const QPainter& painter);
 // edges rounded to the nearest device pixel (the same rectangle at scale 1).
 QRect DeviceRect(int l, int t, int r, int b, qreal scale);
 
-class TDC {
+class Painter {
 public:
     // Switches antialiasing and smooth image scaling off on the painter; the
-    // painter must outlive the TDC.
-    explicit TDC(QPainter& painter);
+    // painter must outlive the Painter.
+    explicit Painter(QPainter& painter);
 
-    QPainter& Painter() const { return P; }
+    QPainter& Qt() const { return P; }
 
     // The current pen: solid, one pixel wide.
     void SelectPen(ColorRef color) { PenColor = color; }
@@ -90,7 +90,7 @@ public:
     // smaller than its size keeps the detail the screen can show.
     void StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb);
 
-    // DeviceScale of the painter, taken when the TDC was made.
+    // DeviceScale of the painter, taken when the Painter was made.
     qreal Scale() const { return DeviceScaleValue; }
 
     // Text: drawn with its cell's top-left at (x, y), transparent background,

@@ -23,14 +23,14 @@
 namespace view {
 
 // What every raised piece of one size and look has in common.
-struct TPieceFrame {
+struct PieceFrame {
     QImage Under;         // the bevel on a see-through canvas (premultiplied ARGB), device pixels
     QImage Over;          // the mark, likewise; null when the piece has none
     QRect Slice;          // where the slice lands, device pixels from the piece's top-left
     bool Covers = false;  // the bevel and the slice together cover every pixel
 };
 
-class TBoardImage {
+class PieceCache {
 public:
     // Forgets everything kept; `windowArea` (logical pixels) sets how much
     // may be kept from now on: three windows' worth at the device's density,
@@ -54,12 +54,12 @@ public:
     // be kept (its frame leaves pixels uncovered): the caller draws it.
     const QImage* FindPiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale, int look);
     // The frame kept for the size and look, or null.
-    const TPieceFrame* FindFrame(QSize size, int look) const;
-    const TPieceFrame& KeepFrame(QSize size, int look, TPieceFrame frame);
+    const PieceFrame* FindFrame(QSize size, int look) const;
+    const PieceFrame& KeepFrame(QSize size, int look, PieceFrame frame);
     // Makes and keeps the piece from its frame (FindPiece first). Null when
     // it cannot be kept.
     const QImage* MakePiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale, int look,
-                            const TPieceFrame& frame);
+                            const PieceFrame& frame);
 
     // Off: nothing is kept and every paint stretches afresh, the reference
     // the kept pixels are compared with.
@@ -89,7 +89,7 @@ private:
 
     Table<QImage> Slices;
     Table<QImage> Pieces;
-    Table<TPieceFrame> Frames;
+    Table<PieceFrame> Frames;
     qint64 PictureKey = 0;
     qreal Scale = 0;
     qint64 WindowArea = 0;

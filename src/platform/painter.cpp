@@ -6,7 +6,7 @@
 // source pixel off the pixel-centre rule at some ratios, so stretches are
 // sampled here too, at the device's own pixels, and handed to Qt as images
 // it only copies.
-#include "platform/gdi.h"
+#include "platform/painter.h"
 
 #include "platform/qt_convert.h"
 
@@ -35,7 +35,7 @@ int CeilDiv(long long num, long long den)
 
 } // namespace
 
-TDC::TDC(QPainter& painter) : P(painter), DeviceScaleValue(DeviceScale(painter)), CurrentFont(painter.font())
+Painter::Painter(QPainter& painter) : P(painter), DeviceScaleValue(DeviceScale(painter)), CurrentFont(painter.font())
 {
     P.setRenderHint(QPainter::Antialiasing, false);
     P.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -43,20 +43,20 @@ TDC::TDC(QPainter& painter) : P(painter), DeviceScaleValue(DeviceScale(painter))
     P.setBackgroundMode(Qt::TransparentMode);
 }
 
-void TDC::FillRect(int l, int t, int r, int b, ColorRef color)
+void Painter::FillRect(int l, int t, int r, int b, ColorRef color)
 {
     if (r <= l || b <= t)
         return;
     P.fillRect(QRect(l, t, r - l, b - t), ColorFromColorRef(color));
 }
 
-void TDC::FillSpan(int x0, int x1, int y, ColorRef color)
+void Painter::FillSpan(int x0, int x1, int y, ColorRef color)
 {
     if (x1 > x0)
         P.fillRect(QRect(x0, y, x1 - x0, 1), ColorFromColorRef(color));
 }
 
-void TDC::LineTo(int x, int y)
+void Painter::LineTo(int x, int y)
 {
     const QPoint from = Current;
     const QPoint to(x, y);
@@ -85,7 +85,7 @@ void TDC::LineTo(int x, int y)
     }
 }
 
-void TDC::Bresenham(QPoint from, QPoint to)
+void Painter::Bresenham(QPoint from, QPoint to)
 {
     // Steps along the major axis from the start point, one pixel per step, and
     // stops before the end point; pixels that share a row (or column) are
@@ -135,7 +135,7 @@ void TDC::Bresenham(QPoint from, QPoint to)
     }
 }
 
-void TDC::Polygon(std::span<const QPoint> points)
+void Painter::Polygon(std::span<const QPoint> points)
 {
     const int n = int(points.size());
     if (n < 3)
@@ -167,7 +167,7 @@ void TDC::Polygon(std::span<const QPoint> points)
     }
 }
 
-void TDC::Rectangle(int l, int t, int r, int b) { FillRect(l, t, r - 1, b - 1, BrushColor); }
+void Painter::Rectangle(int l, int t, int r, int b) { FillRect(l, t, r - 1, b - 1, BrushColor); }
 
 namespace {
 
@@ -287,7 +287,7 @@ QRect DeviceRect(int l, int t, int r, int b, qreal scale)
     return QRect(dl, dt, qRound(r * scale) - dl, qRound(b * scale) - dt);
 }
 
-void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb)
+void Painter::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl, int st, int sr, int sb)
 {
     if (dr <= dl || db <= dt || !SourceInside(image, sl, st, sr, sb))
         return;
@@ -333,19 +333,19 @@ void TDC::StretchBlt(int dl, int dt, int dr, int db, const QImage& image, int sl
     P.drawImage(QPoint(dl + part.left(), dt + part.top()), StretchPart(source, sl, st, sr, sb, dr - dl, db - dt, part));
 }
 
-void TDC::SelectFont(const QFont& font)
+void Painter::SelectFont(const QFont& font)
 {
     CurrentFont = font;
     P.setFont(font);
 }
 
-void TDC::TextOut(int x, int y, const QString& text)
+void Painter::TextOut(int x, int y, const QString& text)
 {
     P.setPen(ColorFromColorRef(TextColor));
     P.drawText(QPoint(x, y + P.fontMetrics().ascent()), text);
 }
 
-QSize TDC::GetTextExtent(const QString& text) const
+QSize Painter::GetTextExtent(const QString& text) const
 {
     const QFontMetrics fm = P.fontMetrics();
     return QSize(fm.horizontalAdvance(text), fm.height());

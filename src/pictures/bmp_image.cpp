@@ -5,7 +5,7 @@
 // allocated. Read for the board, the rows go from the file straight into the
 // screen-form image, a slab at a time, so the file's pixels are never held
 // whole.
-#include "pictures/enhanced_dib.h"
+#include "pictures/bmp_image.h"
 
 #include "pictures/dib_rows.h"
 #include "pictures/orientation.h"
@@ -450,7 +450,7 @@ bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size, const HeldBound& bou
     const BitmapInfoHeader& h = layout.Header;
     const int width = h.biWidth;
     const int height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-    const TDibRowConverter rows(h, layout.Colors, layout.Masks, layout.HasMasks, std::int64_t(width) * height);
+    const DibRowConverter rows(h, layout.Colors, layout.Masks, layout.HasMasks, std::int64_t(width) * height);
     if (!rows.Valid()) {
         // RLE: kept as stored, for the loader to refuse and the preview to
         // decode. The compressed bytes are no bigger than the file.

@@ -1,7 +1,7 @@
 // Pixel rules of the GDI-style drawing layer, checked on rendered QImages:
 // line end points, rectangle edges, polygon spans, nearest-neighbour
 // stretching, text placement and measurement, and the LOGFONT conversion.
-#include "platform/gdi.h"
+#include "platform/painter.h"
 #include "platform/qt_convert.h"
 
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QtTest>
 
-using platform::TDC;
+using platform::Painter;
 
 namespace {
 
@@ -93,7 +93,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.SelectPen(0x0000FF);
             dc.MoveTo(from.x(), from.y());
             dc.LineTo(to.x(), to.y());
@@ -110,7 +110,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.SelectPen(0x404040);
             dc.MoveTo(9, 2);
             dc.LineTo(2, 2);
@@ -139,7 +139,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.FillRect(l, t, r, b, 0x00FF00);
         }
         const PixelSet painted = Painted(img);
@@ -173,7 +173,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.SelectPen(0x000000);  // no outline is drawn whatever the pen
             dc.SelectBrush(0xFF0000);
             dc.Polygon(polygon);
@@ -188,7 +188,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.SelectBrush(0x00FF00);
             dc.Rectangle(2, 3, 7, 6);
         }
@@ -204,7 +204,7 @@ private slots:
         QImage img = Blank();
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             // The middle 2 x 2 of the source, three times as large, at (1, 2).
             dc.StretchBlt(1, 2, 7, 8, src, 1, 1, 3, 3);
             // Empty rectangles draw nothing.
@@ -259,7 +259,7 @@ private slots:
         QImage clipped = direct;
         {
             QPainter p(&direct);
-            TDC dc(p);
+            Painter dc(p);
             dc.StretchBlt(0, 0, size.width(), size.height(), src, source.x(), source.y(), source.width(),
                           source.height());
         }
@@ -267,7 +267,7 @@ private slots:
         {
             QPainter p(&clipped);
             p.setClipRect(QRect(1, 0, size.width() - 1, size.height()));
-            TDC dc(p);
+            Painter dc(p);
             dc.StretchBlt(0, 0, size.width(), size.height(), src, source.x(), source.y(), source.width(),
                           source.height());
         }
@@ -291,7 +291,7 @@ private slots:
         QImage img(200, 1, QImage::Format_RGB32);
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.StretchBlt(0, 0, 191, 1, src, 0, 0, 83, 1);
         }
         QCOMPARE(qRed(img.pixel(179, 0)), 78);
@@ -309,7 +309,7 @@ private slots:
             QImage direct(size, QImage::Format_RGB32);
             {
                 QPainter p(&direct);
-                TDC dc(p);
+                Painter dc(p);
                 dc.StretchBlt(0, 0, size.width(), size.height(), src, 0, 0, 40, 30);
             }
             QCOMPARE(platform::StretchSlice(src, 0, 0, 40, 30, size.width(), size.height()), direct);
@@ -318,14 +318,14 @@ private slots:
 
     void textSitsInsideItsExtent()
     {
-        platform::TLogFont lf;
+        platform::FontSpec lf;
         lf.lfHeight = 24;
         const QFont font = platform::FontFromLogFont(lf);
         QImage img = Blank(80, 50);
         QSize extent;
         {
             QPainter p(&img);
-            TDC dc(p);
+            Painter dc(p);
             dc.SelectFont(font);
             dc.SetTextColor(0x0000FF);
             extent = dc.GetTextExtent("HH");
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(int, height);
         QFETCH(int, width);
-        platform::TLogFont lf;
+        platform::FontSpec lf;
         lf.lfHeight = height;
         lf.lfWidth = width;
         const QFontMetrics fm(platform::FontFromLogFont(lf));
@@ -380,11 +380,11 @@ private slots:
 
     void logFontRoundTrip()
     {
-        platform::TLogFont lf;
+        platform::FontSpec lf;
         lf.lfHeight = -30;
         lf.lfWeight = 700;
         lf.lfItalic = true;
-        const platform::TLogFont back = platform::LogFontFromFont(platform::FontFromLogFont(lf));
+        const platform::FontSpec back = platform::LogFontFromFont(platform::FontFromLogFont(lf));
         QCOMPARE(back.lfHeight, -30);
         QCOMPARE(back.lfWeight, 700);
         QVERIFY(back.lfItalic);
@@ -393,4 +393,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGdi)
-#include "test_gdi.moc"
+#include "test_painter.moc"

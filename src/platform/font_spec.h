@@ -6,7 +6,7 @@
 
 namespace platform {
 
-struct TLogFont {
+struct FontSpec {
     int lfHeight = 0;      // character height in pixels (0: default)
     int lfWidth = 0;       // average character width in pixels (0: default)
     int lfEscapement = 0;
@@ -21,7 +21,7 @@ struct TLogFont {
     int lfQuality = 0;
     int lfPitchAndFamily = 0;
     std::string lfFaceName = "Arial";
-    bool operator==(const TLogFont&) const = default;
+    bool operator==(const FontSpec&) const = default;
 };
 
 } // namespace platform

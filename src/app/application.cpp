@@ -1,5 +1,5 @@
 // The application object and the folder of the player's files.
-#include "app/app_riro.h"
+#include "app/application.h"
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
@@ -15,7 +15,7 @@ namespace app {
 
 QString FindProgramDirectory()
 {
-    TFolderChoice choice;
+    FolderChoice choice;
     choice.ProgramFolder = QCoreApplication::applicationDirPath() + "/";
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!data.isEmpty())
@@ -39,7 +39,7 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
     InitFrameResources();
     ProgramDirectory = FindProgramDirectory();
     Random = std::make_unique<engine::ClockSeededRandom>();
-    TFrameSeams seams;
+    FrameSeams seams;
     seams.ProgramDirectory = ProgramDirectory;
     seams.Random = Random.get();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));

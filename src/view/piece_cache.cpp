@@ -2,22 +2,22 @@
 // pixels depend on (the picture, the source rectangle, the shown size, the
 // density, the look), so nothing kept is ever stale; Reset and Clear only
 // free memory.
-#include "view/board_image.h"
+#include "view/piece_cache.h"
 
-#include "platform/gdi.h"
+#include "platform/painter.h"
 
 #include <algorithm>
 #include <new>
 
 namespace view {
 
-void TBoardImage::Reset(qint64 windowArea)
+void PieceCache::Reset(qint64 windowArea)
 {
     Clear();
     WindowArea = windowArea;
 }
 
-uchar* TBoardImage::Take(QSize size)
+uchar* PieceCache::Take(QSize size)
 {
     const qint64 budget = qint64(3 * WindowArea * Scale * Scale);
     const qint64 pixels = qint64(size.width()) * size.height();
@@ -40,7 +40,7 @@ uchar* TBoardImage::Take(QSize size)
     return room;
 }
 
-void TBoardImage::Clear()
+void PieceCache::Clear()
 {
     Slices.clear();
     Pieces.clear();
@@ -50,20 +50,20 @@ void TBoardImage::Clear()
     Scale = 0;
 }
 
-void TBoardImage::Release()
+void PieceCache::Release()
 {
     Clear();
     Block.reset();
     BlockPixels = 0;
 }
 
-void TBoardImage::SetEnabled(bool on)
+void PieceCache::SetEnabled(bool on)
 {
     On = on;
     Clear();
 }
 
-bool TBoardImage::Admit(const QImage& picture, const engine::TRect& source, QSize size, qreal scale)
+bool PieceCache::Admit(const QImage& picture, const engine::TRect& source, QSize size, qreal scale)
 {
     if (!On || scale <= 0 || size.isEmpty() || picture.isNull() || picture.depth() != 32)
         return false;
@@ -80,7 +80,7 @@ bool TBoardImage::Admit(const QImage& picture, const engine::TRect& source, QSiz
     return true;
 }
 
-const QImage* TBoardImage::Slice(const QImage& picture, const engine::TRect& source, QSize size, qreal scale)
+const QImage* PieceCache::Slice(const QImage& picture, const engine::TRect& source, QSize size, qreal scale)
 {
     if (!Admit(picture, source, size, scale))
         return nullptr;
@@ -97,7 +97,7 @@ const QImage* TBoardImage::Slice(const QImage& picture, const engine::TRect& sou
     return &Slices.insert_or_assign(key, std::move(slice)).first->second;
 }
 
-const QImage* TBoardImage::FindPiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale,
+const QImage* PieceCache::FindPiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale,
                                      int look)
 {
     // Only an opaque picture makes opaque pieces; one with an alpha channel
@@ -109,19 +109,19 @@ const QImage* TBoardImage::FindPiece(const QImage& picture, const engine::TRect&
     return kept != Pieces.end() ? &kept->second : nullptr;
 }
 
-const TPieceFrame* TBoardImage::FindFrame(QSize size, int look) const
+const PieceFrame* PieceCache::FindFrame(QSize size, int look) const
 {
     const auto kept = Frames.find(Key{0, 0, 0, 0, size.width(), size.height(), look});
     return kept != Frames.end() ? &kept->second : nullptr;
 }
 
-const TPieceFrame& TBoardImage::KeepFrame(QSize size, int look, TPieceFrame frame)
+const PieceFrame& PieceCache::KeepFrame(QSize size, int look, PieceFrame frame)
 {
     return Frames.insert_or_assign(Key{0, 0, 0, 0, size.width(), size.height(), look}, std::move(frame)).first->second;
 }
 
-const QImage* TBoardImage::MakePiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale,
-                                     int look, const TPieceFrame& frame)
+const QImage* PieceCache::MakePiece(const QImage& picture, const engine::TRect& source, QSize size, qreal scale,
+                                     int look, const PieceFrame& frame)
 {
     if (picture.format() != QImage::Format_RGB32 || !Admit(picture, source, size, scale))
         return nullptr;

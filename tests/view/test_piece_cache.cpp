@@ -298,4 +298,4 @@ private slots:
 };
 
 QTEST_MAIN(TestBoardImage)
-#include "test_board_image.moc"
+#include "test_piece_cache.moc"
