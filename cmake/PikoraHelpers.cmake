@@ -1,28 +1,16 @@
 # Shared helpers: one library per source folder, one test executable per
 # tests/<folder>/test_*.cpp, every test headless on the offscreen platform.
 
-# pikora_library(NAME <target> DIR <folder> LIBS <deps...>)
-# Builds every .cpp/.h/.ui/.qrc found in the folder (recursively) into a
-# static library; headers are included as "folder/name.h" from src/.
+# pikora_library(NAME <target> LIBS <deps...>)
+# Builds every .cpp/.h/.qrc found in the folder (recursively) into a static
+# library; headers are included as "folder/name.h" from src/.
 function(pikora_library)
   cmake_parse_arguments(PL "" "NAME" "LIBS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER _src INCLUDE REGEX ".*")
-  set(_cpp ${_src})
-  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
-  if(NOT _cpp)
-    # A folder whose code has not been written yet.
-    add_library(${PL_NAME} INTERFACE)
-    target_include_directories(${PL_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${PL_NAME} INTERFACE ${PL_LIBS})
-    return()
-  endif()
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${PL_NAME} STATIC ${_src})
   target_include_directories(${PL_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${PL_NAME} PUBLIC ${PL_LIBS})
-  set_target_properties(${PL_NAME} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources/ui)
 endfunction()
 
 set(PIKORA_XDG_RUNTIME ${CMAKE_BINARY_DIR}/xdg-runtime)

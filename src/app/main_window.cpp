@@ -1,8 +1,6 @@
-// The main frame of Pikora: construction, start-up and closing, the
-// activation that pauses the clock, the one enabling routine and running a
-// command by its row in the command table. The commands themselves live beside it, one
-// file per concern (main_window_build, _clock, _game, _files, _view,
-// _settings).
+// The main frame of Pikora: it wires the game, its board window and the
+// frame's collaborators together, starts up and closes, and runs a command
+// by its row in the command table.
 #include "app/main_window.h"
 #include "view/puzzle.h"
 

@@ -52,17 +52,11 @@ void TMyWindow::PuzzleSolved()
     GameTime->Stop();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
-    const int kind = Rules().GameKind;
     const int type = Rules().PuzzleType;
-    QString list;
-    if (kind == engine::Alphabet)
-        list = "Alphabet";
-    else if (kind == engine::Numeric)
-        list = "Numeric";
-    else if (PictureNameValue)
-        list = *PictureNameValue;
-    const bool consulted =
-        !(kind == engine::Picture && (!PictureNameValue || *PictureNameValue == ClipboardName));
+    // A pasted picture, or one without a name, has no list of best times.
+    const std::optional<QString> bestList = BestTimesList();
+    const bool consulted = bestList.has_value();
+    const QString list = bestList.value_or(QString());
     const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     // A game solved with a hint or by Solve keeps no best time.
     const bool helped = GameModel->HelpUsed();

@@ -1,7 +1,7 @@
 // The About box, laid out in the dialog units of its fixed layout.
 #include "dialogs/about_dialog.h"
 
-#include "dialogs/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -11,6 +11,11 @@
 #include <QSysInfo>
 
 namespace dialogs {
+
+using platform::DialogFont;
+using platform::DialogX;
+using platform::DialogY;
+using platform::PlaceInDialogUnits;
 
 QString BuildPlatform()
 {

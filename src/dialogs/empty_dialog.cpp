@@ -6,7 +6,7 @@
 // paint its own background over it.
 #include "dialogs/empty_dialog.h"
 
-#include "dialogs/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "platform/painter.h"
 
 #include <QEvent>
@@ -17,6 +17,11 @@
 #include <QPushButton>
 
 namespace dialogs {
+
+using platform::DialogFont;
+using platform::DialogX;
+using platform::DialogY;
+using platform::PlaceInDialogUnits;
 
 namespace {
 
