@@ -4,8 +4,8 @@
 // move takes the empty cell one step, so that parity is the solution's.
 //
 // The 4 x 4 tables are built once per run, in a worker thread of their own
-// (the two groups of six side by side), the first time they are asked for;
-// they stay until the program ends.
+// (which shares each table's layers out among more), the first time they
+// are asked for; they stay until the program ends.
 #include "engine/optimal_search.h"
 
 #include "engine/search_limit.h"
@@ -296,8 +296,14 @@ public:
         if (const FourByFourTables* built = Tables.load(std::memory_order_acquire))
             return built;
         std::unique_lock lock(Mutex);
-        if (!Worker.joinable())
-            Worker = std::thread([this] { Build(); });
+        if (!Worker.joinable() && !Failed) {
+            try {
+                Worker = std::thread([this] { Build(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: piece by piece, for this run.
+                Failed = true;
+            }
+        }
         if (!wait)
             return nullptr;
         const SolveBudget until(budget ? *budget : SolveBudget{});
@@ -319,17 +325,12 @@ private:
         std::unique_ptr<FourByFourTables> tables;
         try {
             tables = std::make_unique<FourByFourTables>();
-            // Half the machine's threads, up to eight, over both groups.
-            const int threads = std::clamp(int(std::thread::hardware_concurrency()) / 4, 1, 4);
-            std::thread left;
-            try {
-                left = std::thread([&] { tables->Left = PatternDatabase::Build(4, 4, LeftGroup, threads, &Stop); });
-            } catch (const std::system_error&) {
-                tables->Left = PatternDatabase::Build(4, 4, LeftGroup, threads, &Stop);
-            }
+            // One group after the other, each by half the machine's
+            // threads (up to eight): side by side they would take as long,
+            // with twice the memory while they are built.
+            const int threads = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 8);
             tables->Top = PatternDatabase::Build(4, 4, TopGroup, threads, &Stop);
-            if (left.joinable())
-                left.join();
+            tables->Left = PatternDatabase::Build(4, 4, LeftGroup, threads, &Stop);
             for (int i = 0; i < 4; ++i)
                 tables->Corner[i] = PatternDatabase::Build(4, 4, CornerGroup(i), 1, &Stop);
         } catch (const std::bad_alloc&) {

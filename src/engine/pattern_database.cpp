@@ -12,7 +12,13 @@
 // entry while the free cells are at most ten (six pieces of sixteen); the
 // bytes of the values alone are kept. A layer can be shared out among
 // threads.
+//
+// The entries and the layers come straight from the system and go back to
+// it when the build ends: from the heap, most of the 25 MB they come to
+// would stay with the process for good.
 #include "engine/pattern_database.h"
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <limits>
@@ -23,6 +29,29 @@
 namespace engine {
 
 namespace {
+
+template <class T>
+struct SystemAllocator {
+    using value_type = T;
+    SystemAllocator() = default;
+    template <class U>
+    SystemAllocator(const SystemAllocator<U>&)
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) { munmap(p, n * sizeof(T)); }
+    bool operator==(const SystemAllocator&) const { return true; }
+};
+
+template <class T>
+using SystemVector = std::vector<T, SystemAllocator<T>>;
+using Layer = SystemVector<std::uint32_t>;
 
 // The free cells the empty one reaches from seed, moving one cell at a
 // time through free cells only.
@@ -92,7 +121,7 @@ public:
             packed |= std::uint32_t(where[i]) << (4 * i);
             occupied |= 1u << where[i];
         }
-        std::vector<std::uint32_t> layer;
+        Layer layer;
         {
             Entry& entry = Entries[Table.Index(where)];
             entry = Entry(1u << Shift);
@@ -105,7 +134,7 @@ public:
                 left &= ~region;
             }
         }
-        std::vector<std::vector<std::uint32_t>> next(std::size_t(std::max(threads, 1)));
+        std::vector<Layer> next(std::size_t(std::max(threads, 1)));
         for (unsigned depth = 1; !layer.empty(); ++depth) {
             if (depth > deepest)
                 return false;
@@ -131,11 +160,16 @@ public:
                 worker.join();
             if (stop && stop->load(std::memory_order_relaxed))
                 return false;
-            layer.clear();
+            std::size_t size = 0;
+            for (std::size_t t = 0; t < parts; ++t)
+                size += next[t].size();
+            Layer joined;
+            joined.reserve(size);
             for (std::size_t t = 0; t < parts; ++t) {
-                layer.insert(layer.end(), next[t].begin(), next[t].end());
-                next[t].clear();
+                joined.insert(joined.end(), next[t].begin(), next[t].end());
+                Layer().swap(next[t]);
             }
+            layer.swap(joined);
         }
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = std::uint8_t((Entries[i] >> Shift) - 1u);
@@ -156,8 +190,8 @@ private:
     // all are looked at, so the memory works on many at once rather than
     // one after another. Threads share the entries through atomic updates;
     // only the one that sets a state's bit keeps the state.
-    void Expand(const std::vector<std::uint32_t>& layer, std::size_t first, std::size_t last, unsigned depth,
-                std::vector<std::uint32_t>& next, const std::atomic<bool>* stop)
+    void Expand(const Layer& layer, std::size_t first, std::size_t last, unsigned depth, Layer& next,
+                const std::atomic<bool>* stop)
     {
         std::vector<Child> children(Batch * 7 * 4);
         std::uint8_t where[7];
@@ -224,7 +258,7 @@ private:
     const int K, Shift;
     const Spreader Spread;
     std::uint32_t Neighbours[16] = {};
-    std::vector<Entry> Entries;
+    SystemVector<Entry> Entries;
 };
 
 } // namespace

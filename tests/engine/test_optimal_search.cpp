@@ -174,21 +174,24 @@ private slots:
             QCOMPARE(int(distance.size()), 181440);
             std::vector<Packed> sample;
             int farthest = 0;
+            // Each piece's group and place in it.
+            int group[10] = {}, slot[10] = {};
+            for (int i = 0; i < 4; ++i) {
+                group[first[std::size_t(i)]] = 0;
+                slot[first[std::size_t(i)]] = i;
+                group[second[std::size_t(i)]] = 1;
+                slot[second[std::size_t(i)]] = i;
+            }
+            group[9] = 2;
             for (const auto& [p, d] : distance) {
-                const std::vector<int> cells = Cells(p);
-                std::uint8_t whereA[4], whereB[4];
+                std::uint8_t where[3][4];
                 for (int c = 0; c < 9; ++c) {
-                    const int piece = cells[std::size_t(c)];
-                    const auto inA = std::find(first.begin(), first.end(), piece);
-                    const auto inB = std::find(second.begin(), second.end(), piece);
-                    if (inA != first.end())
-                        whereA[inA - first.begin()] = std::uint8_t(c);
-                    if (inB != second.end())
-                        whereB[inB - second.begin()] = std::uint8_t(c);
+                    const int piece = int((p >> (4 * c)) & 0xF);
+                    where[group[piece]][slot[piece]] = std::uint8_t(c);
                 }
-                QVERIFY(a.Value(whereA) + b.Value(whereB) <= d);
-                if (d == 0)
-                    QCOMPARE(a.Value(whereA) + b.Value(whereB), 0);
+                const int estimate = a.Value(where[0]) + b.Value(where[1]);
+                if (estimate > d || (d == 0 && estimate != 0))
+                    QFAIL(qPrintable(QString("estimate %1 at distance %2").arg(estimate).arg(d)));
                 farthest = std::max(farthest, d);
                 if (random() % 1500 == 0)
                     sample.push_back(p);
