@@ -145,11 +145,11 @@ void FourByFour()
         const std::size_t reads = 4000000;
         std::vector<std::size_t> at(reads);
         for (std::size_t& i : at)
-            i = std::size_t(r() % tables.Top.Bytes());
+            i = std::size_t(r() % tables.Top.Entries());
         long sum = 0;
         auto r0 = Clock::now();
         for (std::size_t i = 0; i < reads; i += 2)
-            sum += tables.Top.Value(at[i]) + tables.Left.Value(at[i + 1]);
+            sum += tables.Top.Extra(at[i]) + tables.Left.Extra(at[i + 1]);
         auto r1 = Clock::now();
         std::vector<int> grid(16);
         TPosition hard = Uniform(4, 4, 15, random);

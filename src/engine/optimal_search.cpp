@@ -1,7 +1,5 @@
 // IDA* over at most 16 cells. A move changes one piece's cell, so it looks
-// up one group's table again in each lookup. The estimate is raised by one
-// when its parity differs from the empty cell's distance from home: every
-// move takes the empty cell one step, so that parity is the solution's.
+// up one group's table again in each lookup.
 //
 // The 4 x 4 tables are built once per run, in a worker thread of their own
 // (which shares each table's layers out among more), the first time they
@@ -55,11 +53,21 @@ public:
             if (y < Rows - 1)
                 Next[c][count++] = c + Columns;
             NextCount[c] = count;
-            Parity[c] = (std::abs(x - emptyHome % Columns) + std::abs(y - emptyHome / Columns)) & 1;
             Grid[c] = grid[std::size_t(c)];
             if (Grid[c] < 0)
                 Hole = c;
         }
+        Away = 0;
+        for (int c = 0; c < N; ++c) {
+            for (int p = 0; p < N; ++p)
+                Distance[p][c] = std::abs(c % Columns - p % Columns) + std::abs(c / Columns - p / Columns);
+            if (Grid[c] >= N)
+                return false;
+            if (Grid[c] >= 0)
+                Away += Distance[Grid[c]][c];
+        }
+        if (emptyHome < 0 || emptyHome >= N)
+            return false;
         Lookups = int(lookups.size());
         for (int l = 0; l < Lookups; ++l) {
             const PatternLookup& lookup = lookups[std::size_t(l)];
@@ -94,7 +102,7 @@ public:
             }
             Sum[l] = 0;
             for (int g = 0; g < GroupCount[l]; ++g) {
-                Groups[l][g].Value = Groups[l][g].Table->Value(Groups[l][g].Where);
+                Groups[l][g].Value = Groups[l][g].Table->Extra(Groups[l][g].Table->Index(Groups[l][g].Where));
                 Sum[l] += Groups[l][g].Value;
             }
         }
@@ -107,7 +115,7 @@ public:
         for (int bound = Estimate();;) {
             if (bound > MaxBound)
                 return std::nullopt;
-            const int t = Dfs(0, bound, -1);
+            const int t = Lookups == 1 ? Dfs<1>(0, bound, -1) : Dfs<2>(0, bound, -1);
             if (t == Found)
                 return Path;
             if (t == Abandoned || t == Unbounded)
@@ -123,29 +131,34 @@ private:
         int Value = 0;
     };
 
+    // The pieces' distances from home, and twice the larger sum of the
+    // extras of a lookup. Its parity is the distance's, which is every
+    // solution's: each move changes the distance by one.
     int Estimate() const
     {
-        int h = Sum[0];
+        int extra = Sum[0];
         for (int l = 1; l < Lookups; ++l)
-            h = std::max(h, Sum[l]);
-        return h + ((h ^ Parity[Hole]) & 1);
+            extra = std::max(extra, Sum[l]);
+        return Away + 2 * extra;
     }
 
     // A child: the piece at From sliding into the empty cell, each
-    // lookup's entry for the group it moves, and that group's value there.
+    // lookup's entry for the group it moves, and that group's extra there.
     struct Child {
         int From;
         std::size_t Index[MaxLookups];
         int Value[MaxLookups];
     };
 
-    // The piece at n slides into the empty cell; the values of its groups
+    // The piece at n slides into the empty cell; the extras of its groups
     // become value.
+    template <int L>
     void Slide(int n, const int* value)
     {
         const int hole = Hole;
         const int piece = Grid[n];
-        for (int l = 0; l < Lookups; ++l) {
+        Away += Distance[piece][hole] - Distance[piece][n];
+        for (int l = 0; l < L; ++l) {
             Group& group = Groups[l][GroupOf[l][piece]];
             group.Where[SlotOf[l][piece]] = std::uint8_t(Map[l][hole]);
             Sum[l] += value[l] - group.Value;
@@ -160,9 +173,10 @@ private:
     // estimate keeps them within the bound: most are not, and they change
     // nothing. Their entries are asked of memory all at once, and a later
     // lookup is read only when the earlier ones keep the child.
+    template <int L>
     int Dfs(int g, int bound, int previous)
     {
-        if (Sum[0] == 0)
+        if (Away == 0)
             return Found;
         if (Limit.Spend())
             return Abandoned;
@@ -176,7 +190,7 @@ private:
             Child& child = children[count++];
             child.From = n;
             const int piece = Grid[n];
-            for (int l = 0; l < Lookups; ++l) {
+            for (int l = 0; l < L; ++l) {
                 Group& group = Groups[l][GroupOf[l][piece]];
                 std::uint8_t& at = group.Where[SlotOf[l][piece]];
                 const std::uint8_t was = at;
@@ -190,15 +204,14 @@ private:
         for (int i = 0; i < count; ++i) {
             Child& child = children[i];
             const int piece = Grid[child.From];
-            // The child's empty cell is where the piece was.
-            const int parity = Parity[child.From];
-            int h = 0;
+            const int away = Away + Distance[piece][hole] - Distance[piece][child.From];
+            int extra = 0;
             bool within = true;
-            for (int l = 0; l < Lookups && within; ++l) {
+            for (int l = 0; l < L && within; ++l) {
                 const Group& group = Groups[l][GroupOf[l][piece]];
-                child.Value[l] = group.Table->Value(child.Index[l]);
-                h = std::max(h, Sum[l] - group.Value + child.Value[l]);
-                const int f = g + 1 + h + ((h ^ parity) & 1);
+                child.Value[l] = group.Table->Extra(child.Index[l]);
+                extra = std::max(extra, Sum[l] - group.Value + child.Value[l]);
+                const int f = g + 1 + away + 2 * extra;
                 if (f > bound) {
                     least = std::min(least, f);
                     within = false;
@@ -207,15 +220,15 @@ private:
             if (!within)
                 continue;
             int before[MaxLookups];
-            for (int l = 0; l < Lookups; ++l)
+            for (int l = 0; l < L; ++l)
                 before[l] = Groups[l][GroupOf[l][piece]].Value;
-            Slide(child.From, child.Value);
+            Slide<L>(child.From, child.Value);
             Path.push_back(child.From);
-            const int t = Dfs(g + 1, bound, hole);
+            const int t = Dfs<L>(g + 1, bound, hole);
             if (t == Found)
                 return Found;
             Path.pop_back();
-            Slide(hole, before);
+            Slide<L>(hole, before);
             if (t == Abandoned)
                 return Abandoned;
             least = std::min(least, t);
@@ -229,7 +242,8 @@ private:
     int Hole = 0;
     int Next[MaxCells][4] = {};
     int NextCount[MaxCells] = {};
-    int Parity[MaxCells] = {};
+    int Distance[MaxCells][MaxCells] = {};  // of a piece (its home) from a cell
+    int Away = 0;  // every piece's distance from home
     int Lookups = 0;
     Group Groups[MaxLookups][MaxGroups];
     int GroupCount[MaxLookups] = {};

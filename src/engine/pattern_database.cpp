@@ -6,11 +6,11 @@
 // region.
 //
 // While it is built, each placing of the group has one entry holding its
-// value (plus one; none yet is 0) above a bit for each free cell, in order,
+// extra (plus one; none yet is 0) above a bit for each free cell, in order,
 // set once a region holding that cell has been seen: one memory access per
 // state looked at, which is what the build's time goes to. Two bytes an
 // entry while the free cells are at most ten (six pieces of sixteen); the
-// bytes of the values alone are kept. A layer can be shared out among
+// four bits of the extras alone are kept. A layer can be shared out among
 // threads.
 //
 // The entries and the layers come straight from the system and go back to
@@ -21,6 +21,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <system_error>
@@ -107,13 +108,18 @@ public:
     Filler(const PatternDatabase& table, int columns, int rows, std::size_t size)
         : Table(table), K(table.Pieces()), Shift(columns * rows - K), Spread(columns, rows), Entries(size)
     {
-        for (int c = 0; c < columns * rows; ++c)
+        for (int c = 0; c < columns * rows; ++c) {
             Neighbours[c] = Spread.Spread(1u << c);
+            for (int i = 0; i < K; ++i) {
+                const int home = table.PieceHomes()[std::size_t(i)];
+                Away[i][c] = std::abs(c % columns - home % columns) + std::abs(c / columns - home / columns);
+            }
+        }
     }
 
     bool Fill(std::vector<std::uint8_t>& values, int threads, const std::atomic<bool>* stop)
     {
-        const unsigned deepest = (unsigned(std::numeric_limits<Entry>::max()) >> Shift) - 1u;
+        Largest = std::min(15u, (unsigned(std::numeric_limits<Entry>::max()) >> Shift) - 1u);
         std::uint8_t where[7];
         std::uint32_t packed = 0, occupied = 0;
         for (int i = 0; i < K; ++i) {
@@ -136,7 +142,7 @@ public:
         }
         std::vector<Layer> next(std::size_t(std::max(threads, 1)));
         for (unsigned depth = 1; !layer.empty(); ++depth) {
-            if (depth > deepest)
+            if (Overflow)
                 return false;
             // Small layers are not worth a thread.
             const std::size_t parts = layer.size() < 4096 ? 1 : next.size();
@@ -171,8 +177,10 @@ public:
             }
             layer.swap(joined);
         }
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = std::uint8_t((Entries[i] >> Shift) - 1u);
+        if (Overflow)
+            return false;
+        for (std::size_t i = 0; i < Entries.size(); ++i)
+            values[i / 2] = std::uint8_t(values[i / 2] | (((Entries[i] >> Shift) - 1u) << (4 * (i & 1))));
         return true;
     }
 
@@ -242,11 +250,17 @@ private:
                 }
                 const int from = int(child.State >> 28);
                 const std::uint32_t seen = FreeRanks(Spread.Region(1u << from, Spread.All & ~occupied), where, K);
+                unsigned away = 0;
+                for (int i = 0; i < K; ++i)
+                    away += unsigned(Away[i][where[i]]);
+                const unsigned extra = (depth - away) / 2;
+                if (extra > Largest)
+                    Overflow = true;
                 Entry desired;
                 do {
                     if ((old >> rank) & 1u)
                         break;
-                    desired = Entry(old >> Shift ? old | seen : (depth + 1u) << Shift | seen);
+                    desired = Entry(old >> Shift ? old | seen : (extra + 1u) << Shift | seen);
                 } while (!entry.compare_exchange_weak(old, desired, std::memory_order_relaxed));
                 if (!((old >> rank) & 1u))
                     next.push_back(child.State);
@@ -258,7 +272,10 @@ private:
     const int K, Shift;
     const Spreader Spread;
     std::uint32_t Neighbours[16] = {};
+    int Away[7][16] = {};  // each piece's distance from home, by cell
     SystemVector<Entry> Entries;
+    unsigned Largest = 15;
+    std::atomic<bool> Overflow{false};
 };
 
 } // namespace
@@ -272,22 +289,35 @@ PatternDatabase PatternDatabase::Build(int columns, int rows, const std::vector<
     if (n > 16 || k < 1 || k > 7 || k >= n)
         return table;
     table.Cells = n;
+    table.Columns = columns;
     table.Homes = homes;
     std::size_t size = 1;
     for (int i = 0; i < k; ++i)
         size *= std::size_t(n - i);
     bool filled = false;
     try {
-        table.Values.assign(size, 0);
+        table.Count = size;
+        table.Values.assign((size + 1) / 2, 0);
         filled = n - k <= 10 ? Filler<std::uint16_t>(table, columns, rows, size).Fill(table.Values, threads, stop)
                              : Filler<std::uint32_t>(table, columns, rows, size).Fill(table.Values, threads, stop);
     } catch (const std::bad_alloc&) {
     }
     if (!filled) {
+        table.Count = 0;
         table.Values.clear();
         table.Values.shrink_to_fit();
     }
     return table;
+}
+
+int PatternDatabase::Value(const std::uint8_t* where) const
+{
+    int away = 0;
+    for (int i = 0; i < int(Homes.size()); ++i) {
+        const int home = Homes[std::size_t(i)];
+        away += std::abs(where[i] % Columns - home % Columns) + std::abs(where[i] / Columns - home / Columns);
+    }
+    return away + 2 * Extra(Index(where));
 }
 
 } // namespace engine

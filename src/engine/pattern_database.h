@@ -6,6 +6,10 @@
 //
 // A value ignores where the empty cell must end, so one table serves every
 // empty home outside its group.
+//
+// Each move of a piece of the group changes its distance from home by one,
+// so a value is the group's distance plus twice a small extra, and only
+// the extra is held: four bits an entry (at most 6 on 4 x 4).
 #pragma once
 
 #include <atomic>
@@ -28,6 +32,7 @@ public:
     int Pieces() const { return int(Homes.size()); }
     const std::vector<int>& PieceHomes() const { return Homes; }
     std::size_t Bytes() const { return Values.size(); }
+    std::size_t Entries() const { return Count; }
 
     // The index of the group standing at cells where[0 .. Pieces() - 1], the
     // i-th piece being the one whose home is PieceHomes()[i].
@@ -44,14 +49,17 @@ public:
         }
         return index;
     }
-    int Value(std::size_t index) const { return Values[index]; }
-    void Prefetch(std::size_t index) const { __builtin_prefetch(&Values[index]); }
-    int Value(const std::uint8_t* where) const { return Values[Index(where)]; }
+    // The extra moves over the group's distance at an index, halved.
+    int Extra(std::size_t index) const { return (Values[index / 2] >> (4 * (index & 1))) & 0xF; }
+    void Prefetch(std::size_t index) const { __builtin_prefetch(&Values[index / 2]); }
+    // The value itself.
+    int Value(const std::uint8_t* where) const;
 
 private:
-    int Cells = 0;
+    int Cells = 0, Columns = 0;
+    std::size_t Count = 0;
     std::vector<int> Homes;
-    std::vector<std::uint8_t> Values;
+    std::vector<std::uint8_t> Values;  // two entries a byte, the first low
 };
 
 } // namespace engine

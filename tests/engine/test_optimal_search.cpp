@@ -146,8 +146,8 @@ private slots:
             QVERIFY(Solves(FourByFourBoard(cells, home), answers[i]->Steps));
         }
         QCOMPARE(answers[0]->Steps, answers[positions.size()]->Steps);
-        // Two groups of six pieces and four of three, a byte an entry.
-        QCOMPARE(TableBytes(), std::size_t(2 * 16 * 15 * 14 * 13 * 12 * 11 + 4 * 16 * 15 * 14));
+        // Two groups of six pieces and four of three, four bits an entry.
+        QCOMPARE(TableBytes(), std::size_t(16 * 15 * 14 * 13 * 12 * 11 + 2 * 16 * 15 * 14));
     }
 
     void threeByThreeTablesNeverExceedTheDistanceAndTheSearchMeetsIt()
@@ -162,7 +162,8 @@ private slots:
                     (first.size() < 4 ? first : second).push_back(c);
             const PatternDatabase a = PatternDatabase::Build(3, 3, first);
             const PatternDatabase b = PatternDatabase::Build(3, 3, second);
-            QCOMPARE(a.Bytes(), std::size_t(9 * 8 * 7 * 6));
+            QCOMPARE(a.Entries(), std::size_t(9 * 8 * 7 * 6));
+            QCOMPARE(a.Bytes(), a.Entries() / 2);
             std::vector<PatternLookup> lookups{{{&a, &b}, {}}};
             // On the diagonal the mirror along it keeps the empty home, and
             // the same tables look at the board mirrored.
