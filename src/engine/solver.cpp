@@ -40,7 +40,7 @@ constexpr long NoBudget = LONG_MAX;
 // (some over a million); 3 finds them a fifth shorter, in 5 ms.
 constexpr double FiveByFiveCloser = 2.0;
 constexpr double FiveByFiveFaster = 3.0;
-// About 3 MB and 60 ms for 10 000 positions expanded.
+// Each weight's positions expanded at most: about 15 MB and 60-130 ms here.
 constexpr long long FiveByFiveNodes = 100000;
 // No 3 x 3 position is more than 31 moves from home.
 constexpr int BlockBound = 40;
