@@ -8,7 +8,7 @@
 // position the rules can reach (Scramble leaves a large board far nearer
 // home than that).
 //
-// A hint is asked as the game would: within HintTime, past which the
+// A hint is asked as the game would: within HintSolveTime, past which the
 // piece-by-piece answer is given, so that with the hand-over to and from a
 // worker thread it comes within 150 ms.
 #include "engine/optimal_search.h"
@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 using engine::SolveBudget;
 using engine::TPosition;
 
-constexpr std::chrono::milliseconds HintTime{140};
+constexpr std::chrono::milliseconds HintTime = engine::HintSolveTime;
 
 double Ms(Clock::time_point from, Clock::time_point to)
 {

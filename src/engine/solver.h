@@ -79,8 +79,8 @@ struct SolveBudget {
 
 struct Solution {
     std::vector<TStep> Steps;
-    // No solution is shorter. False when a budget ran out, or on boards
-    // that have no optimal search (5 x 5 and larger).
+    // No solution is shorter. False when a budget ran out, and on boards
+    // of 5 x 5 and larger unless they stand a few moves from home.
     bool Optimal = false;
 };
 
@@ -90,10 +90,15 @@ std::optional<Solution> SolveWithin(const TPosition& position, const SolveBudget
 
 // Solve's budget: short enough for a hint asked on the caller's thread.
 constexpr std::chrono::milliseconds DefaultSolveTime{100};
+// A hint's budget on a worker thread: with the hand-over to it and back,
+// the hint comes within 150 ms.
+constexpr std::chrono::milliseconds HintSolveTime{140};
 
 // Starts building the 4 x 4 tables now (in their worker thread) if they
 // are neither built nor being built: a game of 4 x 4 can call it when it
-// starts, so its first hint is already optimal.
+// starts, so its first hint is already optimal. The tables last until the
+// program's static objects go: a search on another thread still running
+// then must be stopped (ShouldStop) and waited for before.
 void PrepareTables();
 // Whether the 4 x 4 tables are built; with wait, builds them first.
 bool TablesReady(bool wait = false);
