@@ -24,6 +24,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -133,10 +134,11 @@ void FourByFour()
         std::printf("  not solved\n");
     engine::TablesReady(true);
     auto t2 = Clock::now();
-    std::printf("4x4 tables: %.1f MB, built in %.0f ms by a worker thread; resident memory +%.1f MB, peak %.1f MB "
-                "(of the whole run so far)\n",
-                double(engine::TableBytes()) / 1e6, Ms(t0, t2), StatusMb("VmRSS:") - residentBefore,
-                StatusMb("VmHWM:"));
+    std::printf("4x4 tables: %.1f MB, built in %.0f ms off the caller's thread (%u threads); resident memory "
+                "+%.1f MB after, peak %.1f MB from %.1f MB before\n",
+                double(engine::TableBytes()) / 1e6, Ms(t0, t2),
+                std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u), StatusMb("VmRSS:") - residentBefore,
+                StatusMb("VmHWM:"), residentBefore);
 
     // The floor: random reads of the tables, as the search makes them.
     const engine::FourByFourTables& tables = *engine::FourByFour(false);

@@ -142,14 +142,16 @@ public:
         }
         std::vector<Layer> next(std::size_t(std::max(threads, 1)));
         for (unsigned depth = 1; !layer.empty(); ++depth) {
-            if (Overflow)
-                return false;
             // Small layers are not worth a thread.
             const std::size_t parts = layer.size() < 4096 ? 1 : next.size();
             const std::size_t share = (layer.size() + parts - 1) / parts;
             const auto part = [&, depth](std::size_t t) {
-                Expand(layer, std::min(layer.size(), t * share), std::min(layer.size(), (t + 1) * share), depth,
-                       next[t], stop);
+                try {
+                    Expand(layer, std::min(layer.size(), t * share), std::min(layer.size(), (t + 1) * share), depth,
+                           next[t], stop);
+                } catch (const std::bad_alloc&) {
+                    Failed = true;
+                }
             };
             std::vector<std::thread> workers;
             std::size_t t = 1;
@@ -164,21 +166,19 @@ public:
                 part(t);
             for (std::thread& worker : workers)
                 worker.join();
-            if (stop && stop->load(std::memory_order_relaxed))
+            if (Failed || (stop && stop->load(std::memory_order_relaxed)))
                 return false;
             std::size_t size = 0;
-            for (std::size_t t = 0; t < parts; ++t)
-                size += next[t].size();
+            for (std::size_t i = 0; i < parts; ++i)
+                size += next[i].size();
             Layer joined;
             joined.reserve(size);
-            for (std::size_t t = 0; t < parts; ++t) {
-                joined.insert(joined.end(), next[t].begin(), next[t].end());
-                Layer().swap(next[t]);
+            for (std::size_t i = 0; i < parts; ++i) {
+                joined.insert(joined.end(), next[i].begin(), next[i].end());
+                Layer().swap(next[i]);
             }
             layer.swap(joined);
         }
-        if (Overflow)
-            return false;
         for (std::size_t i = 0; i < Entries.size(); ++i)
             values[i / 2] = std::uint8_t(values[i / 2] | (((Entries[i] >> Shift) - 1u) << (4 * (i & 1))));
         return true;
@@ -255,7 +255,7 @@ private:
                     away += unsigned(Away[i][where[i]]);
                 const unsigned extra = (depth - away) / 2;
                 if (extra > Largest)
-                    Overflow = true;
+                    Failed = true;
                 Entry desired;
                 do {
                     if ((old >> rank) & 1u)
@@ -275,7 +275,8 @@ private:
     int Away[7][16] = {};  // each piece's distance from home, by cell
     SystemVector<Entry> Entries;
     unsigned Largest = 15;
-    std::atomic<bool> Overflow{false};
+    // An extra too large to hold, or memory that ran out in a thread.
+    std::atomic<bool> Failed{false};
 };
 
 } // namespace
