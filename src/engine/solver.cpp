@@ -1,15 +1,21 @@
 // The solver. A sliding board is first tried with an optimal search (IDA*
 // on the Manhattan distance): always on 3 x 3, and with a small node budget
-// on larger boards that stand only a few moves from home. Otherwise the
-// board is solved piece by piece: the top row or the left column of what is
-// left, whichever is longer, until a 3 x 3 block remains, which the optimal
-// search finishes (the last 4 x 3 region is tried with it first). The block sits in the corner nearest the empty cell's
-// home; when that home lies outside it, the solver aims at the board with
-// the empty cell walked from its home into the block and walks it back at
-// the end.
+// on larger boards that stand only a few moves from home. A 4 x 4 board is
+// then searched optimally on pattern databases (optimal_search.h) and a
+// 5 x 5 one by weighted A* (weighted_search.h), each within the caller's
+// budget. Otherwise, or past the budget, the board is solved piece by
+// piece: the top row or the left column of what is left, whichever is
+// longer, until a 3 x 3 block remains, which the optimal search finishes
+// (the last 4 x 3 region is tried with it first). The block sits in the
+// corner nearest the empty cell's home; when that home lies outside it, the
+// solver aims at the board with the empty cell walked from its home into
+// the block and walks it back at the end.
 #include "engine/solver.h"
 
+#include "engine/optimal_search.h"
 #include "engine/board.h"
+#include "engine/search_limit.h"
+#include "engine/weighted_search.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +34,14 @@ constexpr long QuickBudget = 60000;
 // milliseconds; it shortens a 4 x 4 solution by about a tenth.
 constexpr long LastBudget = 150000;
 constexpr long NoBudget = LONG_MAX;
+// Weighted A* on 5 x 5 counts the estimate of what is left this many times:
+// 2 finds solutions about a third shorter than piece by piece in a median
+// of 25 ms here, but a few in 5 boards need more than 100 000 positions
+// (some over a million); 3 finds them a fifth shorter, in 5 ms.
+constexpr double FiveByFiveCloser = 2.0;
+constexpr double FiveByFiveFaster = 3.0;
+// Each weight's positions expanded at most: about 15 MB and 60-130 ms here.
+constexpr long long FiveByFiveNodes = 100000;
 // No 3 x 3 position is more than 31 moves from home.
 constexpr int BlockBound = 40;
 
@@ -430,20 +444,23 @@ std::vector<TStep> StepsOf(const std::vector<int>& holes, int w, Map map)
     return steps;
 }
 
+// The optimal search first where it is cheap: its solution, or nothing.
+std::optional<std::vector<TStep>> SolveNearHome(const TPosition& p)
+{
+    const int w = p.Columns, h = p.Rows;
+    const bool small = w == 3 && h == 3;
+    TSlider direct(w, h, p.Homes);
+    if (small || direct.Estimate() <= QuickEstimate) {
+        if (direct.Search(small ? NoBudget : QuickBudget, small ? BlockBound : INT_MAX - 1))
+            return StepsOf(direct.Holes, w, [](int c) { return c; });
+    }
+    return std::nullopt;
+}
+
+// Piece by piece.
 std::optional<std::vector<TStep>> SolveSliding(const TPosition& p)
 {
     const int w = p.Columns, h = p.Rows, n = w * h;
-    const bool small = w == 3 && h == 3;
-    {
-        TSlider direct(w, h, p.Homes);
-        if (small || direct.Estimate() <= QuickEstimate) {
-            if (direct.Search(small ? NoBudget : QuickBudget, small ? BlockBound : INT_MAX - 1))
-                return StepsOf(direct.Holes, w, [](int c) { return c; });
-            if (small)
-                return std::nullopt;
-        }
-    }
-
     // Turned so that the empty cell's home lies toward the bottom right,
     // where the last block is.
     const bool flipX = 2 * p.EmptyX < w - 1, flipY = 2 * p.EmptyY < h - 1;
@@ -588,15 +605,71 @@ bool IsSolved(const TPosition& p)
     return true;
 }
 
-std::optional<std::vector<TStep>> Solve(const TPosition& position)
+std::optional<Solution> SolveWithin(const TPosition& position, const SolveBudget& budget)
 {
     if (!IsSolvable(position))
         return std::nullopt;
     if (IsSolved(position))
-        return std::vector<TStep>{};
+        return Solution{{}, true};
+    // As few swaps as the pieces' cycles allow.
     if (!position.Sliding)
-        return SolveJigsaw(position);
-    return SolveSliding(position);
+        return Solution{SolveJigsaw(position), true};
+    const int w = position.Columns, h = position.Rows;
+    const int home = position.EmptyY * w + position.EmptyX;
+    const auto same = [](int c) { return c; };
+    const FourByFourTables* tables = w == 4 && h == 4 ? FourByFour(budget.WaitForTables, &budget) : nullptr;
+    if (tables) {
+        SearchLimit limit(budget);
+        if (auto holes = SolveFourByFour(*tables, position.Homes, home, limit))
+            return Solution{StepsOf(*holes, w, same), true};
+    } else if (auto steps = SolveNearHome(position)) {
+        return Solution{std::move(*steps), true};
+    } else if (w == 3 && h == 3) {
+        return std::nullopt;
+    }
+    auto steps = SolveSliding(position);
+    if (!steps)
+        return std::nullopt;
+    if (w == 5 && h == 5) {
+        // The closer weight first, with most of the time; the other one
+        // reaches home in a fraction of it when the first does not. Each
+        // keeps to a number of positions that bounds its memory.
+        const auto now = SolveBudget::Clock::now();
+        for (const auto& [weight, share] : {std::pair{FiveByFiveCloser, 0.6}, std::pair{FiveByFiveFaster, 1.0}}) {
+            SolveBudget part = budget;
+            part.Nodes = budget.Nodes < 0 ? FiveByFiveNodes : std::min(budget.Nodes, FiveByFiveNodes);
+            if (budget.Deadline != SolveBudget::Clock::time_point::max())
+                part.Deadline = now + std::chrono::duration_cast<SolveBudget::Clock::duration>(
+                                          (budget.Deadline - now) * share);
+            SearchLimit limit(part);
+            if (auto holes = SearchWeighted(w, h, position.Homes, home, weight, limit)) {
+                if (holes->size() - 1 < steps->size())
+                    return Solution{StepsOf(*holes, w, same), false};
+                break;
+            }
+            if (SearchLimit(budget).Expired())
+                break;
+        }
+    }
+    return Solution{std::move(*steps), false};
+}
+
+std::optional<std::vector<TStep>> Solve(const TPosition& position)
+{
+    auto solution = SolveWithin(position, SolveBudget::Within(DefaultSolveTime));
+    if (!solution)
+        return std::nullopt;
+    return std::move(solution->Steps);
+}
+
+void PrepareTables() { FourByFour(false); }
+
+bool TablesReady(bool wait) { return FourByFour(wait) != nullptr; }
+
+std::size_t TableBytes()
+{
+    const FourByFourTables* tables = FourByFourBuilt();
+    return tables ? tables->Bytes() : 0;
 }
 
 bool ApplySteps(TPosition& p, const std::vector<TStep>& steps)

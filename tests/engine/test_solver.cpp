@@ -1,8 +1,10 @@
 // The solver: every position of a table of boards (sizes, empty homes,
 // seeded scrambles) solved by replaying its moves on the board itself;
-// optimal on 3 x 3 against breadth-first distance tables; one swap per
-// piece put home on jigsaw boards; no answer for positions the rules can't
-// reach or boards that are not boards.
+// optimal on 3 x 3 against breadth-first distance tables; 5 x 5 shorter
+// than piece by piece within a budget of positions, and piece by piece
+// without one; one swap per piece put home on jigsaw boards; no answer
+// for positions the rules can't reach or boards that are not boards.
+// (4 x 4: test_optimal_search.)
 #include "engine/board.h"
 #include "engine/solver.h"
 #include "support/recording_events.h"
@@ -296,6 +298,62 @@ private slots:
         }
         QVERIFY(!IsSolvable(p));
         QVERIFY(!Solve(p).has_value());
+    }
+
+    void fiveByFiveIsSolvedShorterWithinTheBudget_data()
+    {
+        QTest::addColumn<int>("emptyX");
+        QTest::addColumn<int>("emptyY");
+        QTest::newRow("empty home bottom right") << 4 << 4;
+        QTest::newRow("empty home top left") << 0 << 0;
+        QTest::newRow("empty home inside") << 2 << 1;
+    }
+    void fiveByFiveIsSolvedShorterWithinTheBudget()
+    {
+        QFETCH(int, emptyX);
+        QFETCH(int, emptyY);
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            Scrambled s(5, 5, emptyX, emptyY, seed);
+            const TPosition p = ReadPosition(s.Board);
+            SolveBudget budget;
+            budget.Nodes = 30000;
+            const auto searched = SolveWithin(p, budget);
+            budget.Nodes = 0;
+            const auto pieceByPiece = SolveWithin(p, budget);
+            QVERIFY(searched.has_value() && pieceByPiece.has_value());
+            QVERIFY(!searched->Optimal && !pieceByPiece->Optimal);
+            for (const Solution* solution : {&*searched, &*pieceByPiece}) {
+                TPosition end = p;
+                QVERIFY(ApplySteps(end, solution->Steps));
+                QVERIFY(IsSolved(end));
+            }
+            // The same budget, the same answer; and well under the rows and
+            // columns' one.
+            budget.Nodes = 30000;
+            QCOMPARE(SolveWithin(p, budget)->Steps, searched->Steps);
+            QVERIFY2(searched->Steps.size() * 10 < pieceByPiece->Steps.size() * 9,
+                     qPrintable(QString("%1 against %2").arg(searched->Steps.size()).arg(pieceByPiece->Steps.size())));
+        }
+    }
+
+    void onlyTheFullSearchesSayOptimal()
+    {
+        // 3 x 3 and a board near home are searched in full; a large board
+        // is solved piece by piece; a jigsaw needs one swap fewer than the
+        // pieces out of place in each cycle, which is what it gets.
+        Scrambled three(3, 3, 1, 1, 4);
+        QVERIFY(SolveWithin(ReadPosition(three.Board), {})->Optimal);
+        Scrambled large(9, 7, 8, 6, 4);
+        QVERIFY(!SolveWithin(ReadPosition(large.Board), {})->Optimal);
+        Scrambled jigsaw(6, 6, 0, 0, 4, Jigsaw);
+        QVERIFY(SolveWithin(ReadPosition(jigsaw.Board), {})->Optimal);
+        large.Board.Unscramble();
+        large.Board.NotPlaying = false;
+        for (const Direction key : {Direction::Right, Direction::Down, Direction::Right})
+            QVERIFY(large.Board.KeyMove(key));
+        const auto near = SolveWithin(ReadPosition(large.Board), {});
+        QVERIFY(near->Optimal);
+        QCOMPARE(int(near->Steps.size()), 3);
     }
 
     void aLargerBoardNearHomeIsSolvedOptimally()
