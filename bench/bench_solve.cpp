@@ -31,7 +31,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using engine::SolveBudget;
-using engine::TPosition;
+using engine::SolverPosition;
 
 constexpr std::chrono::milliseconds HintTime = engine::HintSolveTime;
 
@@ -68,16 +68,16 @@ double StatusMb(const char* field)
 int Failures = 0;
 
 // Whether the steps solve the position; counted as a failure if not.
-bool Check(const TPosition& p, const std::vector<engine::TStep>& steps)
+bool Check(const SolverPosition& p, const std::vector<engine::SolutionStep>& steps)
 {
-    TPosition end = p;
+    SolverPosition end = p;
     const bool ok = engine::ApplySteps(end, steps) && engine::IsSolved(end);
     if (!ok)
         ++Failures;
     return ok;
 }
 
-TPosition Scrambled(int columns, int rows, int emptyX, int emptyY, int seed)
+SolverPosition Scrambled(int columns, int rows, int emptyX, int emptyY, int seed)
 {
     engine::ClockSeededRandom random{std::uint32_t(seed)};
     engine::Board board(columns, rows, nullptr, &random);
@@ -91,9 +91,9 @@ TPosition Scrambled(int columns, int rows, int emptyX, int emptyY, int seed)
 
 // Any position the rules reach, each as likely; the empty home anywhere
 // when emptyHome is negative.
-TPosition Uniform(int columns, int rows, int emptyHome, std::mt19937& random)
+SolverPosition Uniform(int columns, int rows, int emptyHome, std::mt19937& random)
 {
-    TPosition p;
+    SolverPosition p;
     p.Columns = columns;
     p.Rows = rows;
     const int home = emptyHome >= 0 ? emptyHome : int(random() % std::uint32_t(columns * rows));
@@ -110,7 +110,7 @@ TPosition Uniform(int columns, int rows, int emptyHome, std::mt19937& random)
     return p;
 }
 
-int Bound(const TPosition& p) { return engine::ConflictEstimate(p.Columns, p.Rows, p.Homes); }
+int Bound(const SolverPosition& p) { return engine::ConflictEstimate(p.Columns, p.Rows, p.Homes); }
 
 SolveBudget PieceByPiece()
 {
@@ -124,7 +124,7 @@ SolveBudget PieceByPiece()
 void FourByFour()
 {
     std::mt19937 random(2026);
-    const TPosition first = Uniform(4, 4, -1, random);
+    const SolverPosition first = Uniform(4, 4, -1, random);
     const double residentBefore = StatusMb("VmRSS:");
     auto t0 = Clock::now();
     const auto cold = engine::SolveWithin(first, SolveBudget::Within(HintTime));
@@ -154,7 +154,7 @@ void FourByFour()
             sum += tables.Top.Extra(at[i]) + tables.Left.Extra(at[i + 1]);
         auto r1 = Clock::now();
         std::vector<int> grid(16);
-        TPosition hard = Uniform(4, 4, 15, random);
+        SolverPosition hard = Uniform(4, 4, 15, random);
         SolveBudget budget;
         budget.Nodes = 3000000;
         engine::SearchLimit limit(budget);
@@ -170,7 +170,7 @@ void FourByFour()
     int positions = 0;
     for (int k = 0; k < 101 + 21; ++k) {
         // Uniform positions with the empty home anywhere, then Scramble's.
-        const TPosition p = k < 101 ? Uniform(4, 4, -1, random) : Scrambled(4, 4, k % 4, (k / 4) % 4, k);
+        const SolverPosition p = k < 101 ? Uniform(4, 4, -1, random) : Scrambled(4, 4, k % 4, (k / 4) % 4, k);
         ++positions;
         auto h0 = Clock::now();
         const auto hint = engine::SolveWithin(p, SolveBudget::Within(HintTime));
@@ -218,7 +218,7 @@ void FiveByFive()
         std::vector<double> ms;
         int fellBack = 0;
         for (int k = 1; k <= 31; ++k) {
-            const TPosition p = uniform ? Uniform(5, 5, -1, random) : Scrambled(5, 5, k % 5, (k * 3) % 5, k);
+            const SolverPosition p = uniform ? Uniform(5, 5, -1, random) : Scrambled(5, 5, k % 5, (k * 3) % 5, k);
             const auto slow = engine::SolveWithin(p, PieceByPiece());
             auto t0 = Clock::now();
             const auto fast = engine::SolveWithin(p, SolveBudget::Within(HintTime));
@@ -250,7 +250,7 @@ void Larger()
             std::vector<int> lengths, bounds;
             std::vector<double> ratios, ms;
             for (int k = 1; k <= 21; ++k) {
-                const TPosition p = uniform ? Uniform(n, n, n * n - 1, random) : Scrambled(n, n, n - 1, n - 1, k);
+                const SolverPosition p = uniform ? Uniform(n, n, n * n - 1, random) : Scrambled(n, n, n - 1, n - 1, k);
                 auto t0 = Clock::now();
                 const auto solution = engine::SolveWithin(p, SolveBudget::Within(HintTime));
                 auto t1 = Clock::now();
@@ -281,19 +281,19 @@ void Twenty()
         board.EmptyY = 19;
         board.Unscramble();
         board.Scramble();
-        const TPosition start = engine::ReadPosition(board);
+        const SolverPosition start = engine::ReadPosition(board);
         auto t0 = Clock::now();
         const auto solution = engine::Solve(start);
         auto t1 = Clock::now();
         if (!solution)
             continue;
-        TPosition end = start;
+        SolverPosition end = start;
         auto t2 = Clock::now();
         engine::ApplySteps(end, *solution);
         auto t3 = Clock::now();
         if (!engine::IsSolved(end))
             ++Failures;
-        for (const engine::TStep& step : *solution)
+        for (const engine::SolutionStep& step : *solution)
             board.PlayStep(step, false);
         auto t4 = Clock::now();
         if (!board.NotPlaying)

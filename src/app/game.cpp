@@ -71,7 +71,7 @@ void Game::PlaySound(int resource) { emit soundRequested(resource); }
 
 // ---------------------------------------------------------------- help
 
-bool Game::PlanHint(std::optional<engine::TStep>& step)
+bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
 {
     step.reset();
     if (Rules.NotPlaying)

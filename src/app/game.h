@@ -70,7 +70,7 @@ public:
     // Hint: the next move of the solution, which counts as help. False when
     // the position has none (a damaged saved game); a board solved already
     // ends its game and has no step, as has a board not in play.
-    bool PlanHint(std::optional<engine::TStep>& step);
+    bool PlanHint(std::optional<engine::SolutionStep>& step);
     // Solve: the solution planned (help for the game; -1 when there is none,
     // 0 when the board was solved already and its game has ended) and
     // played by PlaySolve, which makes up to `moves` of its moves as the
@@ -115,7 +115,7 @@ private:
     QImage Bitmap;
     std::vector<engine::TColor> Colors;
 
-    std::vector<engine::TStep> Plan;
+    std::vector<engine::SolutionStep> Plan;
     std::size_t Next = 0;
     Stamp PlanStamp;
 };

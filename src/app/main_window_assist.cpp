@@ -25,7 +25,7 @@ void TMyWindow::CmHint()
 {
     if (Rules().NotPlaying)
         return;
-    std::optional<engine::TStep> step;
+    std::optional<engine::SolutionStep> step;
     if (!GameModel->PlanHint(step)) {
         platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
         return;

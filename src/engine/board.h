@@ -15,7 +15,7 @@
 namespace engine {
 
 class Board;
-struct TStep;
+struct SolutionStep;
 
 constexpr int MaxPieces = 20;
 constexpr int MinPieces = 3;
@@ -127,7 +127,7 @@ public:
     // a step of the solver (sound false: without the move's sound), a
     // jigsaw drag from one piece onto another, and undo and redo. False
     // when there is no game in progress or the move does not fit the board.
-    bool PlayStep(const TStep& step, bool sound = true);
+    bool PlayStep(const SolutionStep& step, bool sound = true);
     bool SwapPieces(TTombol* from, TTombol* to);
     bool Undo();
     bool Redo();

@@ -14,7 +14,7 @@ bool Inside(const Board& board, int x, int y) { return x >= 0 && x < board.Piece
 
 } // namespace
 
-bool Board::PlayStep(const TStep& step, bool sound)
+bool Board::PlayStep(const SolutionStep& step, bool sound)
 {
     if (NotPlaying || !Inside(*this, step.X, step.Y) || !Inside(*this, step.ToX, step.ToY))
         return false;

@@ -53,9 +53,9 @@ constexpr int Unbounded = INT_MAX;
 // Grid holds for each cell the label of its piece, which is the cell the
 // piece must reach, or -1 for the empty cell. Fixed cells hold pieces put
 // home for good; nothing moves through them.
-class TSlider {
+class Slider {
 public:
-    TSlider(int w, int h, std::vector<int> grid)
+    Slider(int w, int h, std::vector<int> grid)
         : W(w), H(h), N(w * h), Grid(std::move(grid)), Where(std::size_t(N), -1), Fixed(std::size_t(N), 0),
           Seen(std::size_t(N), 0), Parent(std::size_t(N), -1), Xs(std::size_t(N)), Ys(std::size_t(N))
     {
@@ -433,9 +433,9 @@ private:
 // piece there sliding into the cell the empty one left. map takes the
 // solver's cells back to the board's.
 template <class Map>
-std::vector<TStep> StepsOf(const std::vector<int>& holes, int w, Map map)
+std::vector<SolutionStep> StepsOf(const std::vector<int>& holes, int w, Map map)
 {
-    std::vector<TStep> steps;
+    std::vector<SolutionStep> steps;
     steps.reserve(holes.empty() ? 0 : holes.size() - 1);
     for (std::size_t i = 1; i < holes.size(); ++i) {
         const int from = map(holes[i]), to = map(holes[i - 1]);
@@ -445,11 +445,11 @@ std::vector<TStep> StepsOf(const std::vector<int>& holes, int w, Map map)
 }
 
 // The optimal search first where it is cheap: its solution, or nothing.
-std::optional<std::vector<TStep>> SolveNearHome(const TPosition& p)
+std::optional<std::vector<SolutionStep>> SolveNearHome(const SolverPosition& p)
 {
     const int w = p.Columns, h = p.Rows;
     const bool small = w == 3 && h == 3;
-    TSlider direct(w, h, p.Homes);
+    Slider direct(w, h, p.Homes);
     if (small || direct.Estimate() <= QuickEstimate) {
         if (direct.Search(small ? NoBudget : QuickBudget, small ? BlockBound : INT_MAX - 1))
             return StepsOf(direct.Holes, w, [](int c) { return c; });
@@ -458,7 +458,7 @@ std::optional<std::vector<TStep>> SolveNearHome(const TPosition& p)
 }
 
 // Piece by piece.
-std::optional<std::vector<TStep>> SolveSliding(const TPosition& p)
+std::optional<std::vector<SolutionStep>> SolveSliding(const SolverPosition& p)
 {
     const int w = p.Columns, h = p.Rows, n = w * h;
     // Turned so that the empty cell's home lies toward the bottom right,
@@ -499,7 +499,7 @@ std::optional<std::vector<TStep>> SolveSliding(const TPosition& p)
     for (int c = 0; c < n; ++c)
         grid[std::size_t(map(c))] = p.Homes[std::size_t(c)] < 0 ? -1 : label[std::size_t(p.Homes[std::size_t(c)])];
 
-    TSlider solver(w, h, std::move(grid));
+    Slider solver(w, h, std::move(grid));
     if (!solver.SolveAllButBlock() || !solver.Search(NoBudget, BlockBound))
         return std::nullopt;
     for (std::size_t i = walk.size() - 1; i-- > 0;)
@@ -509,13 +509,13 @@ std::optional<std::vector<TStep>> SolveSliding(const TPosition& p)
 
 // Cell by cell in reading order: the piece that belongs in a cell holding
 // a stranger swaps with it.
-std::vector<TStep> SolveJigsaw(const TPosition& p)
+std::vector<SolutionStep> SolveJigsaw(const SolverPosition& p)
 {
     std::vector<int> homes = p.Homes;
     std::vector<int> where(homes.size());
     for (std::size_t c = 0; c < homes.size(); ++c)
         where[std::size_t(homes[c])] = int(c);
-    std::vector<TStep> steps;
+    std::vector<SolutionStep> steps;
     const int w = p.Columns;
     for (int c = 0; c < int(homes.size()); ++c) {
         if (homes[std::size_t(c)] == c)
@@ -533,9 +533,9 @@ std::vector<TStep> SolveJigsaw(const TPosition& p)
 
 } // namespace
 
-TPosition ReadPosition(const Board& board)
+SolverPosition ReadPosition(const Board& board)
 {
-    TPosition p;
+    SolverPosition p;
     p.Columns = board.PiecesX;
     p.Rows = board.PiecesY;
     p.EmptyX = board.EmptyX;
@@ -548,7 +548,7 @@ TPosition ReadPosition(const Board& board)
     return p;
 }
 
-bool IsSolvable(const TPosition& p)
+bool IsSolvable(const SolverPosition& p)
 {
     if (p.Columns < MinPieces || p.Columns > MaxPieces || p.Rows < MinPieces || p.Rows > MaxPieces)
         return false;
@@ -594,7 +594,7 @@ bool IsSolvable(const TPosition& p)
     return (n - cycles) % 2 == distance % 2;
 }
 
-bool IsSolved(const TPosition& p)
+bool IsSolved(const SolverPosition& p)
 {
     const int home = p.EmptyY * p.Columns + p.EmptyX;
     for (int c = 0; c < int(p.Homes.size()); ++c) {
@@ -605,7 +605,7 @@ bool IsSolved(const TPosition& p)
     return true;
 }
 
-std::optional<Solution> SolveWithin(const TPosition& position, const SolveBudget& budget)
+std::optional<Solution> SolveWithin(const SolverPosition& position, const SolveBudget& budget)
 {
     if (!IsSolvable(position))
         return std::nullopt;
@@ -654,7 +654,7 @@ std::optional<Solution> SolveWithin(const TPosition& position, const SolveBudget
     return Solution{std::move(*steps), false};
 }
 
-std::optional<std::vector<TStep>> Solve(const TPosition& position)
+std::optional<std::vector<SolutionStep>> Solve(const SolverPosition& position)
 {
     auto solution = SolveWithin(position, SolveBudget::Within(DefaultSolveTime));
     if (!solution)
@@ -672,10 +672,10 @@ std::size_t TableBytes()
     return tables ? tables->Bytes() : 0;
 }
 
-bool ApplySteps(TPosition& p, const std::vector<TStep>& steps)
+bool ApplySteps(SolverPosition& p, const std::vector<SolutionStep>& steps)
 {
     const auto inside = [&p](int x, int y) { return x >= 0 && x < p.Columns && y >= 0 && y < p.Rows; };
-    for (const TStep& s : steps) {
+    for (const SolutionStep& s : steps) {
         if (!inside(s.X, s.Y) || !inside(s.ToX, s.ToY))
             return false;
         int& from = p.Homes[std::size_t(s.Y * p.Columns + s.X)];

@@ -23,13 +23,13 @@ class Board;
 // One move of a solution. Sliding: the piece at (X, Y) slides into the
 // empty cell next to it, (ToX, ToY). Jigsaw: the piece at (X, Y) changes
 // places with the one at (ToX, ToY), which is its home.
-struct TStep {
+struct SolutionStep {
     int X = 0, Y = 0, ToX = 0, ToY = 0;
-    bool operator==(const TStep&) const = default;
+    bool operator==(const SolutionStep&) const = default;
 };
 
 // A board as the solver sees it.
-struct TPosition {
+struct SolverPosition {
     int Columns = 0, Rows = 0;
     int EmptyX = 0, EmptyY = 0;  // where the empty cell belongs (sliding)
     bool Sliding = true;
@@ -40,17 +40,17 @@ struct TPosition {
 
 // The board's position: a piece's home is where its number belongs, as the
 // solved test sees it.
-TPosition ReadPosition(const Board& board);
+SolverPosition ReadPosition(const Board& board);
 
 // Whether the position is a board of 3..20 x 3..20 whose pieces the rules
 // can bring home: every home once and, sliding, one empty cell, with the
 // pieces in an order that moves can undo.
-bool IsSolvable(const TPosition& position);
+bool IsSolvable(const SolverPosition& position);
 
 // The moves from the position to the solved board (none when it is solved
 // already); nothing when it cannot be solved. SolveWithin for
 // DefaultSolveTime.
-std::optional<std::vector<TStep>> Solve(const TPosition& position);
+std::optional<std::vector<SolutionStep>> Solve(const SolverPosition& position);
 
 // How long the 4 x 4 and 5 x 5 searches may go on before the piece-by-piece
 // solution is given instead. All limits apply together; none is the default.
@@ -78,7 +78,7 @@ struct SolveBudget {
 };
 
 struct Solution {
-    std::vector<TStep> Steps;
+    std::vector<SolutionStep> Steps;
     // No solution is shorter. False when a budget ran out, and on boards
     // of 5 x 5 and larger unless they stand a few moves from home.
     bool Optimal = false;
@@ -86,7 +86,7 @@ struct Solution {
 
 // The moves from the position to the solved board, as short as the budget
 // allows; nothing when the position cannot be solved.
-std::optional<Solution> SolveWithin(const TPosition& position, const SolveBudget& budget);
+std::optional<Solution> SolveWithin(const SolverPosition& position, const SolveBudget& budget);
 
 // Solve's budget: short enough for a hint asked on the caller's thread.
 constexpr std::chrono::milliseconds DefaultSolveTime{100};
@@ -106,10 +106,10 @@ bool TablesReady(bool wait = false);
 std::size_t TableBytes();
 
 // Every piece at home (and, sliding, the empty cell at its own).
-bool IsSolved(const TPosition& position);
+bool IsSolved(const SolverPosition& position);
 
 // Plays the steps on the position itself, for tests and the benchmark;
 // false at the first step that is not a legal move.
-bool ApplySteps(TPosition& position, const std::vector<TStep>& steps);
+bool ApplySteps(SolverPosition& position, const std::vector<SolutionStep>& steps);
 
 } // namespace engine

@@ -14,7 +14,7 @@ HintMarks::HintMarks(TPuzzle& board) : Board(board)
 
 HintMarks::Stamp HintMarks::Now() const { return {Board.Model.History.Serial(), Board.Model.History.Moves()}; }
 
-void HintMarks::Show(const std::optional<engine::TStep>& step)
+void HintMarks::Show(const std::optional<engine::SolutionStep>& step)
 {
     Hide();
     if (!step)

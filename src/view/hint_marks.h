@@ -23,7 +23,7 @@ public:
     explicit HintMarks(TPuzzle& board);
 
     // Marks the step (none: only the old marks go).
-    void Show(const std::optional<engine::TStep>& step);
+    void Show(const std::optional<engine::SolutionStep>& step);
     void Hide();
     bool Shown() const;
     // The cells marked, while the hint shows.

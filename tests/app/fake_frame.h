@@ -90,7 +90,7 @@ struct Rig {
         const auto steps = engine::Solve(engine::ReadPosition(Rules()));
         if (!steps)
             return false;
-        for (const engine::TStep& step : *steps)
+        for (const engine::SolutionStep& step : *steps)
             if (!Rules().PlayStep(step, false))
                 return false;
         return Rules().NotPlaying;

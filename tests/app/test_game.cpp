@@ -153,7 +153,7 @@ private slots:
         board.SetPieces(3, 3);
         board.Scramble();
         board.NotPlaying = false;
-        std::optional<engine::TStep> step;
+        std::optional<engine::SolutionStep> step;
         QVERIFY(game.PlanHint(step));
         QVERIFY(step.has_value());
         QVERIFY(game.HelpUsed());

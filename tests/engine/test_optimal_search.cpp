@@ -89,9 +89,9 @@ bool Walks(std::vector<int> cells, int home, const std::vector<int>& holes, int 
     return true;
 }
 
-TPosition FourByFourBoard(const QString& cells, int emptyHome)
+SolverPosition FourByFourBoard(const QString& cells, int emptyHome)
 {
-    TPosition p;
+    SolverPosition p;
     p.Columns = p.Rows = 4;
     p.EmptyX = emptyHome % 4;
     p.EmptyY = emptyHome / 4;
@@ -100,7 +100,7 @@ TPosition FourByFourBoard(const QString& cells, int emptyHome)
     return p;
 }
 
-bool Solves(TPosition p, const std::vector<TStep>& steps) { return ApplySteps(p, steps) && IsSolved(p); }
+bool Solves(SolverPosition p, const std::vector<SolutionStep>& steps) { return ApplySteps(p, steps) && IsSolved(p); }
 
 SolveBudget Waiting()
 {
@@ -243,7 +243,7 @@ private slots:
         QFETCH(int, emptyHome);
         QFETCH(QString, cells);
         QFETCH(int, length);
-        const TPosition p = FourByFourBoard(cells, emptyHome);
+        const SolverPosition p = FourByFourBoard(cells, emptyHome);
         QVERIFY(IsSolvable(p));
         const auto solution = SolveWithin(p, Waiting());
         QVERIFY(solution.has_value());
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(int, limit);
         QVERIFY(TablesReady(true));
-        const TPosition p = FourByFourBoard(Far, FarHome);
+        const SolverPosition p = FourByFourBoard(Far, FarHome);
         SolveBudget budget;
         int asked = 0;
         switch (limit) {

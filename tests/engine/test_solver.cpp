@@ -92,9 +92,9 @@ std::unordered_map<Packed, int> DistanceTable(int home)
     return distance;
 }
 
-TPosition Unpack(Packed p, int home)
+SolverPosition Unpack(Packed p, int home)
 {
-    TPosition position;
+    SolverPosition position;
     position.Columns = position.Rows = 3;
     position.EmptyX = home % 3;
     position.EmptyY = home / 3;
@@ -166,7 +166,7 @@ private slots:
         std::mt19937 random(17);
         for (const auto& [columns, rows] : std::vector<std::pair<int, int>>{{4, 4}, {3, 9}, {11, 5}, {20, 20}}) {
             for (int k = 0; k < 5; ++k) {
-                TPosition p;
+                SolverPosition p;
                 p.Columns = columns;
                 p.Rows = rows;
                 p.EmptyX = int(random() % std::uint32_t(columns));
@@ -212,7 +212,7 @@ private slots:
                 if (d == farthest)
                     sample.push_back(p);
             for (Packed p : sample) {
-                TPosition position = Unpack(p, home);
+                SolverPosition position = Unpack(p, home);
                 const auto solution = Solve(position);
                 QVERIFY(solution.has_value());
                 QCOMPARE(int(solution->size()), table.at(p));
@@ -242,7 +242,7 @@ private slots:
             const auto solution = Solve(ReadPosition(board));
             QVERIFY(solution.has_value());
             QVERIFY(int(solution->size()) <= misplaced);
-            for (const TStep& step : *solution) {
+            for (const SolutionStep& step : *solution) {
                 const int number = board.Pieces[step.Y][step.X]->Number;
                 QCOMPARE(number, step.ToY * columns + step.ToX + 1);  // it goes home
                 QVERIFY(board.PlayStep(step));
@@ -280,7 +280,7 @@ private slots:
     void positionsOutOfReachHaveNoSolution()
     {
         QFETCH(int, damage);
-        TPosition p;
+        SolverPosition p;
         p.Columns = p.Rows = 4;
         p.EmptyX = p.EmptyY = 3;
         for (int c = 0; c < 16; ++c)
@@ -314,7 +314,7 @@ private slots:
         QFETCH(int, emptyY);
         for (std::uint32_t seed = 1; seed <= 2; ++seed) {
             Scrambled s(5, 5, emptyX, emptyY, seed);
-            const TPosition p = ReadPosition(s.Board);
+            const SolverPosition p = ReadPosition(s.Board);
             SolveBudget budget;
             budget.Nodes = 30000;
             const auto searched = SolveWithin(p, budget);
@@ -323,7 +323,7 @@ private slots:
             QVERIFY(searched.has_value() && pieceByPiece.has_value());
             QVERIFY(!searched->Optimal && !pieceByPiece->Optimal);
             for (const Solution* solution : {&*searched, &*pieceByPiece}) {
-                TPosition end = p;
+                SolverPosition end = p;
                 QVERIFY(ApplySteps(end, solution->Steps));
                 QVERIFY(IsSolved(end));
             }
