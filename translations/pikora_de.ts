@@ -13,15 +13,18 @@
     <name>Statistics</name>
     <message>
         <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Statistikdatei ist beschädigt und wurde als „%1“ beiseitegelegt.</translation>
     </message>
     <message>
         <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Statistikdatei ist beschädigt und konnte nicht beiseitegelegt werden. Sie bleibt, wie sie ist, und die Statistik dieser Sitzung wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>Unable to save the statistics.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Statistik kann nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -150,87 +153,108 @@
     <name>scores::StatisticsDialog</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <source>Without help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ohne Hilfe</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <source>Average time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Durchschnittszeit</translation>
     </message>
     <message>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wenigste Züge</translation>
     </message>
     <message>
         <source>Average moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Züge im Schnitt</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Zuletzt gespielt</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Sliding</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Schiebepuzzle</translation>
     </message>
     <message>
         <source>Jigsaw</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Legepuzzle</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Statistik &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Möchten Sie die Statistik wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>

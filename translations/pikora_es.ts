@@ -13,15 +13,18 @@
     <name>Statistics</name>
     <message>
         <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>El archivo de estadísticas está dañado y se ha apartado como «%1».</translation>
     </message>
     <message>
         <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>El archivo de estadísticas está dañado y no se ha podido apartar. Se deja como está y las estadísticas de esta sesión no se guardarán.</translation>
     </message>
     <message>
         <source>Unable to save the statistics.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se pueden guardar las estadísticas.</translation>
     </message>
 </context>
 <context>
@@ -150,87 +153,108 @@
     <name>scores::StatisticsDialog</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Empezadas</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Terminadas</translation>
     </message>
     <message>
         <source>Without help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sin ayuda</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <source>Average time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tiempo medio</translation>
     </message>
     <message>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Menos movimientos</translation>
     </message>
     <message>
         <source>Average moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Media de movimientos</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Última partida</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Sliding</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deslizante</translation>
     </message>
     <message>
         <source>Jigsaw</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Rompecabezas</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>&amp;Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Restablecer estadísticas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>¿Seguro que quiere restablecer las estadísticas?</translation>
     </message>
 </context>
 <context>

@@ -13,15 +13,18 @@
     <name>Statistics</name>
     <message>
         <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Il file delle statistiche è danneggiato ed è stato messo da parte come «%1».</translation>
     </message>
     <message>
         <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Il file delle statistiche è danneggiato e non è stato possibile metterlo da parte. Viene lasciato com&apos;è e le statistiche di questa sessione non verranno salvate.</translation>
     </message>
     <message>
         <source>Unable to save the statistics.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossibile salvare le statistiche.</translation>
     </message>
 </context>
 <context>
@@ -150,87 +153,108 @@
     <name>scores::StatisticsDialog</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Iniziate</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Completate</translation>
     </message>
     <message>
         <source>Without help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Senza aiuto</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miglior tempo</translation>
     </message>
     <message>
         <source>Average time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tempo medio</translation>
     </message>
     <message>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Meno mosse</translation>
     </message>
     <message>
         <source>Average moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mosse in media</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ultima partita</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Lettere</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Sliding</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Scorrevole</translation>
     </message>
     <message>
         <source>Jigsaw</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A incastro</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>&amp;Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Azzera statistiche</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Vuoi davvero azzerare le statistiche?</translation>
     </message>
 </context>
 <context>

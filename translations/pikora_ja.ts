@@ -13,15 +13,18 @@
     <name>Statistics</name>
     <message>
         <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計ファイルが壊れているため、「%1」に移しました。</translation>
     </message>
     <message>
         <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計ファイルが壊れていますが、移せませんでした。ファイルはそのまま残し、今回の統計は保存しません。</translation>
     </message>
     <message>
         <source>Unable to save the statistics.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計を保存できません。</translation>
     </message>
 </context>
 <context>
@@ -150,87 +153,108 @@
     <name>scores::StatisticsDialog</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Without help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>補助なし</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ベストタイム</translation>
     </message>
     <message>
         <source>Average time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>平均タイム</translation>
     </message>
     <message>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>最少手数</translation>
     </message>
     <message>
         <source>Average moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>平均手数</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>最終プレイ日</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>アルファベット</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>数字</translation>
     </message>
     <message>
         <source>Sliding</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>スライド</translation>
     </message>
     <message>
         <source>Jigsaw</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ジグソー</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計</translation>
     </message>
     <message>
         <source>&amp;Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計をリセット(&amp;R)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計をリセットしますか?</translation>
     </message>
 </context>
 <context>

@@ -13,15 +13,18 @@
     <name>Statistics</name>
     <message>
         <source>The statistics file is damaged and has been set aside as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>O arquivo de estatísticas está danificado e foi guardado à parte como &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The statistics file is damaged and could not be set aside. It is left as it is, and the statistics of this run will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>O arquivo de estatísticas está danificado e não pôde ser guardado à parte. Ele fica como está, e as estatísticas desta sessão não serão salvas.</translation>
     </message>
     <message>
         <source>Unable to save the statistics.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Não foi possível salvar as estatísticas.</translation>
     </message>
 </context>
 <context>
@@ -150,87 +153,108 @@
     <name>scores::StatisticsDialog</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Iniciados</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Concluídos</translation>
     </message>
     <message>
         <source>Without help</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sem ajuda</translation>
     </message>
     <message>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Melhor tempo</translation>
     </message>
     <message>
         <source>Average time</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tempo médio</translation>
     </message>
     <message>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Menos movimentos</translation>
     </message>
     <message>
         <source>Average moves</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Média de movimentos</translation>
     </message>
     <message>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Último jogo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Alphabet</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Numeric</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Sliding</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deslizante</translation>
     </message>
     <message>
         <source>Jigsaw</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Encaixe</translation>
     </message>
     <message>
         <source>%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 x %2</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>&amp;Reset statistics</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Zerar estatísticas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Do you really want to reset the statistics?</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deseja realmente zerar as estatísticas?</translation>
     </message>
 </context>
 <context>
