@@ -2,6 +2,484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Piezas</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Mezclar</translation>
+    </message>
+    <message>
+        <source>Scramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mezclar el puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Unscramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>Unscramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Volver a ordenar el puzzle</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deshacer el último movimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Volver a hacer el movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show which piece to move next</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar qué pieza mover a continuación</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Re&amp;solver</translation>
+    </message>
+    <message>
+        <source>Let Pikora solve the puzzle; any key or click stops it</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora resuelve el puzzle; cualquier tecla o clic lo detiene</translation>
+    </message>
+    <message>
+        <source>&amp;Open image...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Abrir imagen...</translation>
+    </message>
+    <message>
+        <source>Open a BMP or JPEG file from a disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Abrir un archivo BMP o JPEG de un disco</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pe&amp;gar del portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste an image from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pegar una imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Load game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Cargar partida...</translation>
+    </message>
+    <message>
+        <source>Load a saved game from hard disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cargar una partida guardada del disco duro</translation>
+    </message>
+    <message>
+        <source>S&amp;ave game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Guardar par&amp;tida...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Guardar la partida actual</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mejores t&amp;iempos...</translation>
+    </message>
+    <message>
+        <source>Display Best Times dialog box</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar el cuadro de diálogo de mejores tiempos</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>Exit from this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Salir de este programa</translation>
+    </message>
+    <message>
+        <source>&amp;3 x 3 (9 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3 x 3 (9 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;4 x 4 (16 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;4 x 4 (16 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;5 x 5 (25 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;5 x 5 (25 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;6 x 6 (36 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;6 x 6 (36 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;7 x 7 (49 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;7 x 7 (49 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 (64 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;8 x 8 (64 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9 (81 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;9 x 9 (81 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 (100 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;10 x 10 (100 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;A  11 x 11 (121 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;A  11 x 11 (121 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;B  12 x 12 (144 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;B  12 x 12 (144 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;C  13 x 13 (169 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;C  13 x 13 (169 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;D  14 x 14 (196 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;D  14 x 14 (196 piezas)</translation>
+    </message>
+    <message>
+        <source>&amp;E  15 x 15 (225 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;E  15 x 15 (225 piezas)</translation>
+    </message>
+    <message>
+        <source>Create a puzzle with %1 pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Crear un puzzle de %1 piezas</translation>
+    </message>
+    <message>
+        <source>Custom &amp;pieces...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Piezas personalizadas...</translation>
+    </message>
+    <message>
+        <source>Change the number of pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cambiar el número de piezas</translation>
+    </message>
+    <message>
+        <source>Set empty &amp;space...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir el espacio &amp;vacío...</translation>
+    </message>
+    <message>
+        <source>Set the position of the empty space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir la posición del espacio vacío</translation>
+    </message>
+    <message>
+        <source>&amp;Sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;deslizante</translation>
+    </message>
+    <message>
+        <source>Play with sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jugar con el puzzle deslizante</translation>
+    </message>
+    <message>
+        <source>&amp;Jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Rompecabezas</translation>
+    </message>
+    <message>
+        <source>Play with jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jugar con el rompecabezas</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;alfabético</translation>
+    </message>
+    <message>
+        <source>Play with alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jugar con el puzzle alfabético</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;numérico</translation>
+    </message>
+    <message>
+        <source>Play with numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jugar con el puzzle numérico</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Resize the image to normal size</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar la imagen a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Resize the image so that it fits in the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ajustar la imagen al tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Zoom out the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Alejar la imagen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;cercar</translation>
+    </message>
+    <message>
+        <source>Zoom in the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Acercar la imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Izquierda</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the left of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra de herramientas se muestra a la izquierda de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the top of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra de herramientas se muestra en la parte superior de la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Floating</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Flotante</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed in a floating window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra de herramientas se muestra en una ventana flotante</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Show or hide status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar u ocultar la barra de estado</translation>
+    </message>
+    <message>
+        <source>Show f&amp;alse pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar piezas &amp;incorrectas</translation>
+    </message>
+    <message>
+        <source>Mark or unmark the misplaced pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Marcar o desmarcar las piezas mal colocadas</translation>
+    </message>
+    <message>
+        <source>Show &amp;thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar &amp;miniatura</translation>
+    </message>
+    <message>
+        <source>Show or hide a window showing the whole image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar u ocultar una ventana con la imagen completa</translation>
+    </message>
+    <message>
+        <source>Set &amp;font...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Fuente...</translation>
+    </message>
+    <message>
+        <source>Set the font of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir la fuente del puzzle alfabético o numérico</translation>
+    </message>
+    <message>
+        <source>Set &amp;pieces color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Color de las &amp;piezas...</translation>
+    </message>
+    <message>
+        <source>Set the color of pieces of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir el color de las piezas del puzzle alfabético o numérico</translation>
+    </message>
+    <message>
+        <source>Set &amp;background color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Color del fon&amp;do...</translation>
+    </message>
+    <message>
+        <source>Set the color of client window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir el color de fondo de la ventana</translation>
+    </message>
+    <message>
+        <source>Add &amp;3D effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Efecto &amp;3D</translation>
+    </message>
+    <message>
+        <source>Add or remove 3 dimension effect on each piece</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Añadir o quitar el efecto 3D de cada pieza</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar &amp;cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar u ocultar la cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Sound on</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Sonido activado</translation>
+    </message>
+    <message>
+        <source>Turn on or turn off the sound effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Activar o desactivar los efectos de sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>Display the contents of the help file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar el contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sitio &amp;web de Pikora</translation>
+    </message>
+    <message>
+        <source>Visit Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Visitar el sitio web de Pikora</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Display some information about this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar información sobre este programa</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Color...</source>
@@ -25,6 +503,29 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>No se pueden guardar las estadísticas.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ayuda de Pikora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se ha podido abrir el archivo de ayuda.</translation>
     </message>
 </context>
 <context>
@@ -96,29 +597,6 @@
         <source>Number of Pieces</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Número de piezas</translation>
-    </message>
-</context>
-<context>
-    <name>dialogs::THelpViewer</name>
-    <message>
-        <source>Back</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Pikora Help</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Ayuda de Pikora</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>The help file could not be opened.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>No se ha podido abrir el archivo de ayuda.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Pezzi</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Barra degli s&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Mescola</translation>
+    </message>
+    <message>
+        <source>Scramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mescola il puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Unscramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Riordina</translation>
+    </message>
+    <message>
+        <source>Unscramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Riordina il puzzle</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;nnulla</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Annulla l&apos;ultima mossa</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ri&amp;peti</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ripeti la mossa annullata</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show which piece to move next</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra quale pezzo spostare ora</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ris&amp;olvi</translation>
+    </message>
+    <message>
+        <source>Let Pikora solve the puzzle; any key or click stops it</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora risolve il puzzle; un tasto qualsiasi o un clic lo ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Open image...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Apri immagine...</translation>
+    </message>
+    <message>
+        <source>Open a BMP or JPEG file from a disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Apri un file BMP o JPEG da un disco</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Incolla dagli appunti</translation>
+    </message>
+    <message>
+        <source>Paste an image from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Incolla un&apos;immagine dagli appunti</translation>
+    </message>
+    <message>
+        <source>&amp;Load game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Carica partita...</translation>
+    </message>
+    <message>
+        <source>Load a saved game from hard disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Carica una partita salvata dal disco</translation>
+    </message>
+    <message>
+        <source>S&amp;ave game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sal&amp;va partita...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Salva la partita in corso</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Migliori &amp;tempi...</translation>
+    </message>
+    <message>
+        <source>Display Best Times dialog box</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra la finestra dei migliori tempi</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit from this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Esci dal programma</translation>
+    </message>
+    <message>
+        <source>&amp;3 x 3 (9 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3 x 3 (9 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;4 x 4 (16 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;4 x 4 (16 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;5 x 5 (25 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;5 x 5 (25 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;6 x 6 (36 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;6 x 6 (36 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;7 x 7 (49 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;7 x 7 (49 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 (64 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;8 x 8 (64 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9 (81 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;9 x 9 (81 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 (100 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;10 x 10 (100 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;A  11 x 11 (121 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;A  11 x 11 (121 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;B  12 x 12 (144 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;B  12 x 12 (144 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;C  13 x 13 (169 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;C  13 x 13 (169 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;D  14 x 14 (196 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;D  14 x 14 (196 pezzi)</translation>
+    </message>
+    <message>
+        <source>&amp;E  15 x 15 (225 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;E  15 x 15 (225 pezzi)</translation>
+    </message>
+    <message>
+        <source>Create a puzzle with %1 pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Crea un puzzle di %1 pezzi</translation>
+    </message>
+    <message>
+        <source>Custom &amp;pieces...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Pezzi personalizzati...</translation>
+    </message>
+    <message>
+        <source>Change the number of pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cambia il numero di pezzi</translation>
+    </message>
+    <message>
+        <source>Set empty &amp;space...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta spazio &amp;vuoto...</translation>
+    </message>
+    <message>
+        <source>Set the position of the empty space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta la posizione dello spazio vuoto</translation>
+    </message>
+    <message>
+        <source>&amp;Sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;scorrevole</translation>
+    </message>
+    <message>
+        <source>Play with sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gioca con il puzzle scorrevole</translation>
+    </message>
+    <message>
+        <source>&amp;Jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle a &amp;incastro</translation>
+    </message>
+    <message>
+        <source>Play with jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gioca con il puzzle a incastro</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;alfabetico</translation>
+    </message>
+    <message>
+        <source>Play with alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gioca con il puzzle alfabetico</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzle &amp;numerico</translation>
+    </message>
+    <message>
+        <source>Play with numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gioca con il puzzle numerico</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>Resize the image to normal size</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Riporta l&apos;immagine alle dimensioni normali</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Resize the image so that it fits in the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ridimensiona l&apos;immagine per adattarla alla finestra</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom out the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Riduci l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom in the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ingrandisci l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A &amp;sinistra</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the left of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra degli strumenti è mostrata a sinistra della finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>In &amp;alto</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the top of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra degli strumenti è mostrata in alto nella finestra</translation>
+    </message>
+    <message>
+        <source>&amp;Floating</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Mobile</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed in a floating window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La barra degli strumenti è mostrata in una finestra mobile</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Barra di &amp;stato</translation>
+    </message>
+    <message>
+        <source>Show or hide status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra o nascondi la barra di stato</translation>
+    </message>
+    <message>
+        <source>Show f&amp;alse pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra pezzi &amp;errati</translation>
+    </message>
+    <message>
+        <source>Mark or unmark the misplaced pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Evidenzia o no i pezzi fuori posto</translation>
+    </message>
+    <message>
+        <source>Show &amp;thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra &amp;miniatura</translation>
+    </message>
+    <message>
+        <source>Show or hide a window showing the whole image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra o nascondi una finestra con l&apos;immagine intera</translation>
+    </message>
+    <message>
+        <source>Set &amp;font...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta &amp;carattere...</translation>
+    </message>
+    <message>
+        <source>Set the font of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta il carattere del puzzle alfabetico o numerico</translation>
+    </message>
+    <message>
+        <source>Set &amp;pieces color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Colore dei &amp;pezzi...</translation>
+    </message>
+    <message>
+        <source>Set the color of pieces of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta il colore dei pezzi del puzzle alfabetico o numerico</translation>
+    </message>
+    <message>
+        <source>Set &amp;background color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Colore di s&amp;fondo...</translation>
+    </message>
+    <message>
+        <source>Set the color of client window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Imposta il colore di sfondo della finestra</translation>
+    </message>
+    <message>
+        <source>Add &amp;3D effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Effetto &amp;3D</translation>
+    </message>
+    <message>
+        <source>Add or remove 3 dimension effect on each piece</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aggiungi o rimuovi l&apos;effetto 3D su ogni pezzo</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra &amp;griglia</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra o nascondi la griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Sound on</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Suono attivo</translation>
+    </message>
+    <message>
+        <source>Turn on or turn off the sound effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Attiva o disattiva gli effetti sonori</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Sommario della guida</translation>
+    </message>
+    <message>
+        <source>Display the contents of the help file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra il sommario della guida</translation>
+    </message>
+    <message>
+        <source>&amp;Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sito &amp;web di Pikora</translation>
+    </message>
+    <message>
+        <source>Visit Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Visita il sito web di Pikora</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>Display some information about this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostra informazioni su questo programma</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Color...</source>
@@ -25,6 +503,29 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Impossibile salvare le statistiche.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Guida di Pikora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossibile aprire il file della guida.</translation>
     </message>
 </context>
 <context>
@@ -96,29 +597,6 @@
         <source>Number of Pieces</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Numero di pezzi</translation>
-    </message>
-</context>
-<context>
-    <name>dialogs::THelpViewer</name>
-    <message>
-        <source>Back</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Pikora Help</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Guida di Pikora</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Sommario</translation>
-    </message>
-    <message>
-        <source>The help file could not be opened.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Impossibile aprire il file della guida.</translation>
     </message>
 </context>
 <context>

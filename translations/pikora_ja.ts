@@ -2,6 +2,484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ピース(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>種類(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>シャッフル(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Scramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>パズルをシャッフルします</translation>
+    </message>
+    <message>
+        <source>&amp;Unscramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>完成状態に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Unscramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>パズルを完成した状態に戻します</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>元に戻す(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>最後の手を取り消します</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>取り消した手をやり直します</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ヒント(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show which piece to move next</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>次に動かすピースを示します</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>自動で解く(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Let Pikora solve the puzzle; any key or click stops it</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora がパズルを解きます。キーを押すかクリックすると止まります</translation>
+    </message>
+    <message>
+        <source>&amp;Open image...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像を開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open a BMP or JPEG file from a disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ディスクから BMP または JPEG ファイルを開きます</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>クリップボードから貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Paste an image from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>クリップボードから画像を貼り付けます</translation>
+    </message>
+    <message>
+        <source>&amp;Load game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ゲームを読み込む(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Load a saved game from hard disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>保存したゲームをディスクから読み込みます</translation>
+    </message>
+    <message>
+        <source>S&amp;ave game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ゲームを保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>現在のゲームを保存します</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ベストタイム(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Display Best Times dialog box</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ベストタイムのダイアログを表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>終了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Exit from this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>このプログラムを終了します</translation>
+    </message>
+    <message>
+        <source>&amp;3 x 3 (9 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3 x 3 (9 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;4 x 4 (16 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;4 x 4 (16 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;5 x 5 (25 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;5 x 5 (25 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;6 x 6 (36 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;6 x 6 (36 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;7 x 7 (49 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;7 x 7 (49 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 (64 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;8 x 8 (64 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9 (81 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;9 x 9 (81 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 (100 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;10 x 10 (100 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;A  11 x 11 (121 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;A  11 x 11 (121 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;B  12 x 12 (144 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;B  12 x 12 (144 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;C  13 x 13 (169 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;C  13 x 13 (169 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;D  14 x 14 (196 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;D  14 x 14 (196 ピース)</translation>
+    </message>
+    <message>
+        <source>&amp;E  15 x 15 (225 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;E  15 x 15 (225 ピース)</translation>
+    </message>
+    <message>
+        <source>Create a puzzle with %1 pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 ピースのパズルを作成します</translation>
+    </message>
+    <message>
+        <source>Custom &amp;pieces...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ピース数を指定(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Change the number of pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ピースの数を変更します</translation>
+    </message>
+    <message>
+        <source>Set empty &amp;space...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>空きマスの位置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Set the position of the empty space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>空きマスの位置を設定します</translation>
+    </message>
+    <message>
+        <source>&amp;Sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>スライドパズル(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Play with sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>スライドパズルで遊びます</translation>
+    </message>
+    <message>
+        <source>&amp;Jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ジグソーパズル(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Play with jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ジグソーパズルで遊びます</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>アルファベットパズル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Play with alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>アルファベットパズルで遊びます</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>数字パズル(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Play with numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>数字パズルで遊びます</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>標準サイズ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Resize the image to normal size</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像を標準のサイズに戻します</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Resize the image so that it fits in the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像をウィンドウに収まるサイズにします</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom out the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像を縮小します</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom in the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像を拡大します</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>左(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the left of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ツールバーをウィンドウの左に表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>上(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the top of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ツールバーをウィンドウの上に表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Floating</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>フローティング(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed in a floating window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ツールバーをフローティングウィンドウに表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ステータスバー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ステータスバーの表示と非表示を切り替えます</translation>
+    </message>
+    <message>
+        <source>Show f&amp;alse pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>間違ったピースを表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Mark or unmark the misplaced pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>間違った位置のピースに印を付けるかどうかを切り替えます</translation>
+    </message>
+    <message>
+        <source>Show &amp;thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>縮小画像を表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide a window showing the whole image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>画像全体を表示するウィンドウの表示と非表示を切り替えます</translation>
+    </message>
+    <message>
+        <source>Set &amp;font...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>フォントの設定(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Set the font of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>アルファベットパズルと数字パズルのフォントを設定します</translation>
+    </message>
+    <message>
+        <source>Set &amp;pieces color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ピースの色の設定(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Set the color of pieces of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>アルファベットパズルと数字パズルのピースの色を設定します</translation>
+    </message>
+    <message>
+        <source>Set &amp;background color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>背景色の設定(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Set the color of client window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ウィンドウの背景色を設定します</translation>
+    </message>
+    <message>
+        <source>Add &amp;3D effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>立体効果(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Add or remove 3 dimension effect on each piece</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>各ピースの立体効果を切り替えます</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>グリッドを表示(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>グリッドの表示と非表示を切り替えます</translation>
+    </message>
+    <message>
+        <source>&amp;Sound on</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>効果音(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Turn on or turn off the sound effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>効果音のオンとオフを切り替えます</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ヘルプの目次(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Display the contents of the help file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ヘルプの目次を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora のウェブサイト(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Visit Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora のウェブサイトを開きます</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display some information about this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>このプログラムの情報を表示します</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Color...</source>
@@ -25,6 +503,29 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>統計を保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora ヘルプ</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ヘルプファイルを開けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -96,29 +597,6 @@
         <source>Number of Pieces</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>ピースの数</translation>
-    </message>
-</context>
-<context>
-    <name>dialogs::THelpViewer</name>
-    <message>
-        <source>Back</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Pikora Help</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Pikora ヘルプ</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>目次</translation>
-    </message>
-    <message>
-        <source>The help file could not be opened.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>ヘルプファイルを開けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Stu&amp;kken</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Beeld</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Werkbalk</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Husselen</translation>
+    </message>
+    <message>
+        <source>Scramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De puzzel husselen</translation>
+    </message>
+    <message>
+        <source>&amp;Unscramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Or&amp;denen</translation>
+    </message>
+    <message>
+        <source>Unscramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De puzzel weer ordenen</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De laatste zet terugnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Opn&amp;ieuw</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De teruggenomen zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>Show which piece to move next</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tonen welk stuk als volgende moet worden verplaatst</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Oplosse&amp;n</translation>
+    </message>
+    <message>
+        <source>Let Pikora solve the puzzle; any key or click stops it</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora lost de puzzel op; een toets of klik stopt het</translation>
+    </message>
+    <message>
+        <source>&amp;Open image...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Afbeelding openen...</translation>
+    </message>
+    <message>
+        <source>Open a BMP or JPEG file from a disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een BMP- of JPEG-bestand van een schijf openen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Plakken van klembord</translation>
+    </message>
+    <message>
+        <source>Paste an image from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een afbeelding van het klembord plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Load game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spel &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Load a saved game from hard disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een opgeslagen spel van de schijf laden</translation>
+    </message>
+    <message>
+        <source>S&amp;ave game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spel op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het huidige spel opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Beste tijden...</translation>
+    </message>
+    <message>
+        <source>Display Best Times dialog box</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het venster met de beste tijden tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>Exit from this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dit programma afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;3 x 3 (9 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3 x 3 (9 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;4 x 4 (16 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;4 x 4 (16 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;5 x 5 (25 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;5 x 5 (25 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;6 x 6 (36 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;6 x 6 (36 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;7 x 7 (49 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;7 x 7 (49 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 (64 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;8 x 8 (64 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9 (81 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;9 x 9 (81 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 (100 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;10 x 10 (100 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;A  11 x 11 (121 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;A  11 x 11 (121 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;B  12 x 12 (144 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;B  12 x 12 (144 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;C  13 x 13 (169 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;C  13 x 13 (169 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;D  14 x 14 (196 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;D  14 x 14 (196 stukken)</translation>
+    </message>
+    <message>
+        <source>&amp;E  15 x 15 (225 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;E  15 x 15 (225 stukken)</translation>
+    </message>
+    <message>
+        <source>Create a puzzle with %1 pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een puzzel met %1 stukken maken</translation>
+    </message>
+    <message>
+        <source>Custom &amp;pieces...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aangepast aantal &amp;stukken...</translation>
+    </message>
+    <message>
+        <source>Change the number of pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het aantal stukken wijzigen</translation>
+    </message>
+    <message>
+        <source>Set empty &amp;space...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Lege plek instellen...</translation>
+    </message>
+    <message>
+        <source>Set the position of the empty space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De plaats van de lege plek instellen</translation>
+    </message>
+    <message>
+        <source>&amp;Sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Schuifpuzzel</translation>
+    </message>
+    <message>
+        <source>Play with sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Met de schuifpuzzel spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Legpuzzel</translation>
+    </message>
+    <message>
+        <source>Play with jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Met de legpuzzel spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Alfabetpuzzel</translation>
+    </message>
+    <message>
+        <source>Play with alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Met de alfabetpuzzel spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Cijferpuzzel</translation>
+    </message>
+    <message>
+        <source>Play with numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Met de cijferpuzzel spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Normaal</translation>
+    </message>
+    <message>
+        <source>Resize the image to normal size</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De afbeelding op normale grootte tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Passend in venster</translation>
+    </message>
+    <message>
+        <source>Resize the image so that it fits in the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De afbeelding passend in het venster maken</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Uit&amp;zoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Uitzoomen op de afbeelding</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom in the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Inzoomen op de afbeelding</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the left of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De werkbalk staat links in het venster</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Boven</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the top of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De werkbalk staat boven in het venster</translation>
+    </message>
+    <message>
+        <source>&amp;Floating</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Zwevend</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed in a floating window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De werkbalk staat in een zwevend venster</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Statusbalk</translation>
+    </message>
+    <message>
+        <source>Show or hide status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De statusbalk tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Show f&amp;alse pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Foute stukken tonen</translation>
+    </message>
+    <message>
+        <source>Mark or unmark the misplaced pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Verkeerd liggende stukken wel of niet markeren</translation>
+    </message>
+    <message>
+        <source>Show &amp;thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Miniatuur tonen</translation>
+    </message>
+    <message>
+        <source>Show or hide a window showing the whole image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een venster met de hele afbeelding tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>Set &amp;font...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Lettertype...</translation>
+    </message>
+    <message>
+        <source>Set the font of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het lettertype van de alfabet- of cijferpuzzel instellen</translation>
+    </message>
+    <message>
+        <source>Set &amp;pieces color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kleur van de s&amp;tukken...</translation>
+    </message>
+    <message>
+        <source>Set the color of pieces of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De kleur van de stukken van de alfabet- of cijferpuzzel instellen</translation>
+    </message>
+    <message>
+        <source>Set &amp;background color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Achtergrondkleur...</translation>
+    </message>
+    <message>
+        <source>Set the color of client window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De achtergrondkleur van het venster instellen</translation>
+    </message>
+    <message>
+        <source>Add &amp;3D effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3D-effect</translation>
+    </message>
+    <message>
+        <source>Add or remove 3 dimension effect on each piece</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het 3D-effect op elk stuk aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Raster tonen</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het raster tonen of verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Sound on</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Geluid aan</translation>
+    </message>
+    <message>
+        <source>Turn on or turn off the sound effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De geluidseffecten aan- of uitzetten</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Inhoud van de help</translation>
+    </message>
+    <message>
+        <source>Display the contents of the help file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De inhoud van de help tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Website van Pikora</translation>
+    </message>
+    <message>
+        <source>Visit Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De website van Pikora bezoeken</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>Display some information about this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Informatie over dit programma tonen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Color...</source>
@@ -25,6 +503,29 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>De statistieken kunnen niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora-help</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het helpbestand kon niet worden geopend.</translation>
     </message>
 </context>
 <context>
@@ -96,29 +597,6 @@
         <source>Number of Pieces</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Aantal stukken</translation>
-    </message>
-</context>
-<context>
-    <name>dialogs::THelpViewer</name>
-    <message>
-        <source>Back</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Pikora Help</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Pikora-help</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Inhoud</translation>
-    </message>
-    <message>
-        <source>The help file could not be opened.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Het helpbestand kon niet worden geopend.</translation>
     </message>
 </context>
 <context>

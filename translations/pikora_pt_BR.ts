@@ -2,6 +2,484 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Peças</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Tipo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Scramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Embaralhar</translation>
+    </message>
+    <message>
+        <source>Scramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Embaralhar o quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>&amp;Unscramble</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>Unscramble the puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Colocar o quebra-cabeça em ordem</translation>
+    </message>
+    <message>
+        <source>Un&amp;do</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Take back the last move</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Desfazer o último movimento</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Make the move taken back again</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Refazer o movimento desfeito</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Di&amp;ca</translation>
+    </message>
+    <message>
+        <source>Show which piece to move next</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar qual peça mover em seguida</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Re&amp;solver</translation>
+    </message>
+    <message>
+        <source>Let Pikora solve the puzzle; any key or click stops it</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>O Pikora resolve o quebra-cabeça; qualquer tecla ou clique o interrompe</translation>
+    </message>
+    <message>
+        <source>&amp;Open image...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Abrir imagem...</translation>
+    </message>
+    <message>
+        <source>Open a BMP or JPEG file from a disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Abrir um arquivo BMP ou JPEG de um disco</translation>
+    </message>
+    <message>
+        <source>&amp;Paste from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Co&amp;lar da área de transferência</translation>
+    </message>
+    <message>
+        <source>Paste an image from clipboard</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Colar uma imagem da área de transferência</translation>
+    </message>
+    <message>
+        <source>&amp;Load game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Carre&amp;gar jogo...</translation>
+    </message>
+    <message>
+        <source>Load a saved game from hard disk</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Carregar um jogo salvo do disco</translation>
+    </message>
+    <message>
+        <source>S&amp;ave game...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sal&amp;var jogo...</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Salvar o jogo atual</translation>
+    </message>
+    <message>
+        <source>&amp;Best times...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Melhores tempos...</translation>
+    </message>
+    <message>
+        <source>Display Best Times dialog box</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar a caixa de diálogo de melhores tempos</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>Exit from this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Sair deste programa</translation>
+    </message>
+    <message>
+        <source>&amp;3 x 3 (9 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;3 x 3 (9 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;4 x 4 (16 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;4 x 4 (16 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;5 x 5 (25 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;5 x 5 (25 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;6 x 6 (36 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;6 x 6 (36 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;7 x 7 (49 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;7 x 7 (49 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;8 x 8 (64 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;8 x 8 (64 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;9 x 9 (81 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;9 x 9 (81 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;10 x 10 (100 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;10 x 10 (100 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;A  11 x 11 (121 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;A  11 x 11 (121 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;B  12 x 12 (144 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;B  12 x 12 (144 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;C  13 x 13 (169 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;C  13 x 13 (169 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;D  14 x 14 (196 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;D  14 x 14 (196 peças)</translation>
+    </message>
+    <message>
+        <source>&amp;E  15 x 15 (225 pieces)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;E  15 x 15 (225 peças)</translation>
+    </message>
+    <message>
+        <source>Create a puzzle with %1 pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Criar um quebra-cabeça de %1 peças</translation>
+    </message>
+    <message>
+        <source>Custom &amp;pieces...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Peças personalizadas...</translation>
+    </message>
+    <message>
+        <source>Change the number of pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Alterar o número de peças</translation>
+    </message>
+    <message>
+        <source>Set empty &amp;space...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir espaço &amp;vazio...</translation>
+    </message>
+    <message>
+        <source>Set the position of the empty space</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir a posição do espaço vazio</translation>
+    </message>
+    <message>
+        <source>&amp;Sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Quebra-cabeça &amp;deslizante</translation>
+    </message>
+    <message>
+        <source>Play with sliding puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jogar com o quebra-cabeça deslizante</translation>
+    </message>
+    <message>
+        <source>&amp;Jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Quebra-cabeça de encaixe</translation>
+    </message>
+    <message>
+        <source>Play with jigsaw puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jogar com o quebra-cabeça de encaixe</translation>
+    </message>
+    <message>
+        <source>&amp;Alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Quebra-cabeça &amp;alfabético</translation>
+    </message>
+    <message>
+        <source>Play with alphabet puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jogar com o quebra-cabeça alfabético</translation>
+    </message>
+    <message>
+        <source>&amp;Numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Quebra-cabeça &amp;numérico</translation>
+    </message>
+    <message>
+        <source>Play with numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Jogar com o quebra-cabeça numérico</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Resize the image to normal size</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar a imagem no tamanho normal</translation>
+    </message>
+    <message>
+        <source>&amp;Fit in window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Resize the image so that it fits in the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Redimensionar a imagem para caber na janela</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Diminuir zoom</translation>
+    </message>
+    <message>
+        <source>Zoom out the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Diminuir o zoom da imagem</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Au&amp;mentar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in the image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aumentar o zoom da imagem</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>À &amp;esquerda</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the left of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A barra de ferramentas é exibida à esquerda da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Top</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No &amp;topo</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed at the top of the window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A barra de ferramentas é exibida no topo da janela</translation>
+    </message>
+    <message>
+        <source>&amp;Floating</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Flutuante</translation>
+    </message>
+    <message>
+        <source>Toolbar is displayed in a floating window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A barra de ferramentas é exibida em uma janela flutuante</translation>
+    </message>
+    <message>
+        <source>&amp;Status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Barra de &amp;status</translation>
+    </message>
+    <message>
+        <source>Show or hide status bar</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar ou ocultar a barra de status</translation>
+    </message>
+    <message>
+        <source>Show f&amp;alse pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar peças &amp;erradas</translation>
+    </message>
+    <message>
+        <source>Mark or unmark the misplaced pieces</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Marcar ou desmarcar as peças fora do lugar</translation>
+    </message>
+    <message>
+        <source>Show &amp;thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar &amp;miniatura</translation>
+    </message>
+    <message>
+        <source>Show or hide a window showing the whole image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar ou ocultar uma janela com a imagem inteira</translation>
+    </message>
+    <message>
+        <source>Set &amp;font...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Fonte...</translation>
+    </message>
+    <message>
+        <source>Set the font of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir a fonte do quebra-cabeça alfabético ou numérico</translation>
+    </message>
+    <message>
+        <source>Set &amp;pieces color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cor das &amp;peças...</translation>
+    </message>
+    <message>
+        <source>Set the color of pieces of alphabet or numeric puzzle</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir a cor das peças do quebra-cabeça alfabético ou numérico</translation>
+    </message>
+    <message>
+        <source>Set &amp;background color...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cor de fun&amp;do...</translation>
+    </message>
+    <message>
+        <source>Set the color of client window</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Definir a cor de fundo da janela</translation>
+    </message>
+    <message>
+        <source>Add &amp;3D effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Efeito &amp;3D</translation>
+    </message>
+    <message>
+        <source>Add or remove 3 dimension effect on each piece</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Adicionar ou remover o efeito 3D em cada peça</translation>
+    </message>
+    <message>
+        <source>Show &amp;grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar &amp;grade</translation>
+    </message>
+    <message>
+        <source>Show or hide the grid</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar ou ocultar a grade</translation>
+    </message>
+    <message>
+        <source>&amp;Sound on</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Som ligado</translation>
+    </message>
+    <message>
+        <source>Turn on or turn off the sound effect</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ligar ou desligar os efeitos sonoros</translation>
+    </message>
+    <message>
+        <source>&amp;Help contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Conteúdo da ajuda</translation>
+    </message>
+    <message>
+        <source>Display the contents of the help file</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar o conteúdo da ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Site do Pikora</translation>
+    </message>
+    <message>
+        <source>Visit Pikora Web site</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Visitar o site do Pikora</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>S&amp;obre...</translation>
+    </message>
+    <message>
+        <source>Display some information about this program</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar informações sobre este programa</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Color...</source>
@@ -25,6 +503,29 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Não foi possível salvar as estatísticas.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>Back</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Pikora Help</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ajuda do Pikora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>The help file could not be opened.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Não foi possível abrir o arquivo de ajuda.</translation>
     </message>
 </context>
 <context>
@@ -96,29 +597,6 @@
         <source>Number of Pieces</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Número de peças</translation>
-    </message>
-</context>
-<context>
-    <name>dialogs::THelpViewer</name>
-    <message>
-        <source>Back</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Pikora Help</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Ajuda do Pikora</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Conteúdo</translation>
-    </message>
-    <message>
-        <source>The help file could not be opened.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Não foi possível abrir o arquivo de ajuda.</translation>
     </message>
 </context>
 <context>

@@ -116,8 +116,6 @@ private slots:
             }
         }
         QVERIFY(items > 40);
-        // Remove once the frame's menu texts and hints go through tr().
-        QEXPECT_FAIL("", "the frame's menu texts are not marked for translation yet", Continue);
         QVERIFY2(english.isEmpty(), qPrintable("still English: " + english.join(", ")));
     }
 
