@@ -1,8 +1,10 @@
 // Profile files: parsing into slices of the file's bytes with sorted hash
 // indexes of the sections and keys, the lookups with their defaults and cuts,
-// the changes, and the atomic rewrite.
+// and the changes. Writing the file is profile_file.cpp's; the rules for
+// names and text, profile_names.cpp's.
 #include "platform/profile.h"
 
+#include "platform/profile_names.h"
 #include "platform/regular_file.h"
 
 #include <QDateTime>
@@ -19,85 +21,13 @@ namespace platform {
 
 namespace {
 
-SaveHook Hook;
+using namespace profile_names;
 
 // An index entry is a 40-bit hash above a 24-bit line number: a file within
 // MaxFileSize has at most MaxFileSize / 2 lines that carry something.
 constexpr int LineBits = 24;
 constexpr quint64 LineMask = (quint64(1) << LineBits) - 1;
 static_assert(Profile::MaxFileSize / 2 + 1 <= qint64(LineMask));
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-QString Fold(const QString& name) { return name.toCaseFolded(); }
-
-// UTF-8 text of a name or value. QString::fromUtf8 drops a byte-order mark
-// at the start of what it decodes, so "[<mark>x]" would be rewritten as
-// "[x]" and name another section; marks inside a line are kept as they are.
-QString Text(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
-// A cut that never leaves half of a surrogate pair behind.
-QString Cut(const QString& text, int size)
-{
-    if (size <= 0)
-        return {};
-    qsizetype keep = qMin<qsizetype>(text.size(), size - 1);
-    if (keep > 0 && keep < text.size() && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return text.left(keep);
-}
-
-bool IsAscii(QByteArrayView bytes)
-{
-    for (char c : bytes)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// FNV-1a over a folded name: its characters as bytes when all are ASCII,
-// else its UTF-16 units; an ASCII name in the file hashes the same way
-// without being decoded.
-constexpr quint64 FnvBasis = 14695981039346656037ULL;
-constexpr quint64 FnvPrime = 1099511628211ULL;
-
-quint64 HashFolded(const QString& folded)
-{
-    quint64 h = FnvBasis;
-    bool ascii = true;
-    for (QChar c : folded)
-        ascii = ascii && c.unicode() < 0x80;
-    for (QChar c : folded) {
-        h = (h ^ (c.unicode() & 0xFF)) * FnvPrime;
-        if (!ascii)
-            h = (h ^ (c.unicode() >> 8)) * FnvPrime;
-    }
-    return h;
-}
-
-quint64 HashName(QByteArrayView raw)
-{
-    if (!IsAscii(raw))
-        return HashFolded(Fold(Text(raw)));
-    quint64 h = FnvBasis;
-    for (char c : raw)
-        h = (h ^ uchar(Lower(c))) * FnvPrime;
-    return h;
-}
-
-quint64 Combine(quint64 section, quint64 key)
-{
-    quint64 h = key ^ (section * 0x9E3779B97F4A7C15ULL);
-    h ^= h >> 29;
-    return h * 0xBF58476D1CE4E5B9ULL;
-}
 
 quint64 Entry(quint64 hash, quint32 line) { return (hash >> LineBits << LineBits) | line; }
 
@@ -109,56 +39,6 @@ std::pair<const quint64*, const quint64*> Matching(const std::vector<quint64>& i
     const auto end = std::upper_bound(begin, index.end(), low | LineMask);
     return {index.data() + (begin - index.begin()), index.data() + (end - index.begin())};
 }
-
-// Whether a name from the file folds to folded, without decoding it when it
-// is ASCII.
-bool SameName(QByteArrayView raw, const QString& folded)
-{
-    if (!IsAscii(raw))
-        return Fold(Text(raw)) == folded;
-    if (raw.size() != folded.size())
-        return false;
-    for (qsizetype i = 0; i < raw.size(); ++i)
-        if (QChar(uchar(Lower(raw[i]))) != folded[i])
-            return false;
-    return true;
-}
-
-bool SameNames(QByteArrayView a, QByteArrayView b)
-{
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (Lower(a[i]) != Lower(b[i]))
-                return false;
-        return true;
-    }
-    return Fold(Text(a)) == Fold(Text(b));
-}
-
-QByteArrayView TrimBlanks(QByteArrayView bytes)
-{
-    qsizetype begin = 0, end = bytes.size();
-    const auto space = [](char c) { return IsBlank(c) || c == '\n' || c == '\r'; };
-    while (begin < end && space(bytes[begin]))
-        ++begin;
-    while (end > begin && space(bytes[end - 1]))
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
-// The key of a line "key = value", blanks dropped; nothing for a line
-// without "=".
-std::optional<QByteArrayView> KeyPart(QByteArrayView line)
-{
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0)
-        return std::nullopt;
-    return TrimBlanks(line.first(equals));
-}
-
-bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
 
 // One pass over the lines of the file, as the parser sees them: each
 // non-blank line once, with its header name when it opens a section.
@@ -539,90 +419,6 @@ void Profile::DeleteSection(const QString& section)
         for (Appended& a : AppendedLines)
             if (a.header == header)
                 a.line.info |= Deleted;
-    }
-}
-
-bool Profile::Save(const QString& path) const
-{
-    if (!usable)
-        return false;
-    // Renaming over a file needs no write permission on it; a read-only file
-    // (no owner write bit, which binds even the superuser here, or no write
-    // access for this user) must still refuse to change, as under Windows.
-    const QFileInfo info(path);
-    if (info.exists() && (!(info.permissions() & QFileDevice::WriteOwner) || !info.isWritable()))
-        return false;
-    const QByteArray bytes = ToBytes();
-    if (bytes.size() > MaxFileSize)
-        return false;
-    // Unbuffered, so a short write shows in write()'s count: a buffered
-    // write cut short at commit time by a file-size limit has been seen to
-    // pass unnoticed and commit the truncated file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const qsizetype half = bytes.size() / 2;
-    bool ok = SaveStageGoesOn(SaveStage::Opened, path) && file.write(bytes.constData(), half) == half
-              && SaveStageGoesOn(SaveStage::HalfWritten, path)
-              && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half
-              && SaveStageGoesOn(SaveStage::Written, path);
-    if (!ok) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return false;
-    }
-    return file.commit();
-}
-
-QString ReadProfileString(const QString& path, const QString& section, const QString& key,
-                          const QString& defaultValue, int size)
-{
-    return Profile::Load(path).String(section, key, defaultValue, size);
-}
-
-int ReadProfileInt(const QString& path, const QString& section, const QString& key, int defaultValue)
-{
-    return Profile::Load(path).Int(section, key, defaultValue);
-}
-
-bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value)
-{
-    Profile profile = Profile::Load(path);
-    return profile.Write(section, key, value) && profile.Save(path);
-}
-
-bool DeleteProfileKey(const QString& path, const QString& section, const QString& key)
-{
-    Profile profile = Profile::Load(path);
-    profile.DeleteKey(section, key);
-    return !profile.Changed() || profile.Save(path);
-}
-
-bool DeleteProfileSection(const QString& path, const QString& section)
-{
-    Profile profile = Profile::Load(path);
-    profile.DeleteSection(section);
-    return !profile.Changed() || profile.Save(path);
-}
-
-void SetProfileSaveHook(SaveHook hook) { Hook = std::move(hook); }
-
-void RemoveLeftoverSaveFiles(const QString& path)
-{
-    const QFileInfo target(path);
-    QDir folder = target.dir();
-    const QString prefix = target.fileName() + '.';
-    const QDateTime settled = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QStringList names = folder.entryList({prefix + "??????"}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QString tail = name.mid(prefix.size());
-        const bool generated = std::all_of(tail.begin(), tail.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        });
-        const QFileInfo leftover(folder.filePath(name));
-        // Only plain files: a link of that name may point anywhere.
-        if (generated && !leftover.isSymLink() && leftover.isFile() && leftover.lastModified().toUTC() <= settled)
-            QFile::remove(leftover.filePath());
     }
 }
 
