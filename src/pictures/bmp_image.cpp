@@ -7,6 +7,8 @@
 // whole.
 #include "pictures/bmp_image.h"
 
+#include "pictures/area_reducer.h"
+
 #include "pictures/dib_rows.h"
 #include "pictures/orientation.h"
 #include "pictures/picture_names.h"
@@ -260,70 +262,6 @@ bool TEnhancedDib::Create24(int width, int height)
     return true;
 }
 
-namespace {
-
-// Copies the upright picture out of the stored one, a square tile at a time:
-// for a quarter turn each upright row runs down a stored column, and tiles
-// keep the stored rows they cross in the cache for the rows after.
-template <int PixelBytes>
-void CopyUpright(const std::uint8_t* from, const OrientedWalk& walk, TEnhancedDib& to)
-{
-    constexpr int Tile = 32;
-    const int width = to.Width(), height = to.Height();
-    for (int y0 = 0; y0 < height; y0 += Tile) {
-        const int y1 = std::min(height, y0 + Tile);
-        for (int x0 = 0; x0 < width; x0 += Tile) {
-            const int x1 = std::min(width, x0 + Tile);
-            for (int y = y0; y < y1; ++y) {
-                const std::uint8_t* in = from + walk.First(y) + std::ptrdiff_t(x0) * walk.Step;
-                std::uint8_t* out = to.ScanLine(y) + std::size_t(x0) * PixelBytes;
-                for (int x = x0; x < x1; ++x, in += walk.Step, out += PixelBytes)
-                    std::memcpy(out, in, PixelBytes);
-            }
-        }
-    }
-}
-
-} // namespace
-
-bool TEnhancedDib::TurnUpright(int orientation)
-{
-    if (orientation <= UprightOrientation || orientation > 8 || !Bits())
-        return true;
-    const bool screen = !Screen.isNull();
-    if (!screen && (Header.biBitCount != 24 || Header.biCompression != BI_RGB))
-        return true;
-    const int width = Width(), height = Height();
-    const bool swap = SwapsSides(orientation);
-    TEnhancedDib upright;
-    if (!(screen ? upright.CreateScreen(swap ? height : width, swap ? width : height)
-                 : upright.Create24(swap ? height : width, swap ? width : height)))
-        return false;
-    const std::ptrdiff_t pitch = height > 1 ? ScanLine(1) - ScanLine(0) : 0;
-    const OrientedWalk walk(orientation, width, height, pitch, screen ? 4 : 3);
-    if (screen) {
-        CopyUpright<4>(ScanLine(0), walk, upright);
-    } else {
-        CopyUpright<3>(ScanLine(0), walk, upright);
-        const std::size_t used = std::size_t(upright.Width()) * 3, padding = upright.Stride() - used;
-        for (int y = 0; padding && y < upright.Height(); ++y)
-            std::memset(upright.ScanLine(y) + used, 0, padding);
-    }
-    std::vector<RgbQuad> colors = std::move(Colors);
-    const BitmapInfoHeader old = Header;
-    Header = upright.Header;
-    Header.biXPelsPerMeter = swap ? old.biYPelsPerMeter : old.biXPelsPerMeter;
-    Header.biYPelsPerMeter = swap ? old.biXPelsPerMeter : old.biYPelsPerMeter;
-    Header.biClrUsed = old.biClrUsed;
-    Colors = std::move(colors);
-    if (swap)
-        FullSize.transpose();
-    BitsStorage = std::move(upright.BitsStorage);
-    Screen = std::move(upright.Screen);
-    BitsLength = upright.BitsLength;
-    return true;
-}
-
 bool TEnhancedDib::ReadBmp(const QByteArray& bytes)
 {
     return ReadBmp(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
@@ -371,56 +309,6 @@ bool TEnhancedDib::ParseDib(const std::uint8_t* data, std::size_t size, std::siz
     FullSize = QSize(Width(), Height());
     return true;
 }
-
-namespace {
-
-// Rows of the stored picture averaged over k x k blocks into the rows of a
-// picture k times smaller, as they come: one row of sums is all it holds.
-// The blocks of the last column and row take the pixels there are.
-class AreaReducer {
-public:
-    AreaReducer(QImage& out, int width, int height, int factor)
-        : Out(out), Width(width), Height(height), K(factor), Sums(std::size_t(out.width()) * 3, 0)
-    {
-    }
-    // Adds picture row y (rows come in order, top down or bottom up).
-    void Add(int y, const QRgb* line)
-    {
-        std::uint64_t* sum = Sums.data();
-        for (int x0 = 0; x0 < Width; x0 += K, sum += 3) {
-            const int x1 = std::min(Width, x0 + K);
-            std::uint32_t r = 0, g = 0, b = 0;
-            for (int x = x0; x < x1; ++x) {
-                r += qRed(line[x]);
-                g += qGreen(line[x]);
-                b += qBlue(line[x]);
-            }
-            sum[0] += r;
-            sum[1] += g;
-            sum[2] += b;
-        }
-        const int block = y / K;
-        const int rows = std::min(Height, (block + 1) * K) - block * K;
-        if (++Rows < rows)
-            return;
-        auto* out = reinterpret_cast<QRgb*>(Out.scanLine(block));
-        sum = Sums.data();
-        for (int ox = 0; ox < Out.width(); ++ox, sum += 3) {
-            const std::uint64_t n = std::uint64_t(std::min(Width, (ox + 1) * K) - ox * K) * std::uint64_t(rows);
-            out[ox] = qRgb(int((sum[0] + n / 2) / n), int((sum[1] + n / 2) / n), int((sum[2] + n / 2) / n));
-            sum[0] = sum[1] = sum[2] = 0;
-        }
-        Rows = 0;
-    }
-
-private:
-    QImage& Out;
-    int Width, Height, K;
-    std::vector<std::uint64_t> Sums;  // red, green, blue of each output pixel
-    int Rows = 0;
-};
-
-} // namespace
 
 bool TEnhancedDib::StreamBmp(QFile& file, std::size_t size, const HeldBound& bound)
 {
