@@ -2,6 +2,7 @@
 // frame's collaborators together, starts up and closes, and runs a command
 // by its row in the command table.
 #include "app/main_window.h"
+#include "platform/window_placement.h"
 #include "view/puzzle.h"
 
 #include "app/command_table.h"
@@ -100,6 +101,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
 
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
+    Placement = new platform::NormalPlacement(*this);
+    Placement->Restore(std::nullopt);
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
     Solver = new SolvePlayer(*GameModel, this);
