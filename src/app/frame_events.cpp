@@ -29,8 +29,8 @@ bool NothingAbove(QObject* watched)
 } // namespace
 
 FrameEvents::FrameEvents(QWidget& frame, view::TPuzzle& board, SolvePlayer& solve,
-                         std::function<bool(const QWidget*)> isBar, std::function<void(bool)> activeChanged)
-    : QObject(&frame), Frame(frame), Board(board), Solve(solve), IsBar(std::move(isBar)),
+                         std::function<bool(const QWidget*)> isOwn, std::function<void(bool)> activeChanged)
+    : QObject(&frame), Frame(frame), Board(board), Solve(solve), IsOwn(std::move(isOwn)),
       ActiveChanged(std::move(activeChanged))
 {
 }
@@ -40,7 +40,7 @@ bool FrameEvents::InGameWindow(QObject* watched) const
     if (!watched->isWidgetType())
         return false;
     const QWidget* top = static_cast<QWidget*>(watched)->window();
-    return top == &Frame || IsBar(top);
+    return top == &Frame || IsOwn(top);
 }
 
 void FrameEvents::SetActive(bool active)
@@ -51,7 +51,7 @@ void FrameEvents::SetActive(bool active)
     ActiveChanged(active);
 }
 
-void FrameEvents::FrameActivated(bool active) { SetActive(active || IsBar(QApplication::activeWindow())); }
+void FrameEvents::FrameActivated(bool active) { SetActive(active || IsOwn(QApplication::activeWindow())); }
 
 bool FrameEvents::eventFilter(QObject* watched, QEvent* e)
 {
@@ -60,11 +60,11 @@ bool FrameEvents::eventFilter(QObject* watched, QEvent* e)
         Solve.Stop();
         return false;
     }
-    if (watched->isWidgetType() && IsBar(static_cast<QWidget*>(watched))) {
+    if (watched->isWidgetType() && IsOwn(static_cast<QWidget*>(watched))) {
         if (type == QEvent::WindowActivate)
             SetActive(true);
         else if (type == QEvent::WindowDeactivate)
-            SetActive(QApplication::activeWindow() == &Frame || IsBar(QApplication::activeWindow()));
+            SetActive(QApplication::activeWindow() == &Frame || IsOwn(QApplication::activeWindow()));
     }
     const bool key = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
     const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;

@@ -2,6 +2,8 @@
 // frame's collaborators together, starts up and closes, and runs a command
 // by its row in the command table.
 #include "app/main_window.h"
+#include "pictures/thumbnail.h"
+#include "platform/window_placement.h"
 #include "view/puzzle.h"
 
 #include "app/command_table.h"
@@ -100,10 +102,13 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
 
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
+    Placement = new platform::NormalPlacement(*this);
+    Placement->Restore(std::nullopt);
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
     Solver = new SolvePlayer(*GameModel, this);
-    Events = new FrameEvents(*this, *BoardView, *Solver, [this](const QWidget* w) { return IsBar(w); },
+    Events = new FrameEvents(*this, *BoardView, *Solver,
+                             [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },
                              [this](bool active) { active ? FocusGained() : FocusLost(); });
     qApp->installEventFilter(Events);
     // The Paste button follows what the clipboard offers.

@@ -37,6 +37,9 @@ class HelpViewer;
 namespace engine {
 class IRandomSource;
 }
+namespace platform {
+class NormalPlacement;
+}
 namespace pictures {
 class TOrgWindow;
 }
@@ -135,6 +138,8 @@ public:
     // The thumbnail window while it is shown, else null.
     pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
     dialogs::HelpViewer* HelpViewer() const { return Help; }
+    // The geometry the frame takes when it is not maximised.
+    QRect NormalGeometry() const;
     // The product page the Web site command opens; empty when the settings
     // name none, and the command shows the manual instead.
     const QString& WebSite() const { return WebSiteAddress; }
@@ -273,6 +278,7 @@ private:
     QString WebSiteAddress;
     pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
     dialogs::HelpViewer* Help = nullptr;              // made on first use, closed with the frame
+    platform::NormalPlacement* Placement = nullptr;   // watches the frame, owned by it
     // Each colour dialog keeps its own custom colours for the run.
     platform::CustomColors BackColors{};
     platform::CustomColors TileColors{};

@@ -8,6 +8,7 @@
 #include "engine/types.h"
 #include "platform/profile.h"
 #include "platform/prompts.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 
@@ -17,7 +18,9 @@ void TMyWindow::RestoreSettings()
 {
     const platform::Profile ini = platform::Profile::Load(SettingsPath());
     RecentFiles.Load(ini);
-    WebSiteAddress = Settings::Read(ini).WebSite;
+    const Settings settings = Settings::Read(ini);
+    WebSiteAddress = settings.WebSite;
+    Placement->Restore(settings.Window);
     RestoreBoard(ini);
     PrepareStart();
 }
@@ -95,10 +98,13 @@ bool TMyWindow::SaveSettings() const
     settings.ShowFalse = BoardView->Look.ShowFalse;
     if (PictureNameValue)
         settings.File = lost ? QString() : *PictureNameValue;
+    settings.Window = Placement->Normal();
     settings.Write(ini);
     RecentFiles.Store(ini);
     return ini.Save(SettingsPath());
 }
+
+QRect TMyWindow::NormalGeometry() const { return Placement->Normal(); }
 
 // The next start would come back with the old options and recent files
 // without a word, so a write that fails is told. In the destructor the

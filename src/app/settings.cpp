@@ -2,6 +2,7 @@
 
 #include "engine/types.h"
 #include "platform/profile.h"
+#include "platform/window_placement.h"
 
 #include <QUrl>
 
@@ -76,6 +77,7 @@ Settings Settings::Read(const platform::Profile& ini)
     s.Font.lfStrikeOut = (style & StrikeOut) != 0;
     s.FontColor = Colour(ini, "FONTCOLOR", 0xFF0000);
     s.Background = Colour(ini, "COLOR", 0x808040);
+    s.Window = platform::ParseGeometry(ini.String(Section, "WINDOW", QString(), ReadLength));
     // Only a web page: the address is handed to the desktop, which would
     // open a local file or program as readily. Without one the Web site
     // command shows the manual (the product has no page of its own yet).
@@ -107,6 +109,8 @@ void Settings::Write(platform::Profile& ini) const
     flag("FITIN", FitIn);
     flag("GRID", Grid);
     flag("FALSE", ShowFalse);
+    if (Window)
+        ini.Write(Section, "WINDOW", platform::GeometryValue(*Window));
     if (!File)
         ini.DeleteKey(Section, "FILE");
     else

@@ -6,6 +6,7 @@
 
 #include "platform/font_spec.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,9 @@ struct Settings {
     std::uint32_t PiecesColor = 0xC0C0C0, FontColor = 0xFF0000, Background = 0x808040;
     // Face, weight and style of the label font.
     platform::FontSpec Font;
+    // WINDOW: the frame's normal (un-maximised) geometry, "x,y,w,h"; none
+    // at a first start, or for a value that is no geometry.
+    std::optional<QRect> Window;
     // An http or https page for the Web site command; empty: the manual.
     QString WebSite;
 

@@ -49,8 +49,10 @@ protected:
     }
 };
 
-// Lies exactly over the preview rectangle and asks the dialog to draw there,
-// in the dialog's own coordinates.
+// Lies exactly over the preview rectangle and asks the dialog to draw there.
+// The painter keeps the pane's own origin: the stretch is sampled at device
+// pixels measured from the painter's device, so a translated painter put it
+// beside the pane, and left the preview black, at ratios other than 1.
 class PreviewPane : public QWidget {
 public:
     explicit PreviewPane(TEmptyDialog* dialog) : QWidget(dialog), Dialog(dialog)
@@ -65,8 +67,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.translate(-pos());
-        Dialog->DrawPreview(painter);
+        Dialog->DrawPreview(painter, pos());
     }
 
 private:
@@ -190,9 +191,9 @@ QRect TEmptyDialog::PreviewRect() const
     return QRect(left, top, right - left, bottom - top);
 }
 
-void TEmptyDialog::DrawPreview(QPainter& painter) const
+void TEmptyDialog::DrawPreview(QPainter& painter, QPoint origin) const
 {
-    const QRect area = PreviewRect();
+    const QRect area = PreviewRect().translated(-origin);
     const int left = area.left(), top = area.top();
     const int right = left + area.width(), bottom = top + area.height();
 

@@ -52,8 +52,9 @@ public:
     // The preview rectangle inside the dialog (left, top, right, bottom as a
     // QRect from left/top to right-1/bottom-1), for tests and painting.
     QRect PreviewRect() const;
-    // Draws the preview onto a painter whose origin is the dialog's client.
-    void DrawPreview(QPainter& painter) const;
+    // Draws the preview onto a painter whose origin stands at `origin` in
+    // the dialog's client.
+    void DrawPreview(QPainter& painter, QPoint origin = {}) const;
 
     QListWidget* RowList() const { return Rows; }
     QListWidget* ColumnList() const { return Columns; }

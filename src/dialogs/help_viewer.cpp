@@ -1,7 +1,10 @@
 // The help viewer: a browser over the manual's pages with Back and Contents.
 #include "dialogs/help_viewer.h"
 
+#include "platform/window_placement.h"
+
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -47,6 +50,15 @@ HelpViewer::HelpViewer(QWidget* parent, const QUrl& contents)
 void HelpViewer::ShowContents()
 {
     GoToContents();
+    // Opened over the frame's centre and inside its screen, as the dialogs
+    // are, rather than wherever the window manager puts a new window.
+    if (!isVisible() && parentWidget()) {
+        const QWidget* frame = parentWidget()->window();
+        const QScreen* screen = frame->screen();
+        const QRect inside = platform::CentredOver(frameGeometry().size(), frame->frameGeometry(),
+                                                   screen ? screen->availableGeometry() : QRect());
+        move(inside.topLeft());
+    }
     showNormal();
     raise();
     activateWindow();

@@ -21,11 +21,15 @@ constexpr int InitialTop = 100;
 
 TOrgWindow::TOrgWindow(QWidget* parent, const QString& caption, const QImage& bitmap)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowSystemMenuHint),
+                          | Qt::WindowSystemMenuHint | Qt::WindowDoesNotAcceptFocus),
       ShownBitmap(bitmap)
 {
     setObjectName("TOrgWindow");
     setWindowTitle(caption);
+    // A model to look at: the keyboard stays with the frame, its menus and
+    // the board, when the thumbnail is shown, moved or clicked.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted, so Qt need not clear first. Without
     // WA_StaticContents a resize repaints the whole window, which the
     // stretched picture needs.

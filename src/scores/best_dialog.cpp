@@ -22,9 +22,53 @@ namespace scores {
 
 namespace {
 
-// A list box row "size<tab>name<tab>time": each tab moves on to the next tab
-// stop to the right of the text so far, so the name and the time stand under
-// their headings.
+// A list box row "size<tab>name<tab>time": each part stands at its own tab
+// stop, so the name and the time stand under their headings, or a space
+// after the part before it when that one reaches past the stop (the widest
+// size, "20 x 20 (400 pieces)", ends right at the name's stop in this font).
+// A name that would come near the time's stop is elided there: one of the
+// full 28 characters is wider than its column in the dialog's font, and it
+// must never run into its time.
+const std::vector<int>& TabStops()
+{
+    static const std::vector<int> stops{platform::DialogX(75), platform::DialogX(185), platform::DialogX(60)};
+    return stops;
+}
+
+struct FittedPart {
+    QString text;
+    int x = 0;
+    bool elided = false;
+};
+
+std::vector<FittedPart> FitToStops(const QString& row, const QFontMetrics& metrics, const std::vector<int>& stops)
+{
+    std::vector<FittedPart> fitted;
+    const QStringList parts = row.split(u'\t');
+    const int space = metrics.horizontalAdvance(u' ');
+    const int gap = platform::DialogX(8);  // clear space before the time
+    int end = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        FittedPart part{parts[i], 0, false};
+        if (i > 0) {
+            part.x = end + space;
+            const std::size_t stop = std::size_t(i - 1);
+            if (stop < stops.size() && stops[stop] > part.x)
+                part.x = stops[stop];
+        }
+        // The size is the program's own text; the name is the player's.
+        const std::size_t next = std::size_t(i);
+        if (i > 0 && i + 1 < parts.size() && next < stops.size() && stops[next] > part.x
+            && part.x + metrics.horizontalAdvance(part.text) > stops[next] - gap) {
+            part.text = metrics.elidedText(part.text, Qt::ElideRight, stops[next] - gap - part.x);
+            part.elided = true;
+        }
+        end = part.x + metrics.horizontalAdvance(part.text);
+        fitted.push_back(std::move(part));
+    }
+    return fitted;
+}
+
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(std::vector<int> stops, QObject* parent) : QStyledItemDelegate(parent), stops(std::move(stops)) {}
@@ -44,21 +88,9 @@ public:
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                               : QPalette::Text));
-        const QFontMetrics metrics(opt.font);
-        int x = 0;
-        std::size_t stop = 0;
-        const QStringList parts = text.split(u'\t');
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) {
-                while (stop < stops.size() && stops[stop] <= x)
-                    ++stop;
-                if (stop < stops.size())
-                    x = stops[stop];
-            }
-            painter->drawText(QRect(area.left() + x, area.top(), area.width() - x, area.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
-            x += metrics.horizontalAdvance(parts[i]);
-        }
+        for (const FittedPart& part : FitToStops(text, QFontMetrics(opt.font), stops))
+            painter->drawText(QRect(area.left() + part.x, area.top(), area.width() - part.x, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, part.text);
         painter->restore();
     }
 
@@ -103,7 +135,7 @@ TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type
     list->setObjectName("rows");
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setItemDelegate(new TabStopDelegate({DialogX(75), DialogX(185), DialogX(60)}, list));
+    list->setItemDelegate(new TabStopDelegate(TabStops(), list));
     place(list, 10, 32, 228, 100);
     struct Heading {
         const char* text;
@@ -234,6 +266,15 @@ void TBestDialog::AddString(const QString& row)
             break;
         }
     list->insertItem(at, row);
+    // An elided name shows in full as the row's tooltip.
+    QStringList elided;
+    const QStringList parts = row.split(u'\t');
+    const std::vector<FittedPart> fitted = FitToStops(row, list->fontMetrics(), TabStops());
+    for (std::size_t i = 0; i < fitted.size(); ++i)
+        if (fitted[i].elided)
+            elided << parts[qsizetype(i)];
+    if (!elided.isEmpty())
+        list->item(at)->setToolTip(elided.join(u' '));
 }
 
 } // namespace scores

@@ -69,14 +69,17 @@ bool Zoom(const engine::Board& board, BoardLook& look, int direction, int w, int
             return false;
         ++step;
     } else if (direction < 0) {
-        if (!(pw * s > 100 && ph * s > 100))
+        if (!(pw * s > 100 && ph * s > 100) || step <= MinZoomStep)
             return false;
         --step;
     } else {
-        // Fit never enlarges. The scale reaches 0 at step -10, so both loops end.
-        while (W < pw * s)
+        // Fit never enlarges, and never goes below a tenth: at step -10 the
+        // scale is 0 and nothing would be drawn, while the game plays on. A
+        // picture still larger than the window at a tenth is shown from the
+        // top left, as a zoomed-in one may pass the window's edge.
+        while (W < pw * s && step > MinZoomStep)
             s = ZoomScale(--step);
-        while (H < ph * s)
+        while (H < ph * s && step > MinZoomStep)
             s = ZoomScale(--step);
     }
     s = ZoomScale(step);

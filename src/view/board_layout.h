@@ -19,6 +19,9 @@ struct BoardLook {
     engine::TRect BoardRect;
 };
 
+// The lowest step fit and zoom out reach: a tenth of the picture's size.
+inline constexpr int MinZoomStep = -9;
+
 // Zoom scale 1 + step x 0.1, held in single precision as the layout uses it.
 float ZoomScale(int step);
 

@@ -9,8 +9,10 @@
 #include "support/files.h"
 #include "support/gif.h"
 #include "support/scripted_prompts.h"
+#include "pictures/thumbnail.h"
 #include "view/puzzle.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,6 +80,7 @@ private slots:
     void unscrambleOfADeletedPictureFallsBack();
     void jigsawOnLettersCancelledStaysSliding();
     void openImageAndJigsawStopTheClock();
+    void thumbnailLeavesTheKeyboardAndTheClockToTheGame();
     void jigsawPictureGameThenAlphabet();
     void scrambleThenArrowsMovePieces();
     void solvedLetterGameEntersBestTimes();
@@ -337,6 +340,44 @@ void TestFrameGame::anotherActiveWindowPausesTheClock()
     QVERIFY(!g.Frame->ClockRunning());
     bar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(bar));
+    QVERIFY(g.Frame->ClockRunning());
+}
+
+// The thumbnail is one of the game's windows: shown, it does not take the
+// keyboard from the frame, and where a compositor makes it active anyway
+// (Wayland) the clock goes on and the arrows still move the board.
+void TestFrameGame::thumbnailLeavesTheKeyboardAndTheClockToTheGame()
+{
+    Played g;
+    g.Choose(g.Picture("cat.bmp", 320, 240));
+    g.Frame->Command(CM_OPENIMAGE);
+    g.Frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g.Frame.get()));
+    g.Frame->Command(CM_SCRAMBLE);
+    QVERIFY(g.Frame->ClockRunning());
+
+    g.Frame->Command(CM_THUMBNAIL);
+    QWidget* thumbnail = g.Frame->Thumbnail();
+    QVERIFY(thumbnail && thumbnail->isVisible());
+    QVERIFY(thumbnail->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(thumbnail->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCOMPARE(QApplication::activeWindow(), g.Frame.get());
+
+    QApplication::setActiveWindow(thumbnail);  // as a compositor may
+    QCOMPARE(QApplication::activeWindow(), thumbnail);
+    QVERIFY(g.Frame->ClockRunning());
+    const int moves = g.Board().History.Moves();
+    const QPoint empty = g.Empty();
+    const int key = empty.x() > 0 ? Qt::Key_Right : Qt::Key_Left;
+    QTest::keyClick(thumbnail, Qt::Key(key));
+    QCOMPARE(g.Board().History.Moves(), moves + 1);
+
+    // Another program's window still pauses it.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(!g.Frame->ClockRunning());
+    QApplication::setActiveWindow(g.Frame.get());
     QVERIFY(g.Frame->ClockRunning());
 }
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -330,11 +331,27 @@ void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
 void TestFrameOptions::helpOpensTheManualAtItsContents()
 {
     Rig rig;
+    rig.Frame->setGeometry(60, 40, 700, 500);
     rig.Frame->Command(CM_HELP);
     dialogs::HelpViewer* help = rig.Frame->HelpViewer();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
+    // Over the frame's centre and inside the screen, not in a corner over
+    // the toolbar; off by no more than its own borders, which are not known
+    // before it is first shown.
+    const QRect shown = help->frameGeometry(), frame = rig.Frame->frameGeometry();
+    const int border = (shown.width() - help->width()) / 2 + 1;
+    QVERIFY(help->screen()->availableGeometry().contains(shown));
+    QVERIFY2(qAbs(shown.center().x() - frame.center().x()) <= border
+                 && qAbs(shown.center().y() - frame.center().y()) <= border,
+             qPrintable(QString("help at %1,%2 %5x%6, frame centre %3,%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(frame.center().x())
+                            .arg(frame.center().y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
     const QUrl contents = help->Browser()->source();
     QVERIFY(!help->Browser()->toPlainText().isEmpty());
     QVERIFY(!help->Browser()->toPlainText().contains("could not be opened"));

@@ -9,6 +9,7 @@
 #include "support/files.h"
 
 #include <QClipboard>
+#include <QScreen>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -35,6 +36,9 @@ class TestSettings : public QObject {
 
 private slots:
     void firstStartEndedAtOnceWritesTheDefaults();
+    void normalGeometryOfAFirstStartIsCentred();
+    void keptNormalGeometryComesBackOnScreen_data();
+    void keptNormalGeometryComesBackOnScreen();
     void startReadsTheFile_data();
     void startReadsTheFile();
     void fileIsReadOnlyForPictures();
@@ -67,7 +71,7 @@ void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
     const QString ini = Ini(rig);
     QCOMPARE(Keys(ini), (QStringList{"COLOR", "PIECESX", "PIECESY", "EMPTYX", "EMPTYY", "TYPE", "GAME",
                                      "PIECESCOLOR", "FONTCOLOR", "FONTNAME", "FONTSTYLE", "3D", "SOUND", "FITIN",
-                                     "GRID", "FALSE"}));
+                                     "GRID", "FALSE", "WINDOW"}));
     const QStringList values = {Value(ini, "COLOR"),       Value(ini, "PIECESX"),   Value(ini, "PIECESY"),
                                 Value(ini, "EMPTYX"),      Value(ini, "EMPTYY"),    Value(ini, "TYPE"),
                                 Value(ini, "GAME"),        Value(ini, "PIECESCOLOR"), Value(ini, "FONTCOLOR"),
@@ -77,6 +81,72 @@ void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
     QCOMPARE(values, (QStringList{"8421440", "3", "3", "2", "2", "1", "1", "12632256", "16711680", "Arial", "0",
                                   "0", "1", "0", "1", "0"}));
     QVERIFY(!platform::Profile::Load(ini).HasSection("MRUL"));
+}
+
+// The frame starts maximised; the geometry it takes when a window manager
+// un-maximises it is, at a first start, inside the screen's available area
+// and centred in it, and it is written for the next start.
+void TestSettings::normalGeometryOfAFirstStartIsCentred()
+{
+    Rig rig;
+    const QRect available = rig.Frame->screen()->availableGeometry();
+    const QRect normal = rig.Frame->NormalGeometry();
+    QVERIFY2(available.contains(normal), qPrintable(QString("%1,%2 %3x%4")
+                                                        .arg(normal.x())
+                                                        .arg(normal.y())
+                                                        .arg(normal.width())
+                                                        .arg(normal.height())));
+    QVERIFY(normal.width() >= available.width() / 2 && normal.height() >= available.height() / 2);
+    QVERIFY(qAbs(normal.center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(normal.center().y() - available.center().y()) <= 1);
+
+    // Maximised, then un-maximised as a window manager would: the frame
+    // takes the normal geometry, not the screen's whole size.
+    rig.Frame->showMaximized();
+    QCoreApplication::processEvents();
+    rig.Frame->showNormal();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // No narrower than the menus and bars allow, though.
+    QCOMPARE(rig.Frame->geometry().topLeft(), normal.topLeft());
+    QCOMPARE(rig.Frame->size(), normal.size().expandedTo(rig.Frame->minimumSizeHint()));
+
+    const QRect taken = rig.Frame->geometry();
+    rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
+    rig.Frame.reset();
+    QCOMPARE(Value(Ini(rig), "WINDOW"),
+             QString("%1,%2,%3,%4").arg(taken.x()).arg(taken.y()).arg(taken.width()).arg(taken.height()));
+}
+
+// A kept geometry comes back as it was when it fits the screen; one larger
+// than the screen, or off its edge (another monitor, a smaller one), is
+// brought inside it.
+void TestSettings::keptNormalGeometryComesBackOnScreen_data()
+{
+    QTest::addColumn<QRect>("kept");
+    QTest::newRow("fits") << QRect(30, 40, 500, 400);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 5000, 4000);
+    QTest::newRow("title bar above the screen") << QRect(100, -300, 400, 300);
+    QTest::newRow("on a monitor to the right") << QRect(3000, 100, 400, 300);
+}
+void TestSettings::keptNormalGeometryComesBackOnScreen()
+{
+    QFETCH(QRect, kept);
+    Rig rig(Rig::Later);
+    testing_support::Put(Ini(rig), QString("[PIKORA]\nWINDOW=%1,%2,%3,%4\n")
+                                       .arg(kept.x())
+                                       .arg(kept.y())
+                                       .arg(kept.width())
+                                       .arg(kept.height())
+                                       .toUtf8());
+    rig.Start();
+    const QRect available = rig.Frame->screen()->availableGeometry();
+    const QRect normal = rig.Frame->NormalGeometry();
+    QVERIFY(available.contains(normal));
+    if (available.contains(kept))
+        QCOMPARE(normal, kept);
+    else
+        QCOMPARE(normal.size(), kept.size().boundedTo(available.size()));
 }
 
 void TestSettings::startReadsTheFile_data()

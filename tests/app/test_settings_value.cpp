@@ -33,6 +33,7 @@ private slots:
         s.Font.lfFaceName = "DejaVu Serif";
         s.Font.lfWeight = 700;
         s.Font.lfItalic = s.Font.lfStrikeOut = true;
+        s.Window = QRect(-40, 30, 1024, 700);
         QTemporaryDir dir;
         const QString path = dir.filePath("pikora.ini");
         platform::Profile ini;
@@ -80,6 +81,16 @@ private slots:
         QTEST(s.File.has_value(), "hasFile");
         QTEST(s.EmptyX, "emptyX");
         QTEST(s.WebSite, "site");
+    }
+
+    // A window geometry that is not four numbers with a size is none: the
+    // frame then takes the first start's.
+    void windowGeometry()
+    {
+        for (const char* window : {"WINDOW=1,2,3\n", "WINDOW=1,2,0,5\n", "WINDOW=a,b,c,d\n", "WINDOW=\n"})
+            QVERIFY(!Settings::Read(platform::Profile::FromBytes(QByteArray("[PIKORA]\n") + window)).Window);
+        QCOMPARE(Settings::Read(platform::Profile::FromBytes("[PIKORA]\nWINDOW=-8,20,800,600\n")).Window,
+                 QRect(-8, 20, 800, 600));
     }
 
     // Colours that are no number read as black; a missing one is the default.

@@ -246,11 +246,23 @@ private slots:
         QVERIFY(rows.last().startsWith("20 x 20 (400 pieces)\tP\t"));
     }
 
-    // Name and time are drawn under their headings.
+    // Name and time are drawn under their headings; a name of the full 28
+    // characters, wider than its column, is elided before the time and is
+    // the row's tooltip in full.
+    void columnsUnderHeadings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << "WWWW" << false;
+        QTest::newRow("28 letters") << "abcdefghijklmnopqrstuvwxyzab" << true;
+        QTest::newRow("28 wide letters") << QString(28, u'W') << true;
+    }
     void columnsUnderHeadings()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
         TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
-        Put(dialog.ScoresPath(), "[Alphabet]\r\n0=20~20~WWWW~360005\r\n");
+        Put(dialog.ScoresPath(), "[Alphabet]\r\n0=20~20~" + name.toLatin1() + "~360005\r\n");
         dialog.SetupWindow();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -275,7 +287,7 @@ private slots:
                 ++first;
             QVERIFY2(!ink(x - 8) && first > x - 8 && first < x + 12,
                      qPrintable(QString("%1 column starts at %2, heading at %3").arg(heading).arg(first).arg(x)));
-        }
+        }        QCOMPARE(list->item(0)->toolTip(), elided ? name : QString());
     }
 
     // The same fixed units and 11-pixel font as the About and Set Empty

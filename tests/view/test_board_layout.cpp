@@ -94,7 +94,10 @@ private slots:
         QTest::newRow("fit 640x480 in 400x300") << 400 << 300 << 640 << 480 << 1 << 0 << -4;
         QTest::newRow("fit never enlarges") << 1000 << 1000 << 100 << 100 << 3 << 0 << 0;
         QTest::newRow("fit by height") << 1000 << 100 << 200 << 200 << 0 << 0 << -5;
-        QTest::newRow("fit zero-width client") << 0 << 300 << 640 << 480 << 1 << 0 << -10;
+        // Fit once went on to step -10, scale 0, and showed nothing at all
+        // while the game went on: it now stops at a tenth.
+        QTest::newRow("fit zero-width client") << 0 << 300 << 640 << 480 << 1 << 0 << -9;
+        QTest::newRow("zoom out stops at a tenth") << 400 << 300 << 20000 << 2000 << -9 << -1 << -9;
         QTest::newRow("zoom in") << 1000 << 1000 << 100 << 100 << 0 << 1 << 1;
         QTest::newRow("zoom in refused, as wide as the window") << 400 << 1000 << 400 << 100 << 0 << 1 << 0;
         QTest::newRow("zoom out") << 400 << 300 << 640 << 480 << 0 << -1 << -1;
@@ -148,6 +151,41 @@ private slots:
         large.Zoom(1);
         QCOMPARE(large.Look.ZoomStep, 3);
         QCOMPARE(large.Look.BoardRect.Width(), 828);  // 831 rounded down to 4 whole cells
+    }
+
+    // Pictures that would need less than a tenth of their size to fit: they
+    // are drawn at a tenth, from the top left, in cells a player can see.
+    void fitOfVeryLargePictures_data()
+    {
+        QTest::addColumn<int>("pictureW");
+        QTest::addColumn<int>("pictureH");
+        QTest::newRow("panorama 20000 x 2000") << 20000 << 2000;
+        QTest::newRow("tall screenshot 1080 x 10000") << 1080 << 10000;
+    }
+    void fitOfVeryLargePictures()
+    {
+        QFETCH(int, pictureW);
+        QFETCH(int, pictureH);
+        Rig rig(4, 4, 1280, 900);
+        engine::Board& board = rig.Board;
+        board.SetPictureSize(pictureW, pictureH);
+        board.SetPieces(4, 4);
+        rig.Zoom(0);
+        QCOMPARE(rig.Look.ZoomStep, MinZoomStep);
+        QVERIFY(ZoomScale(rig.Look.ZoomStep) > 0.0f);
+        QCOMPARE(rig.Look.BoardRect.left, 1);
+        QCOMPARE(rig.Look.BoardRect.top, 1);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                QVERIFY(board.Pieces[r][c]->CellWidth >= 1);
+                QVERIFY(board.Pieces[r][c]->CellHeight >= 1);
+            }
+        QCOMPARE(rig.Look.BoardRect.Width(), pictureW / 10 / 4 * 4);
+        // Zooming out from there changes nothing.
+        rig.Layouts = 0;
+        rig.Zoom(-1);
+        QCOMPARE(rig.Look.ZoomStep, MinZoomStep);
+        QCOMPARE(rig.Layouts, 0);
     }
 
     void fitInFillsTheWindow()

@@ -68,7 +68,9 @@ private slots:
         QTest::addColumn<QRect>("board");  // l, t, r, b in x, y, width, height
         QTest::newRow("640x480 in 400x300") << QSize(400, 300) << QSize(640, 480) << -4 << QRect(1, 1, 385, 289);
         QTest::newRow("fits already") << QSize(800, 600) << QSize(640, 480) << 0 << QRect(1, 1, 640, 481);
-        QTest::newRow("zero-width client") << QSize(0, 300) << QSize(640, 480) << -10 << QRect(1, 1, 1, 1);
+        // Fit stops at a tenth, which draws the picture, where it once went
+        // on to scale 0 and an empty board.
+        QTest::newRow("zero-width client") << QSize(0, 300) << QSize(640, 480) << -9 << QRect(1, 1, 64, 49);
         QTest::newRow("height decides") << QSize(1000, 300) << QSize(640, 480) << -4 << QRect(1, 1, 385, 289);
     }
     void zoomToFit()
