@@ -3,7 +3,8 @@
 # bench/bench_*.cpp (headless), then the runs of the whole game under a
 # virtual X server (bench/bench_*.sh). Installs what is missing and builds
 # into build/ (or $PIKORA_BUILD_DIR) first. Usage: bench/run.sh [NAME...]
-# runs only those named (bench/run.sh bench_solve bench_startup).
+# runs only those named (bench/run.sh bench_solve bench_startup). bench_animation
+# gives "animation frame ms" against the plain move in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

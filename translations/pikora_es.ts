@@ -478,6 +478,46 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Mostrar información sobre este programa</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Poner la partida en pausa</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+    <message>
+        <source>Show the statistics of the games played</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mostrar las estadísticas de las partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;clock</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ocultar el cronómetro</translation>
+    </message>
+    <message>
+        <source>Hide the Timer bar&apos;s clock; it still runs</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ocultar la indicación de la barra «Cronómetro»; el cronómetro sigue corriendo</translation>
+    </message>
+    <message>
+        <source>Let the pieces glide into place</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Hacer que las piezas se deslicen hasta su sitio</translation>
+    </message>
+    <message>
+        <source>Animate &amp;moves</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>A&amp;nimar los movimientos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -503,6 +543,14 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>No se pueden guardar las estadísticas.</translation>
+    </message>
+</context>
+<context>
+    <name>app::PausePanel</name>
+    <message>
+        <source>The game is paused. Press P or click to go on.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La partida está en pausa. Pulse P o haga clic para continuar.</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,46 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>このプログラムの情報を表示します</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>一時停止(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ゲームを一時停止します</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>統計(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Show the statistics of the games played</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>プレイしたゲームの統計を表示します</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;clock</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>時計を隠す(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Hide the Timer bar&apos;s clock; it still runs</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>「タイマー」バーの時計を隠します。時計は動き続けます</translation>
+    </message>
+    <message>
+        <source>Let the pieces glide into place</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ピースを滑らかに移動させます</translation>
+    </message>
+    <message>
+        <source>Animate &amp;moves</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>移動をアニメーション表示(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -503,6 +543,14 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>統計を保存できません。</translation>
+    </message>
+</context>
+<context>
+    <name>app::PausePanel</name>
+    <message>
+        <source>The game is paused. Press P or click to go on.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>ゲームを一時停止しています。P キーを押すかクリックすると再開します。</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,46 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Pokaż informacje o programie</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>P&amp;auza</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wstrzymaj grę</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Stat&amp;ystyki...</translation>
+    </message>
+    <message>
+        <source>Show the statistics of the games played</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pokaż statystyki rozegranych gier</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;clock</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>&amp;Ukryj zegar</translation>
+    </message>
+    <message>
+        <source>Hide the Timer bar&apos;s clock; it still runs</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ukryj zegar na pasku „Zegar”; czas jest nadal mierzony</translation>
+    </message>
+    <message>
+        <source>Let the pieces glide into place</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Płynnie przesuwaj elementy na miejsce</translation>
+    </message>
+    <message>
+        <source>Animate &amp;moves</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Animuj &amp;ruchy</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -503,6 +543,14 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Nie można zapisać statystyk.</translation>
+    </message>
+</context>
+<context>
+    <name>app::PausePanel</name>
+    <message>
+        <source>The game is paused. Press P or click to go on.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gra jest wstrzymana. Naciśnij P lub kliknij, aby kontynuować.</translation>
     </message>
 </context>
 <context>

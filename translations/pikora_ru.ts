@@ -478,6 +478,46 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Показать сведения о программе</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Приос&amp;тановить</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Приостановить игру</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Статисти&amp;ка...</translation>
+    </message>
+    <message>
+        <source>Show the statistics of the games played</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Показать статистику сыгранных игр</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;clock</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Скрыть &amp;таймер</translation>
+    </message>
+    <message>
+        <source>Hide the Timer bar&apos;s clock; it still runs</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Скрыть часы на панели «Таймер»; отсчёт времени продолжается</translation>
+    </message>
+    <message>
+        <source>Let the pieces glide into place</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Плавно перемещать фрагменты на место</translation>
+    </message>
+    <message>
+        <source>Animate &amp;moves</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Анимация &amp;ходов</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -503,6 +543,14 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Не удалось сохранить статистику.</translation>
+    </message>
+</context>
+<context>
+    <name>app::PausePanel</name>
+    <message>
+        <source>The game is paused. Press P or click to go on.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Игра приостановлена. Нажмите P или щёлкните, чтобы продолжить.</translation>
     </message>
 </context>
 <context>

@@ -478,6 +478,46 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>显示本程序的相关信息</translation>
     </message>
+    <message>
+        <source>Pause &amp;game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>暂停(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>暂停游戏</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>统计(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Show the statistics of the games played</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>显示已玩游戏的统计</translation>
+    </message>
+    <message>
+        <source>Hide the &amp;clock</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>隐藏时钟(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Hide the Timer bar&apos;s clock; it still runs</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>隐藏“计时器”栏中的时钟；计时仍会继续</translation>
+    </message>
+    <message>
+        <source>Let the pieces glide into place</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>让拼块平滑地滑到位置上</translation>
+    </message>
+    <message>
+        <source>Animate &amp;moves</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>动画显示移动(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -503,6 +543,14 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>无法保存统计数据。</translation>
+    </message>
+</context>
+<context>
+    <name>app::PausePanel</name>
+    <message>
+        <source>The game is paused. Press P or click to go on.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>游戏已暂停。按 P 键或单击以继续。</translation>
     </message>
 </context>
 <context>

@@ -54,11 +54,11 @@ std::vector<CommandRow> MakeCommandRows()
     const auto hasPicture = [](const F& f) { return f.PictureNameValue.has_value(); };
     const auto tiles = [](const F& f) { return f.Rules().GameKind != engine::Picture; };
     // Help is for a game in progress.
-    const auto playing = [](const F& f) { return !f.Rules().NotPlaying; };
+    const auto playing = [](const F& f) { return !f.Rules().NotPlaying && !f.Paused(); };
 
     std::vector<CommandRow> rows = {
         {.Id = CM_SCRAMBLE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Scramble"),
-         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Scramble the puzzle"), .Keys = {QKeySequence(Qt::Key_F2)},
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Scramble the puzzle"), .Keys = {QKeySequence(Qt::Key_F2), Ctrl(Qt::Key_N)},
          .Glyph = 31, .Run = &F::CmScramble},
         {.Id = CM_UNSCRAMBLE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Unscramble"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Unscramble the puzzle"), .Run = &F::RestartPicture},
@@ -66,17 +66,22 @@ std::vector<CommandRow> MakeCommandRows()
         // Help for the player; their access keys clash with no other item of the Game menu.
         {.Id = CM_UNDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Un&do"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Take back the last move"), .Keys = {Ctrl(Qt::Key_Z)},
-         .Run = &F::CmUndo, .Enabled = [](const F& f) { return f.Rules().CanUndo(); }},
+         .Run = &F::CmUndo, .Enabled = [](const F& f) { return f.Rules().CanUndo() && !f.Paused(); }},
         {.Id = CM_REDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Redo"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Make the move taken back again"),
          .Keys = {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, .Run = &F::CmRedo,
-         .Enabled = [](const F& f) { return f.Rules().CanRedo(); }},
+         .Enabled = [](const F& f) { return f.Rules().CanRedo() && !f.Paused(); }},
         {.Id = CM_HINT, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Hint"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show which piece to move next"), .Keys = {Ctrl(Qt::Key_H)},
          .Run = &F::CmHint, .Enabled = playing},
         {.Id = CM_SOLVE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Sol&ve"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Let Pikora solve the puzzle; any key or click stops it"),
          .Run = &F::CmSolve, .Enabled = playing},
+        // P and the Pause key also go on; "&Pause" would take the P of Paste.
+        {.Id = CM_PAUSE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Pause &game"),
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Pause the game"),
+         .Keys = {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}, .Checkable = true, .Run = &F::CmPause,
+         .Enabled = [](const F& f) { return f.Paused() || !f.Rules().NotPlaying; }},
         {.Menu = M::Game},
         {.Id = CM_OPENIMAGE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Open image..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Open a BMP or JPEG file from a disk"),
@@ -99,10 +104,13 @@ std::vector<CommandRow> MakeCommandRows()
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Display Best Times dialog box"), .Glyph = 39,
          .Run = &F::CmBestTimes,
          .Enabled = [](const F& f) { return !f.IsClipboardPicture() && f.BestTimesList().has_value(); }},
+        {.Id = CM_STATISTICS, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "S&tatistics..."),
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show the statistics of the games played"),
+         .Run = &F::CmStatistics},
         {.Menu = M::Game},
         {.Id = CM_EXIT, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Exit"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Exit from this program"),
-         .Keys = {QKeySequence(Qt::ALT | Qt::Key_F4)}, .Glyph = 43, .Run = [](F& f) { f.close(); }},
+         .Keys = {QKeySequence(Qt::ALT | Qt::Key_F4), Ctrl(Qt::Key_Q)}, .Glyph = 43, .Run = [](F& f) { f.close(); }},
     };
 
     static const char* const sizeTexts[] = {
@@ -176,6 +184,9 @@ std::vector<CommandRow> MakeCommandRows()
         {.Id = CM_STATUSBAR, .Menu = M::View, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Status bar"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show or hide status bar"), .Checkable = true,
          .Run = &F::CmStatusBar},
+        {.Id = CM_HIDECLOCK, .Menu = M::View, .Text = QT_TRANSLATE_NOOP("CommandTable", "Hide the &clock"),
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Hide the Timer bar's clock; it still runs"), .Checkable = true,
+         .Run = &F::CmHideClock},
 
         {.Id = CM_SHOWFALSE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Show f&alse pieces"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Mark or unmark the misplaced pieces"), .Glyph = 36,
@@ -203,6 +214,9 @@ std::vector<CommandRow> MakeCommandRows()
         {.Id = CM_SOUND, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Sound on"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Turn on or turn off the sound effect"), .Checkable = true,
          .Run = &F::CmSound},
+        {.Id = CM_ANIMATE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Animate &moves"),
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Let the pieces glide into place"), .Checkable = true,
+         .Run = &F::CmAnimate},
 
         {.Id = CM_HELP, .Menu = M::Help, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Help contents"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Display the contents of the help file"),

@@ -44,6 +44,10 @@ enum Command : int {
     CM_SOLVE = 11901,
     CM_UNDO = 11902,
     CM_REDO = 11903,
+    CM_PAUSE = 11904,  // 11904 .. 11907: beside the written commands
+    CM_STATISTICS = 11905,
+    CM_HIDECLOCK = 11906,
+    CM_ANIMATE = 11907,
     CM_RECENT1 = 11950,  // 11950 .. 11953, slot = command - 11950
     CM_RECENT4 = 11953,
     CM_EXIT = 24310,

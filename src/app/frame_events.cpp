@@ -75,6 +75,9 @@ bool FrameEvents::eventFilter(QObject* watched, QEvent* e)
     if (type != QEvent::KeyPress)
         return false;
     const auto* press = static_cast<QKeyEvent*>(e);
+    // A paused game (the board is not enabled then) takes no moves.
+    if (!Board.isEnabled())
+        return false;
     // Space and Enter of a jigsaw game reach the board wherever the
     // keyboard is in the frame, as the arrows do.
     if (IsCursorKey(press->key()) && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier

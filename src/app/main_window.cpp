@@ -20,6 +20,7 @@
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
+#include "scores/statistics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       Sound(std::move(seams.Sound)),
       OpenDialog(std::move(seams.OpenPictureDialog)),
       OpenUrl(std::move(seams.OpenUrl)),
-      HelpContents(std::move(seams.HelpContents))
+      HelpContents(std::move(seams.HelpContents)), TodaySource(std::move(seams.Today))
 {
     InitFrameResources();
     if (!Ticks) {
@@ -174,7 +175,8 @@ void TMyWindow::FocusLost()
 
 void TMyWindow::FocusGained()
 {
-    if (!Rules().NotPlaying)
+    // The player's pause outlasts the focus coming back.
+    if (!Rules().NotPlaying && !PlayerPaused)
         GameTime->Resume();
 }
 
@@ -235,6 +237,9 @@ void TMyWindow::Command(int id)
     StopSolving();  // every command stops a solution at play
     if (const CommandRow* row = FindCommand(id))
         row->Run(*this);
+    // Whatever ended the game ends its pause.
+    if (PlayerPaused && Rules().NotPlaying)
+        EndPause();
     EnableCommands();
 }
 

@@ -10,6 +10,7 @@
 #include "app/solve_player.h"
 #include "platform/prompts.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -43,6 +44,10 @@ class NormalPlacement;
 namespace pictures {
 class TOrgWindow;
 }
+namespace scores {
+class Statistics;
+struct GameKey;
+}
 namespace platform {
 class ITickSource;
 class Profile;
@@ -57,6 +62,7 @@ namespace app {
 class FrameBars;
 class FrameEvents;
 class GameClock;
+class PausePanel;
 
 struct CommandRow;
 
@@ -75,6 +81,8 @@ struct FrameSeams {
     std::function<bool(const QUrl&)> OpenUrl;
     // The manual's contents page; the bundled one when empty.
     QUrl HelpContents;
+    // The day the statistics count a game on; the system's date when empty.
+    std::function<QDate()> Today;
 };
 
 // The frame also keeps the recent-files items of its "&Game" menu.
@@ -156,6 +164,14 @@ public:
     QLabel* MovesLabel() const;
     bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
+
+    // Beside the written commands (main_window_players.cpp): the player's
+    // pause, the hidden clock, pieces that glide, the games' statistics.
+    bool Paused() const { return PlayerPaused; }
+    PausePanel* PauseCover() const { return Cover; }
+    bool ClockShown() const { return !ClockHidden; }
+    bool MovesAnimated() const { return AnimateMoves; }
+    scores::Statistics& Statistics();
 
     // The clock's window-timer tick and the activation changes, callable
     // directly by tests.
@@ -248,6 +264,17 @@ private:
     void CmSolve();
     void CmUndo();
     void CmRedo();
+    void CmPause();
+    void EndPause();
+    void CmHideClock();
+    void SetClockHidden(bool hidden);
+    void CmAnimate();
+    void SetAnimateMoves(bool on);
+    void CmStatistics();
+    std::optional<scores::GameKey> StatisticsKey() const;
+    QDate Today() const;
+    void CountGameStarted();
+    void CountGameFinished(int seconds);
     void StopSolving();
     void SetEmptyHome(int column, int row);
     // The label font's face, weight and style, and the labels' colour.
@@ -309,6 +336,14 @@ private:
     FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
+
+    // main_window_players.cpp
+    bool PlayerPaused = false;
+    PausePanel* Cover = nullptr;  // a child of the frame, made at the first pause
+    bool ClockHidden = false;
+    bool AnimateMoves = true;
+    std::unique_ptr<scores::Statistics> Stats;  // made on first use
+    std::function<QDate()> TodaySource;
 };
 
 } // namespace app

@@ -40,15 +40,22 @@ void TMyWindow::CmSolve()
         platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
         return;
     }
-    // Planned: the hint's marks have done their work.
+    // Planned: the hint's marks have done their work. The pieces glide while
+    // a move lasts a frame of its own, and jump when several share one.
     BoardView->Hints.Hide();
+    const SolvePlayer::Pace pace = SolvePlayer::PaceFor(moves);
+    BoardView->Glide.SetLongest(pace.MovesPerFrame > 1 ? 0 : pace.IntervalMs);
 }
 
 void TMyWindow::SolveTick() { Solver->Tick(); }
 
 bool TMyWindow::Solving() const { return Solver->Playing(); }
 
-void TMyWindow::StopSolving() { Solver->Stop(); }
+void TMyWindow::StopSolving()
+{
+    Solver->Stop();
+    BoardView->Glide.SetLongest(view::PieceAnimation::DurationMs);
+}
 
 void TMyWindow::CmUndo() { Rules().Undo(); }
 

@@ -6,6 +6,7 @@
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
+#include "view/puzzle.h"
 
 
 namespace app {
@@ -50,8 +51,10 @@ void TMyWindow::PuzzleSolved()
     if (Rules().SoundOn)
         Sound->PlayNamed("SystemStart");
     GameTime->Stop();
+    BoardView->Glide.SetLongest(view::PieceAnimation::DurationMs);  // Solve's pace is over
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
+    CountGameFinished(h * 3600 + m * 60 + s);
     const int type = Rules().PuzzleType;
     // A pasted picture, or one without a name, has no list of best times.
     const std::optional<QString> bestList = BestTimesList();

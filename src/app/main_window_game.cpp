@@ -102,11 +102,13 @@ void TMyWindow::RefreshTypeChecks()
 
 void TMyWindow::CmScramble()
 {
+    EndPause();
     Rules().Scramble();
     Rules().RedrawPieces();
     GameTime->Reset();
     RefreshStatus();
     GameTime->Start();
+    CountGameStarted();
 }
 
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)

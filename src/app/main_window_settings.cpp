@@ -64,6 +64,8 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     SetLabelFont(settings.Font, settings.FontColor);
     BoardView->SetBackgroundColor(settings.Background);
     BoardView->InvalidateBoard(true);
+    SetAnimateMoves(settings.Animate);
+    SetClockHidden(settings.HideClock);
 
     RefreshSizeChecks();
     RefreshTypeChecks();
@@ -96,6 +98,8 @@ bool TMyWindow::SaveSettings() const
     settings.FitIn = BoardView->Look.FitIn;
     settings.Grid = BoardView->Look.ShowGrid;
     settings.ShowFalse = BoardView->Look.ShowFalse;
+    settings.Animate = AnimateMoves;
+    settings.HideClock = ClockHidden;
     if (PictureNameValue)
         settings.File = lost ? QString() : *PictureNameValue;
     settings.Window = Placement->Normal();

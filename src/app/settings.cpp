@@ -68,6 +68,8 @@ Settings Settings::Read(const platform::Profile& ini)
     s.Sound = Flag(ini, "SOUND", 1);
     s.FitIn = Flag(ini, "FITIN", 0);
     s.Grid = Flag(ini, "GRID", 1);
+    s.Animate = Flag(ini, "ANIMATE", 1);
+    s.HideClock = Flag(ini, "HIDECLOCK", 0);
     s.PiecesColor = Colour(ini, "PIECESCOLOR", 0xC0C0C0);
     s.Font.lfFaceName = ini.String(Section, "FONTNAME", "Arial", 32).toStdString();
     const int style = ini.Int(Section, "FONTSTYLE", 0);
@@ -109,6 +111,8 @@ void Settings::Write(platform::Profile& ini) const
     flag("FITIN", FitIn);
     flag("GRID", Grid);
     flag("FALSE", ShowFalse);
+    flag("ANIMATE", Animate);
+    flag("HIDECLOCK", HideClock);
     if (Window)
         ini.Write(Section, "WINDOW", platform::GeometryValue(*Window));
     if (!File)

@@ -27,6 +27,9 @@ struct Settings {
     // The empty cell's home as stored: -1 (missing) means the corner.
     int EmptyX = -1, EmptyY = -1;
     bool Effect3D = false, ShowFalse = false, Sound = true, FitIn = false, Grid = true;
+    // Beside the written keys: ANIMATE (pieces glide, on unless turned off)
+    // and HIDECLOCK (the Timer bar shows no clock).
+    bool Animate = true, HideClock = false;
     std::uint32_t PiecesColor = 0xC0C0C0, FontColor = 0xFF0000, Background = 0x808040;
     // Face, weight and style of the label font.
     platform::FontSpec Font;

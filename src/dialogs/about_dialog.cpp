@@ -66,7 +66,8 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         PlaceInDialogUnits(label, x, y, width, height);
     };
     text("product", tr("Pikora for ") + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
-    text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 76, 8);
+    // As wide as the product line: a translated word for "Version" may be longer.
+    text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 140, 8);
     PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
     text("jpeg", tr("This software is based in part on the work of the Independent JPEG Group."), Qt::AlignHCenter,
          11, 140, 192, 16);

@@ -47,10 +47,12 @@ void TPuzzle::SetPicture(const QImage& image)
     // A picture already in the screen format is shared, not copied.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
     ScreenPicture.Clear();
+    Glide.Finish();
 }
 
 void TPuzzle::DropPicture()
 {
+    Glide.Finish();
     Bitmap = QImage();
     ScreenPicture.Release();
 }
@@ -109,6 +111,7 @@ void TPuzzle::LayOut()
     Font.lfHeight = pitch.cy * 3 / 4;
     // Every slice is shown at a new size now.
     ScreenPicture.Reset(qint64(width()) * height());
+    Glide.Forget();
     RepaintAll();
 }
 
@@ -125,11 +128,23 @@ const QFont& TPuzzle::LabelFont() const
 
 // ---------------------------------------------------------------- events from the engine
 
-void TPuzzle::PaintCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
+void TPuzzle::PaintCell(const TTombol& cell)
+{
+    Glide.CellChanged(cell);
+    RepaintRect(CellQRect(cell));
+}
 
-void TPuzzle::InvalidateCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
+void TPuzzle::InvalidateCell(const TTombol& cell)
+{
+    Glide.CellChanged(cell);
+    RepaintRect(CellQRect(cell));
+}
 
-void TPuzzle::InvalidateBoard(bool) { RepaintAll(); }
+void TPuzzle::InvalidateBoard(bool)
+{
+    Glide.Forget();
+    RepaintAll();
+}
 
 void TPuzzle::ResetLayout()
 {
@@ -143,7 +158,11 @@ void TPuzzle::Zoom(int direction)
         LayOut();
 }
 
-void TPuzzle::AfterMove() { Hints.AfterMove(); }
+void TPuzzle::AfterMove()
+{
+    Hints.AfterMove();
+    Glide.AfterMove();
+}
 
 QRect TPuzzle::CellRect(QPoint cell) const
 {
@@ -176,6 +195,7 @@ bool TPuzzle::IsPressed(const TTombol& cell) const
 
 void TPuzzle::paintEvent(QPaintEvent* event)
 {
+    Glide.Painted();
     QPainter painter(this);
     Paint(painter, event->region());
 }
@@ -200,7 +220,7 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
             if (tiles)
                 reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
                              cell.CellHeight / 4 + 3);
-            if (!reach.intersects(bounds))
+            if (!reach.intersects(bounds) || Glide.Hides(cell))
                 continue;
             if (pictureShown && cell.Shown && !IsPressed(cell) && Covers(dc, cell))
                 covered.push_back(CellQRect(cell));
@@ -232,6 +252,8 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     // the processor's cache.
     for (const TTombol* cell : cells)
         Draw(dc, *cell, IsPressed(*cell), true);
+    if (Glide.Running())
+        Glide.Paint(painter, dc, bounds);
     Hints.Paint(painter);
     Drag.Paint(painter);
     Cursor.Paint(painter);

@@ -20,6 +20,7 @@
 #include "view/hint_marks.h"
 #include "view/jigsaw_cursor.h"
 #include "view/jigsaw_drag.h"
+#include "view/piece_animation.h"
 
 #include <QFont>
 #include <QImage>
@@ -130,6 +131,8 @@ public:
     HintMarks Hints{*this};
     JigsawDrag Drag{*this};
     JigsawCursor Cursor{*this};
+    // Pieces gliding into place after a move; off until the frame turns it on.
+    PieceAnimation Glide{*this};
     // A cell's rectangle by column and row (empty outside the board), and
     // its repaint; for the overlays.
     QRect CellRect(QPoint cell) const;
@@ -148,6 +151,7 @@ protected:
     virtual void RepaintAll();
 
 private:
+    friend class PieceAnimation;
     void RunMove(engine::TTombol* cell);
     void DrawBevel(platform::Painter& dc, int l, int t, int r, int b, bool pressed);
     void DrawLabel(platform::Painter& dc, const engine::TTombol& cell, int l, int t, int r, int b, bool pressed);

@@ -94,7 +94,8 @@ private slots:
         QVERIFY(!g.Frame->ClockRunning());
         QCOMPARE(g.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in 12 seconds."});
         QCOMPARE(g.Prompts.Records.size(), std::size_t(1));  // no name asked, no list shown
-        QVERIFY(QDir(g.Dir.path() + "/Scores").entryList(QDir::Files).isEmpty());
+        // No best time; the statistics count the game, beside them.
+        QCOMPARE(QDir(g.Dir.path() + "/Scores").entryList(QDir::Files), QStringList{"statistics.json"});
         QCOMPARE(g.Moves(), QString("Moves: %1").arg(g.Board().History.Moves()));
         QVERIFY(g.Board().History.Moves() > 0);
     }
@@ -372,6 +373,8 @@ private slots:
         QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(3, 0)));  // let go of the pick
         QCoreApplication::processEvents();
         g.Frame->Command(CM_UNDO);
+        // The undone swap glides back; where it ends is the board as before.
+        w.Glide.Finish();
         QCOMPARE(g.Shot(), plain);
     }
 

@@ -192,13 +192,13 @@ void TestMainWindow::menusHoldEveryCommandInOrder()
         items << ids;
     }
     QCOMPARE(titles, (QStringList{"&Game", "&Pieces", "&Type", "&View", "&Options", "&Help"}));
-    QCOMPARE(items[0], (QList<int>{11840, 11841, 0, 11902, 11903, 11900, 11901, 0, 11842, 11843, 0, 11869, 11877, 0,
-                                   11844, 0, 24310}));
+    QCOMPARE(items[0], (QList<int>{11840, 11841, 0, 11902, 11903, 11900, 11901, 11904, 0, 11842, 11843, 0, 11869,
+                                   11877, 0, 11844, 11905, 0, 24310}));
     QCOMPARE(items[1], (QList<int>{11850, 11851, 11852, 11853, 11854, 11855, 11856, 11857, 11858, 11859, 11860,
                                    11861, 11862, 11890, 0, 11889}));
     QCOMPARE(items[2], (QList<int>{11847, 11848, 0, 11873, 11874}));
-    QCOMPARE(items[3], (QList<int>{11863, 11876, 11875, 11872, 0, -1, 32040}));
-    QCOMPARE(items[4], (QList<int>{11846, 11864, 0, 11865, 11849, 0, 11866, 11845, 11867, 11888}));
+    QCOMPARE(items[3], (QList<int>{11863, 11876, 11875, 11872, 0, -1, 32040, 11906}));
+    QCOMPARE(items[4], (QList<int>{11846, 11864, 0, 11865, 11849, 0, 11866, 11845, 11867, 11888, 11907}));
     QCOMPARE(items[5], (QList<int>{11870, 0, 11868, 0, 11871}));
     QMenu* toolbar = rig.Frame->menuBar()->actions()[3]->menu()->actions()[5]->menu();
     QCOMPARE(toolbar->title(), QString("&Toolbar"));

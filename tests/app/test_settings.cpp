@@ -71,15 +71,15 @@ void TestSettings::firstStartEndedAtOnceWritesTheDefaults()
     const QString ini = Ini(rig);
     QCOMPARE(Keys(ini), (QStringList{"COLOR", "PIECESX", "PIECESY", "EMPTYX", "EMPTYY", "TYPE", "GAME",
                                      "PIECESCOLOR", "FONTCOLOR", "FONTNAME", "FONTSTYLE", "3D", "SOUND", "FITIN",
-                                     "GRID", "FALSE", "WINDOW"}));
+                                     "GRID", "FALSE", "ANIMATE", "HIDECLOCK", "WINDOW"}));
     const QStringList values = {Value(ini, "COLOR"),       Value(ini, "PIECESX"),   Value(ini, "PIECESY"),
                                 Value(ini, "EMPTYX"),      Value(ini, "EMPTYY"),    Value(ini, "TYPE"),
                                 Value(ini, "GAME"),        Value(ini, "PIECESCOLOR"), Value(ini, "FONTCOLOR"),
                                 Value(ini, "FONTNAME"),    Value(ini, "FONTSTYLE"), Value(ini, "3D"),
                                 Value(ini, "SOUND"),       Value(ini, "FITIN"),     Value(ini, "GRID"),
-                                Value(ini, "FALSE")};
+                                Value(ini, "FALSE"),       Value(ini, "ANIMATE"),   Value(ini, "HIDECLOCK")};
     QCOMPARE(values, (QStringList{"8421440", "3", "3", "2", "2", "1", "1", "12632256", "16711680", "Arial", "0",
-                                  "0", "1", "0", "1", "0"}));
+                                  "0", "1", "0", "1", "0", "1", "0"}));
     QVERIFY(!platform::Profile::Load(ini).HasSection("MRUL"));
 }
 
