@@ -66,11 +66,15 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         PlaceInDialogUnits(label, x, y, width, height);
     };
     text("product", tr("Pikora for ") + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
-    // As wide as the product line: a translated word for "Version" may be longer.
-    text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 140, 8);
+    // As wide as the product line and a little higher: a translated word for
+    // "Version" may be longer, and a Japanese or Chinese face takes more room
+    // between lines than the dialog font.
+    text("version", tr("Version %1").arg(PIKORA_VERSION), Qt::AlignLeft, 38, 23, 140, 10);
     PlaceInDialogUnits(new QGroupBox(this), 5, 132, 203, 28);
+    // Two lines of a Japanese or Chinese face are higher than two of the
+    // dialog font; the group box has the room.
     text("jpeg", tr("This software is based in part on the work of the Independent JPEG Group."), Qt::AlignHCenter,
-         11, 140, 192, 16);
+         11, 140, 192, 20);
 
     setFixedSize(DialogX(215), DialogY(184));
 }

@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(d.size(), QSize(323, 299));
         QCOMPARE(thanks->geometry(), QRect(9, 267, 306, 26));
         QCOMPARE(d.findChild<QLabel*>("product")->geometry(), QRect(57, 18, 210, 13));
-        QCOMPARE(d.findChild<QLabel*>("version")->geometry(), QRect(57, 37, 114, 13));
-        QCOMPARE(d.findChild<QLabel*>("jpeg")->geometry(), QRect(17, 228, 288, 26));
+        QCOMPARE(d.findChild<QLabel*>("version")->geometry(), QRect(57, 37, 210, 16));
+        QCOMPARE(d.findChild<QLabel*>("jpeg")->geometry(), QRect(17, 228, 288, 33));
         QVERIFY(d.findChild<QLabel*>("jpeg")->alignment() & Qt::AlignHCenter);
         // The icon takes its own 32 x 32 whatever the layout's size; this
         // test carries no program resources, so the picture may be absent.
