@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -169,7 +170,11 @@ void FrameBars::UpdateTitle(QDockWidget* bar, bool floating)
                             : bar->features() & ~QDockWidget::DockWidgetVerticalTitleBar);
     if (floating) {
         bar->setTitleBarWidget(nullptr);
-        const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 48;
+        // Under Wayland the window's own decoration, drawn by Qt, puts an
+        // icon and three buttons beside the caption: without room for them
+        // "Timer" showed as nothing at all.
+        const int decoration = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? 120 : 0;
+        const int captionWidth = bar->fontMetrics().horizontalAdvance(bar->windowTitle()) + 48 + decoration;
         bar->setMinimumWidth(captionWidth);
         // Let go from the top, a bar would keep the width of the whole frame
         // and run off the screen; it floats at the size its contents ask for.

@@ -98,3 +98,16 @@ void TOrgWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pictures
+
+namespace pictures {
+
+bool TOrgWindow::event(QEvent* event)
+{
+    // A Wayland compositor activates every new window whatever it asks:
+    // the keyboard goes back to the frame, for its menus and the board.
+    if (event->type() == QEvent::WindowActivate && parentWidget())
+        parentWidget()->window()->activateWindow();
+    return QWidget::event(event);
+}
+
+} // namespace pictures

@@ -64,6 +64,15 @@ std::optional<QRect> ParseGeometry(const QString& value)
     return QRect(n[0], n[1], n[2], n[3]);
 }
 
+namespace {
+
+// A Wayland compositor places and sizes the windows itself: a client that
+// sets its own size before the compositor has confirmed the state change
+// breaks the protocol and loses its connection.
+bool CompositorPlaces() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+} // namespace
+
 NormalPlacement::NormalPlacement(QWidget& frame) : QObject(&frame), Frame(frame)
 {
     Frame.installEventFilter(this);
@@ -80,6 +89,21 @@ void NormalPlacement::Restore(const std::optional<QRect>& kept)
     Kept = FitNormalGeometry(kept.value_or(QRect()), Available());
 }
 
+void NormalPlacement::GiveBack()
+{
+    Restoring = false;
+    if (Frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect frame = Frame.frameGeometry(), client = Frame.geometry();
+    const QMargins decorations(client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom());
+    Kept = FitNormalGeometry(Kept, Available(), decorations);
+    if (CompositorPlaces())
+        Frame.resize(Kept.size());
+    else
+        Frame.setGeometry(Kept);
+}
+
 bool NormalPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &Frame)
@@ -92,25 +116,29 @@ bool NormalPlacement::eventFilter(QObject* watched, QEvent* event)
             EverMaximized = true;
         } else if (EverMaximized && plain && !Restoring) {
             Restoring = true;
-            // After the window manager's own move and resize, which may
-            // come with the state change or just after it.
-            QTimer::singleShot(0, &Frame, [this] {
-                Restoring = false;
-                if (Frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-                    return;
-                const QRect frame = Frame.frameGeometry(), client = Frame.geometry();
-                const QMargins decorations(client.left() - frame.left(), client.top() - frame.top(),
-                                           frame.right() - client.right(), frame.bottom() - client.bottom());
-                Kept = FitNormalGeometry(Kept, Available(), decorations);
-                Frame.setGeometry(Kept);
-            });
+            // A compositor confirms the new state with a resize of its own,
+            // and only then may the client choose its size; a window
+            // manager's move and resize may come with the state change or
+            // just after it.
+            if (!CompositorPlaces())
+                QTimer::singleShot(0, &Frame, [this] { GiveBack(); });
         }
         break;
-    case QEvent::Move:
     case QEvent::Resize:
-        // The player's own placement of the normal window is kept.
-        if (EverMaximized && plain && !Restoring && Frame.isVisible())
-            Kept = Frame.geometry();
+        if (Restoring && plain && CompositorPlaces()) {
+            QTimer::singleShot(0, &Frame, [this] { GiveBack(); });
+            break;
+        }
+        [[fallthrough]];
+    case QEvent::Move:
+        // The player's own placement of the normal window is kept; under
+        // Wayland a client never learns where its window stands.
+        if (EverMaximized && plain && !Restoring && Frame.isVisible()) {
+            if (CompositorPlaces())
+                Kept.setSize(Frame.size());
+            else
+                Kept = Frame.geometry();
+        }
         break;
     default:
         break;

@@ -36,7 +36,9 @@ std::optional<QRect> ParseGeometry(const QString& value);
 // Keeps the normal geometry of a frame that is shown maximised: remembered
 // while the frame is normal, and given back to it when a window manager
 // takes the maximised state away, which would otherwise leave it at the
-// screen's full size with its title bar above the screen.
+// screen's full size with its title bar above the screen. Under Wayland the
+// compositor places windows: only the size is given back, once the
+// compositor has confirmed the normal state.
 class NormalPlacement : public QObject {
 public:
     explicit NormalPlacement(QWidget& frame);
@@ -51,6 +53,7 @@ protected:
 
 private:
     QRect Available() const;
+    void GiveBack();
     QWidget& Frame;
     QRect Kept;
     // Shown maximised at least once: only then is a normal frame the

@@ -371,6 +371,10 @@ void TestFrameGame::thumbnailLeavesTheKeyboardAndTheClockToTheGame()
     const int key = empty.x() > 0 ? Qt::Key_Right : Qt::Key_Left;
     QTest::keyClick(thumbnail, Qt::Key(key));
     QCOMPARE(g.Board().History.Moves(), moves + 1);
+    // And it hands the keyboard back to the frame, for the menus, where the
+    // compositor lets it.
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), g.Frame.get());
 
     // Another program's window still pauses it.
     QWidget other;
