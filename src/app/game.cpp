@@ -2,13 +2,28 @@
 // picture it owns, and the plans of Hint and Solve.
 #include "app/game.h"
 
+#include "pictures/picture_loader.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace app {
 
-Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random) {}
+Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random)
+{
+    // A larger monitor plugged in may show more of a reduced photo than is
+    // held; a zoom step past the window is drawn stretched instead.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::screenAdded, this, [this] {
+            if (!FixedBound)
+                HoldFor(HeldBoundNow());
+        });
+}
 
 Game::~Game() { Rules.SetEvents(nullptr); }
 
-void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
+void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette, QSize fullSize)
 {
     if (image.isNull()) {
         DropPicture();
@@ -18,14 +33,56 @@ void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
     // a picture already in that format is shared, not copied.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
     Colors = std::move(palette);
-    Rules.SetPictureSize(Bitmap.width(), Bitmap.height());
+    FullSize = fullSize.isEmpty() ? Bitmap.size() : fullSize;
+    HeldFrom.clear();
+    Rules.SetPictureSize(FullSize.width(), FullSize.height());
     emit pictureChanged();
+}
+
+pictures::HeldBound Game::HeldBoundNow() const
+{
+    if (FixedBound)
+        return *FixedBound;
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui)
+        return std::nullopt;
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+        if (qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
+            largest = size;
+    }
+    if (largest.isEmpty())
+        return std::nullopt;
+    return largest;
+}
+
+bool Game::HoldFor(const pictures::HeldBound& bound)
+{
+    if (HeldFrom.isEmpty() || Bitmap.isNull())
+        return false;
+    const QSize needed = pictures::HeldTarget(FullSize, bound);
+    if (Bitmap.width() >= needed.width() && Bitmap.height() >= needed.height())
+        return false;
+    // A file gone or changed since keeps what is held: the game goes on.
+    if (!QFileInfo(HeldFrom).isFile())
+        return false;
+    auto picture = pictures::LoadPicture(Owner, HeldFrom, bound);
+    if (!picture || picture->FullSize != FullSize)
+        return false;
+    Bitmap = picture->Bitmap;
+    if (Bitmap.size() == FullSize)
+        HeldFrom.clear();
+    emit pictureChanged();
+    return true;
 }
 
 void Game::DropPicture()
 {
     Bitmap = QImage();
     Colors.clear();
+    FullSize = QSize();
+    HeldFrom.clear();
     Rules.ClearPicture();
     emit pictureChanged();
 }
@@ -60,6 +117,8 @@ void Game::PictureReleased()
 {
     Bitmap = QImage();
     Colors.clear();
+    FullSize = QSize();
+    HeldFrom.clear();
     emit pictureChanged();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/solver.h"
+#include "pictures/held_size.h"
 #include "pictures/saved_game.h"
 
 #include <QImage>
@@ -38,14 +39,18 @@ public:
     // read, a damaged saved game); none: they stand alone.
     void SetMessageOwner(QWidget* owner) { Owner = owner; }
 
-    // The picture in the screen format, and its colour table (kept as data);
-    // null when the board has none.
+    // The picture as held, in the screen format, and its colour table (kept
+    // as data); null when the board has none. A photo far larger than any
+    // screen attached is held reduced: the board's rules (slices, homes,
+    // saved games) still go by its real size, PictureSize().
     const QImage& Picture() const { return Bitmap; }
     const std::vector<engine::TColor>& Palette() const { return Colors; }
-    // A new picture (or none, for a null image). Only the picture is
-    // replaced; the caller runs the reset sequence (Unscramble,
-    // LayOutPicture, RedrawPieces) and the zoom.
-    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {});
+    QSize PictureSize() const { return FullSize; }
+    // A new picture (or none, for a null image), held as given; fullSize is
+    // its real size when the image is a reduced copy (empty: the image's
+    // own). Only the picture is replaced; the caller runs the reset sequence
+    // (Unscramble, LayOutPicture, RedrawPieces) and the zoom.
+    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {}, QSize fullSize = {});
     void DropPicture() override;
 
     // OpenPicture reads the file named (null or "[clipboard]": keep the
@@ -54,6 +59,15 @@ public:
     // return.
     bool OpenPicture(const QString* name, bool layOut) override;
     void ReportUnableToOpen(const QString& name) const;
+    // The largest size a picture can be shown at: the largest screen
+    // attached, in device pixels, unless a bound was set (tests, the
+    // benchmarks); none without a screen.
+    pictures::HeldBound HeldBoundNow() const;
+    void SetHeldBound(const pictures::HeldBound& bound) { FixedBound.emplace(bound); }
+    // A picture held reduced is decoded again from its file when the bound
+    // (a larger screen plugged in) needs more of it than is held; the rules
+    // are left as they are. True when it was.
+    bool HoldFor(const pictures::HeldBound& bound);
     // The clipboard's picture: the image it offers, else its image/bmp
     // bytes; with neither (or no clipboard) the board is left without a
     // picture. The game keeps its own copy, so the caller may empty the
@@ -114,6 +128,11 @@ private:
     QWidget* Owner = nullptr;
     QImage Bitmap;
     std::vector<engine::TColor> Colors;
+    QSize FullSize;
+    // The file a picture held reduced came from; empty for any other
+    // picture (a pasted one is kept as pasted).
+    QString HeldFrom;
+    std::optional<pictures::HeldBound> FixedBound;
 
     std::vector<engine::SolutionStep> Plan;
     std::size_t Next = 0;
