@@ -121,8 +121,15 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit()
     QVERIFY2(g.Prompts.Messages().isEmpty(), qPrintable(g.Prompts.Messages().join("|")));
     QCOMPARE(g.Frame->PictureName(), std::optional<QString>(path));
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
-    QCOMPARE(g.Window().Bitmap.size(), QSize(1800, 1200));
-    // Cut into 3 x 3 slices of 600 x 400, every piece at home.
+    // The 800 x 600 test screen shows it at most 800 x 534: held reduced,
+    // at least that large; the board window paints from the held picture.
+    const QSize held = g.Window().Bitmap.size();
+    QCOMPARE(held, g.Frame->Model().Picture().size());
+    QVERIFY2(held.width() >= 800 && held.height() >= 534 && held.width() < 1800,
+             qPrintable(QString::number(held.width())));
+    QCOMPARE(g.Frame->Model().PictureSize(), QSize(1800, 1200));
+    QCOMPARE(g.Board().PictureWidth(), 1800);
+    // Cut into 3 x 3 slices of 600 x 400 of the real picture, every piece at home.
     QCOMPARE(g.Board().Pieces[2][1]->SrcRect, (engine::TRect{600, 800, 1200, 1200}));
     QCOMPARE(g.Board().CountMisplaced(), 0);
     // Zoomed down until it fits the board window.
