@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace app {
 
 Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random)
@@ -21,7 +25,27 @@ Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Ru
         });
 }
 
-Game::~Game() { Rules.SetEvents(nullptr); }
+struct Game::HelpTask {
+    std::uint64_t Id = 0;
+    bool ForSolve = false;
+    Stamp At;
+    engine::SolverPosition Position;
+    engine::SolveBudget Budget;
+    std::atomic<bool> Stop{false};
+    std::optional<engine::Solution> Result;  // written by the worker before it posts its answer
+    std::thread Worker;
+};
+
+Game::~Game()
+{
+    // No search may outlive the game it was for, nor the tables it reads.
+    for (auto& task : Tasks)
+        task->Stop = true;
+    for (auto& task : Tasks)
+        if (task->Worker.joinable())
+            task->Worker.join();
+    Rules.SetEvents(nullptr);
+}
 
 void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette, QSize fullSize)
 {
@@ -130,39 +154,140 @@ void Game::PlaySound(int resource) { emit soundRequested(resource); }
 
 // ---------------------------------------------------------------- help
 
-bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
+bool Game::UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step)
 {
     step.reset();
-    if (Rules.NotPlaying)
-        return true;
-    const auto solution = engine::Solve(engine::ReadPosition(Rules));
     if (!solution)
         return false;
     Rules.History.HelpUsed = true;
-    if (solution->empty())
+    if (solution->Steps.empty())
         Rules.CheckSolved();
     else
-        step = solution->front();
+        step = solution->Steps.front();
     return true;
+}
+
+int Game::UseSolve(std::optional<engine::Solution> solution)
+{
+    if (!solution)
+        return -1;
+    Rules.History.HelpUsed = true;
+    if (solution->Steps.empty()) {
+        Rules.CheckSolved();
+        return 0;
+    }
+    Plan = std::move(solution->Steps);
+    Next = 0;
+    PlanStamp = Now();
+    return int(Plan.size());
+}
+
+bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
+{
+    step.reset();
+    DropHelp();
+    if (Rules.NotPlaying)
+        return true;
+    return UseHint(engine::SolveWithin(engine::ReadPosition(Rules), engine::SolveBudget::Within(engine::DefaultSolveTime)),
+                   step);
 }
 
 int Game::StartSolve()
 {
     StopSolve();
+    DropHelp();
     if (Rules.NotPlaying)
         return 0;
-    auto solution = engine::Solve(engine::ReadPosition(Rules));
-    if (!solution)
-        return -1;
-    Rules.History.HelpUsed = true;
-    if (solution->empty()) {
-        Rules.CheckSolved();
-        return 0;
+    return UseSolve(
+        engine::SolveWithin(engine::ReadPosition(Rules), engine::SolveBudget::Within(engine::DefaultSolveTime)));
+}
+
+void Game::AskHint() { Ask(false); }
+
+void Game::AskSolve() { Ask(true); }
+
+void Game::Ask(bool forSolve)
+{
+    if (forSolve)
+        StopSolve();
+    DropHelp();
+    const bool searched = Rules.IsSliding() && Rules.PiecesX == Rules.PiecesY
+                          && (Rules.PiecesX == 4 || Rules.PiecesX == 5) && !Rules.NotPlaying;
+    if (!searched) {
+        // Answered at once: the searches of these boards take no time.
+        if (forSolve) {
+            emit solveReady(StartSolve());
+        } else {
+            std::optional<engine::SolutionStep> step;
+            const bool found = PlanHint(step);
+            emit hintReady(found, step);
+        }
+        return;
     }
-    Plan = std::move(*solution);
-    Next = 0;
-    PlanStamp = Now();
-    return int(Plan.size());
+    auto task = std::make_unique<HelpTask>();
+    HelpTask* t = task.get();
+    t->Id = ++LastTask;
+    t->ForSolve = forSolve;
+    t->At = Now();
+    t->Position = engine::ReadPosition(Rules);
+    if (HelpNodes >= 0) {
+        t->Budget.Nodes = HelpNodes;
+        t->Budget.WaitForTables = true;
+    } else {
+        t->Budget = engine::SolveBudget::Within(engine::HintSolveTime);
+    }
+    t->Budget.ShouldStop = [t] { return t->Stop.load(std::memory_order_relaxed); };
+    Pending = t;
+    Tasks.push_back(std::move(task));
+    t->Worker = std::thread([this, t] {
+        t->Result = engine::SolveWithin(t->Position, t->Budget);
+        // The game waits for this thread before it goes, so it is still
+        // there; the answer names its task, which may be gone when it comes.
+        QMetaObject::invokeMethod(this, [this, id = t->Id] { Deliver(id); }, Qt::QueuedConnection);
+    });
+}
+
+void Game::Deliver(std::uint64_t id)
+{
+    const auto it = std::find_if(Tasks.begin(), Tasks.end(), [id](const auto& task) { return task->Id == id; });
+    if (it == Tasks.end())
+        return;  // delivered already (WaitForHelp)
+    std::unique_ptr<HelpTask> task = std::move(*it);
+    Tasks.erase(it);
+    if (task->Worker.joinable())
+        task->Worker.join();
+    if (task.get() != Pending)
+        return;  // a newer question came, or the help was dropped
+    Pending = nullptr;
+    // A move made meanwhile, a new game or an ended one: the answer is for a
+    // board that is no longer there.
+    if (Rules.NotPlaying || !(task->At == Now()))
+        return;
+    if (task->ForSolve) {
+        emit solveReady(UseSolve(std::move(task->Result)));
+    } else {
+        std::optional<engine::SolutionStep> step;
+        const bool found = UseHint(task->Result, step);
+        emit hintReady(found, step);
+    }
+}
+
+bool Game::WaitForHelp()
+{
+    if (!Pending)
+        return false;
+    HelpTask* t = Pending;
+    if (t->Worker.joinable())
+        t->Worker.join();
+    Deliver(t->Id);
+    return true;
+}
+
+void Game::DropHelp()
+{
+    if (Pending)
+        Pending->Stop = true;
+    Pending = nullptr;
 }
 
 int Game::PlaySolve(int moves)

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,22 @@ public:
     // player's own and answers how many are left. Anything else that changes
     // the board drops the rest of the plan.
     int StartSolve();
+    // The same two off the caller's thread where the search takes time
+    // (sliding 4 x 4 and 5 x 5: within a hint's budget, so the answer comes
+    // within 150 ms), at once on any other board. The answer comes as
+    // hintReady / solveReady, on this object's thread, and only while the
+    // board still stands where it was asked; a newer question drops an
+    // older one.
+    void AskHint();
+    void AskSolve();
+    bool HelpPending() const { return Pending != nullptr; }
+    // Waits for the pending answer and delivers it now (tests, benchmarks);
+    // false when none was pending.
+    bool WaitForHelp();
+    void DropHelp();
+    // The budget of a search off this thread: a hint's time unless a number
+    // of positions is set (tests: the same answer on every machine).
+    void SetHelpNodes(long long nodes) { HelpNodes = nodes; }
     int PlaySolve(int moves);
     void StopSolve();
     int SolveLeft() const { return int(Plan.size() - Next); }
@@ -103,6 +120,11 @@ signals:
     void soundRequested(int resource);
     // The picture was replaced or dropped; Picture() tells which.
     void pictureChanged();
+    // AskHint's answer: found false when the position has no solution;
+    // step empty when there is no move to make (see PlanHint).
+    void hintReady(bool found, std::optional<engine::SolutionStep> step);
+    // AskSolve's answer, as StartSolve's.
+    void solveReady(int moves);
 
 private:
     // engine::IPuzzleEvents
@@ -123,6 +145,12 @@ private:
     };
     Stamp Now() const { return {Rules.History.Serial(), Rules.History.Moves()}; }
 
+    struct HelpTask;
+    void Ask(bool forSolve);
+    void Deliver(std::uint64_t task);
+    bool UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step);
+    int UseSolve(std::optional<engine::Solution> solution);
+
     engine::Board Rules;
     engine::IBoardCanvas* Canvas = nullptr;
     QWidget* Owner = nullptr;
@@ -137,6 +165,13 @@ private:
     std::vector<engine::SolutionStep> Plan;
     std::size_t Next = 0;
     Stamp PlanStamp;
+
+    // Every search still running (each a thread of its own, joined once its
+    // answer is in); the last asked is pending, the others stopping.
+    std::vector<std::unique_ptr<HelpTask>> Tasks;
+    HelpTask* Pending = nullptr;
+    std::uint64_t LastTask = 0;
+    long long HelpNodes = -1;
 };
 
 } // namespace app

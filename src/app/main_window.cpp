@@ -103,6 +103,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
     Solver = new SolvePlayer(*GameModel, this);
+    ConnectAssist();
     Events = new FrameEvents(*this, *BoardView, *Solver, [this](const QWidget* w) { return IsBar(w); },
                              [this](bool active) { active ? FocusGained() : FocusLost(); });
     qApp->installEventFilter(Events);
