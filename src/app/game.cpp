@@ -2,6 +2,8 @@
 // picture it owns, and the plans of Hint and Solve.
 #include "app/game.h"
 
+#include "pictures/bmp_image.h"
+#include "pictures/dib_convert.h"
 #include "pictures/picture_loader.h"
 
 #include <QFileInfo>
@@ -36,8 +38,16 @@ struct Game::HelpTask {
     std::thread Worker;
 };
 
+struct Game::Early {
+    QString Name;
+    pictures::HeldBound Bound;
+    std::optional<pictures::LoadedPicture> Picture;  // written by the worker
+    std::thread Worker;
+};
+
 Game::~Game()
 {
+    DropPrefetch();
     // No search may outlive the game it was for, nor the tables it reads.
     for (auto& task : Tasks)
         task->Stop = true;
@@ -99,6 +109,49 @@ bool Game::HoldFor(const pictures::HeldBound& bound)
         HeldFrom.clear();
     emit pictureChanged();
     return true;
+}
+
+void Game::Prefetch(const QString& name)
+{
+    DropPrefetch();
+    auto early = std::make_unique<Early>();
+    Early* e = early.get();
+    e->Name = name;
+    e->Bound = HeldBoundNow();
+    // The decode alone, without a word to the player: whatever fails here is
+    // read and told again on this thread.
+    e->Worker = std::thread([e] {
+        pictures::TEnhancedDib dib;
+        if (!dib.ReadPictureFile(e->Name, pictures::DibForm::Screen, e->Bound)
+            || dib.Header.biCompression == pictures::BI_RLE8 || dib.Header.biCompression == pictures::BI_RLE4)
+            return;
+        pictures::LoadedPicture picture;
+        picture.Palette = pictures::DibPalette(dib);
+        picture.Bitmap = pictures::DibToImage(dib);
+        picture.FullSize = dib.FullSize.isValid() ? dib.FullSize : picture.Bitmap.size();
+        if (!picture.Bitmap.isNull())
+            e->Picture = std::move(picture);
+    });
+    Prefetched = std::move(early);
+}
+
+void Game::DropPrefetch()
+{
+    if (Prefetched && Prefetched->Worker.joinable())
+        Prefetched->Worker.join();
+    Prefetched.reset();
+}
+
+std::optional<pictures::LoadedPicture> Game::LoadHeld(const QString& name)
+{
+    const pictures::HeldBound bound = HeldBoundNow();
+    if (Prefetched) {
+        Prefetched->Worker.join();
+        const std::unique_ptr<Early> early = std::move(Prefetched);
+        if (early->Name == name && early->Bound == bound && early->Picture)
+            return std::move(early->Picture);
+    }
+    return pictures::LoadPicture(Owner, name, bound);
 }
 
 void Game::DropPicture()

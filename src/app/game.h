@@ -9,6 +9,7 @@
 #include "engine/board.h"
 #include "engine/solver.h"
 #include "pictures/held_size.h"
+#include "pictures/picture_loader.h"
 #include "pictures/saved_game.h"
 
 #include <QImage>
@@ -69,6 +70,11 @@ public:
     // (a larger screen plugged in) needs more of it than is held; the rules
     // are left as they are. True when it was.
     bool HoldFor(const pictures::HeldBound& bound);
+    // Starts decoding the picture file in a worker thread, for the start-up:
+    // the frame is built and shown meanwhile, and OpenPicture of the same
+    // name takes the decoded picture (or, should it have failed, reads the
+    // file again and tells why).
+    void Prefetch(const QString& name);
     // The clipboard's picture: the image it offers, else its image/bmp
     // bytes; with neither (or no clipboard) the board is left without a
     // picture. The game keeps its own copy, so the caller may empty the
@@ -145,6 +151,10 @@ private:
     };
     Stamp Now() const { return {Rules.History.Serial(), Rules.History.Moves()}; }
 
+    struct Early;
+    std::optional<pictures::LoadedPicture> LoadHeld(const QString& name);
+    void DropPrefetch();
+
     struct HelpTask;
     void Ask(bool forSolve);
     void Deliver(std::uint64_t task);
@@ -161,6 +171,7 @@ private:
     // picture (a pasted one is kept as pasted).
     QString HeldFrom;
     std::optional<pictures::HeldBound> FixedBound;
+    std::unique_ptr<Early> Prefetched;
 
     std::vector<engine::SolutionStep> Plan;
     std::size_t Next = 0;

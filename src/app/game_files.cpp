@@ -58,7 +58,7 @@ bool Game::OpenPicture(const QString* name, bool layOut)
         // The old picture goes before the new file is read, so a failure
         // leaves the board without a picture rather than with a stale one.
         DropPicture();
-        auto picture = pictures::LoadPicture(Owner, *name, HeldBoundNow());
+        auto picture = LoadHeld(*name);
         if (!picture) {
             Rules.RedrawPieces();
             InvalidateBoard(false);
