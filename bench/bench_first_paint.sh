@@ -4,7 +4,7 @@
 # paint with the picture (the game ends itself right then when
 # PIKORA_EXIT_AFTER_PICTURE is set), on a virtual X server of 1920 x 1080.
 # The floor, in the same run and taking turns with it: a bare Qt program
-# (bench_first_paint_floor) decoding the photo to the same held size and
+# (floor_first_paint) decoding the photo to the same held size and
 # showing it maximised in one paint. Prints every run, the medians and
 #   first paint ratio: X      (target at most 1.2)
 # Usage: bench/bench_first_paint.sh [runs]
@@ -12,7 +12,7 @@ set -euo pipefail
 runs=${1:-7}
 source "$(dirname "$0")/../scripts/checks/xvfb_session.sh"
 pikora_build
-cmake --build "$build" --target bench_first_paint_floor -j "${PIKORA_JOBS:-4}" >/dev/null
+cmake --build "$build" --target floor_first_paint -j "${PIKORA_JOBS:-4}" >/dev/null
 pikora_xvfb_start 1920x1080
 trap 'pikora_xvfb_stop' EXIT
 
@@ -20,7 +20,7 @@ photo=$PIKORA_RUN_DIR/photo.jpg
 convert -size 6000x4000 -seed 7 gradient:'#87ceeb'-'#2e6b30' -attenuate 0.4 +noise Gaussian \
   -fill '#c08040' -draw 'circle 4200 1200 4200 600' -quality 90 "$photo"
 printf '[PIKORA]\nSOUND=0\nTYPE=3\nGAME=1\nFILE=%s\nPIECESX=4\nPIECESY=4\nFIRST=1\n' "$photo" >"$PIKORA_RUN_DIR/pikora.ini"
-floor_exe=$build/bench/bench_first_paint_floor
+floor_exe=$build/bench/floor_first_paint
 
 # Milliseconds from launch to the program's end right after its first paint.
 run_ms() {

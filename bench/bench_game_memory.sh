@@ -7,8 +7,14 @@
 # game idle without a picture plus one 32-bit copy of the picture as held
 # (a photo more than twice the screen's fitted size is decoded reduced, by
 # the smallest JPEG scale M/8 reaching that fitted size).
-#   bench/bench_game_memory.sh [width height]   (default 6000 4000)
+#   bench/bench_game_memory.sh [width height]
+# Without a size: a 24 MP photo (6000 x 4000) and a 100 MP one (12240 x 8160).
 set -euo pipefail
+if [ $# -eq 0 ]; then
+  bash "$0" 6000 4000
+  bash "$0" 12240 8160
+  exit
+fi
 width=${1:-6000}
 height=${2:-4000}
 source "$(dirname "$0")/../scripts/checks/xvfb_session.sh"

@@ -2,7 +2,7 @@
 // Qt program that decodes the photo to the size the game holds it at (the
 // largest screen's bound) and shows it, maximised, in one paint; it ends at
 // once after that paint has gone to the screen, as the game does there.
-//   bench_first_paint_floor PHOTO
+//   floor_first_paint PHOTO
 #include "pictures/picture_loader.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_first_paint_floor PHOTO\n");
+        std::fprintf(stderr, "usage: floor_first_paint PHOTO\n");
         return 2;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
