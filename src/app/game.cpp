@@ -80,9 +80,10 @@ pictures::HeldBound Game::HeldBoundNow() const
     const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!gui)
         return std::nullopt;
+    const QSize margin = BoardMargin ? BoardMargin() : QSize();
     QSize largest;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+        const QSize size = (screen->geometry().size() - margin).expandedTo(QSize(1, 1)) * screen->devicePixelRatio();
         if (qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
             largest = size;
     }

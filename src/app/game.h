@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,7 +65,10 @@ public:
     // The largest size a picture can be shown at: the largest screen
     // attached, in device pixels, unless a bound was set (tests, the
     // benchmarks); none without a screen.
+    // Less the room the frame's own bars take from a window of that size
+    // (BoardMargin, none by default): the board window is never larger.
     pictures::HeldBound HeldBoundNow() const;
+    void SetBoardMargin(std::function<QSize()> margin) { BoardMargin = std::move(margin); }
     void SetHeldBound(const pictures::HeldBound& bound) { FixedBound.emplace(bound); }
     // A picture held reduced is decoded again from its file when the bound
     // (a larger screen plugged in) needs more of it than is held; the rules
@@ -171,6 +175,7 @@ private:
     // picture (a pasted one is kept as pasted).
     QString HeldFrom;
     std::optional<pictures::HeldBound> FixedBound;
+    std::function<QSize()> BoardMargin;
     std::unique_ptr<Early> Prefetched;
 
     std::vector<engine::SolutionStep> Plan;
