@@ -5,8 +5,10 @@
 # arrow keys with a zoom step each way, then ended. The peak resident set
 # (GNU time's maximum resident set size) is set against the floor: the same
 # game idle without a picture plus one 32-bit copy of the picture as held
-# (a photo more than twice the screen's fitted size is decoded reduced, by
-# the smallest JPEG scale M/8 reaching that fitted size).
+# (a photo more than twice its fitted size in the largest board window, the
+# screen less the frame's bars, is decoded reduced, by the smallest JPEG
+# scale M/8 reaching that fitted size; the bars take $bars pixels of height,
+# 75 with this machine's fonts).
 #   bench/bench_game_memory.sh [width height]
 # Without a size: a 24 MP photo (6000 x 4000) and a 100 MP one (12240 x 8160).
 set -euo pipefail
@@ -17,6 +19,7 @@ if [ $# -eq 0 ]; then
 fi
 width=${1:-6000}
 height=${2:-4000}
+bars=${PIKORA_BARS_HEIGHT:-75}
 source "$(dirname "$0")/../scripts/checks/xvfb_session.sh"
 pikora_build
 pikora_need time procps
@@ -49,8 +52,8 @@ run() {
 
 idle=$(run "[PIKORA]" "SOUND=0" "PIECESX=20" "PIECESY=20")
 game=$(run "[PIKORA]" "SOUND=0" "TYPE=3" "GAME=1" "PIECESX=20" "PIECESY=20" "FILE=$photo")
-awk -v idle="$idle" -v game="$game" -v w="$width" -v h="$height" 'BEGIN {
-  sw = 1920; sh = 1080
+awk -v idle="$idle" -v game="$game" -v w="$width" -v h="$height" -v bars="$bars" 'BEGIN {
+  sw = 1920; sh = 1080 - bars
   if (sw * h <= sh * w) { fw = sw; fh = int((h * sw + w - 1) / w) } else { fw = int((w * sh + h - 1) / h); fh = sh }
   hw = w; hh = h
   if (2 * fw < w && 2 * fh < h)
