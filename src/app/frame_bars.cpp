@@ -16,6 +16,8 @@
 #include <QStyleOption>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -71,12 +73,33 @@ bool FrameBars::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
+namespace {
+
+// A pane whose text is the same is left alone. A number pane has a fixed
+// size, wide enough for a few more digits than it shows, so a new count
+// repaints the pane and lays out nothing: a widget of fixed size asks no
+// layout of its parent. Only a text that outgrows it widens it, once.
+void SetPane(QLabel* pane, const QString& text)
+{
+    if (pane->text() == text)
+        return;
+    pane->setText(text);
+    const QSize wanted = pane->sizeHint();
+    if (wanted.width() <= pane->maximumWidth() && wanted.height() == pane->maximumHeight())
+        return;
+    const int room = pane->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3;
+    pane->setFixedSize(std::max(wanted.width() + room, pane->minimumWidth()), wanted.height());
+}
+
+} // namespace
+
 void FrameBars::Update(const StatusPanes& panes)
 {
-    MessageText->setText(panes.Message);
-    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
-    IncorrectText->setText(QString("Incorrect pieces: %1").arg(panes.Incorrect));
-    MovesText->setText(QString("Moves: %1").arg(panes.Moves));
+    if (MessageText->text() != panes.Message)
+        MessageText->setText(panes.Message);
+    SetPane(PiecesText, QString("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
+    SetPane(IncorrectText, QString("Incorrect pieces: %1").arg(panes.Incorrect));
+    SetPane(MovesText, QString("Moves: %1").arg(panes.Moves));
 }
 
 void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)

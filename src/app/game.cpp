@@ -2,13 +2,62 @@
 // picture it owns, and the plans of Hint and Solve.
 #include "app/game.h"
 
+#include "pictures/bmp_image.h"
+#include "pictures/dib_convert.h"
+#include "pictures/picture_loader.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace app {
 
-Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random) {}
+Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random)
+{
+    // A larger monitor plugged in may show more of a reduced photo than is
+    // held; a zoom step past the window is drawn stretched instead.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::screenAdded, this, [this] {
+            if (!FixedBound)
+                HoldFor(HeldBoundNow());
+        });
+}
 
-Game::~Game() { Rules.SetEvents(nullptr); }
+struct Game::HelpTask {
+    std::uint64_t Id = 0;
+    bool ForSolve = false;
+    Stamp At;
+    engine::SolverPosition Position;
+    engine::SolveBudget Budget;
+    std::atomic<bool> Stop{false};
+    std::optional<engine::Solution> Result;  // written by the worker before it posts its answer
+    std::thread Worker;
+};
 
-void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
+struct Game::Early {
+    QString Name;
+    pictures::HeldBound Bound;
+    std::optional<pictures::LoadedPicture> Picture;  // written by the worker
+    std::thread Worker;
+};
+
+Game::~Game()
+{
+    DropPrefetch();
+    // No search may outlive the game it was for, nor the tables it reads.
+    for (auto& task : Tasks)
+        task->Stop = true;
+    for (auto& task : Tasks)
+        if (task->Worker.joinable())
+            task->Worker.join();
+    Rules.SetEvents(nullptr);
+}
+
+void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette, QSize fullSize)
 {
     if (image.isNull()) {
         DropPicture();
@@ -18,14 +67,100 @@ void Game::SetPicture(const QImage& image, std::vector<engine::TColor> palette)
     // a picture already in that format is shared, not copied.
     Bitmap = image.convertToFormat(QImage::Format_RGB32);
     Colors = std::move(palette);
-    Rules.SetPictureSize(Bitmap.width(), Bitmap.height());
+    FullSize = fullSize.isEmpty() ? Bitmap.size() : fullSize;
+    HeldFrom.clear();
+    Rules.SetPictureSize(FullSize.width(), FullSize.height());
     emit pictureChanged();
+}
+
+pictures::HeldBound Game::HeldBoundNow() const
+{
+    if (FixedBound)
+        return *FixedBound;
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui)
+        return std::nullopt;
+    const QSize margin = BoardMargin ? BoardMargin() : QSize();
+    QSize largest;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = (screen->geometry().size() - margin).expandedTo(QSize(1, 1)) * screen->devicePixelRatio();
+        if (qint64(size.width()) * size.height() > qint64(largest.width()) * largest.height())
+            largest = size;
+    }
+    if (largest.isEmpty())
+        return std::nullopt;
+    return largest;
+}
+
+bool Game::HoldFor(const pictures::HeldBound& bound)
+{
+    if (HeldFrom.isEmpty() || Bitmap.isNull())
+        return false;
+    const QSize needed = pictures::HeldTarget(FullSize, bound);
+    if (Bitmap.width() >= needed.width() && Bitmap.height() >= needed.height())
+        return false;
+    // A file gone or changed since keeps what is held: the game goes on.
+    if (!QFileInfo(HeldFrom).isFile())
+        return false;
+    auto picture = pictures::LoadPicture(Owner, HeldFrom, bound);
+    if (!picture || picture->FullSize != FullSize)
+        return false;
+    Bitmap = picture->Bitmap;
+    if (Bitmap.size() == FullSize)
+        HeldFrom.clear();
+    emit pictureChanged();
+    return true;
+}
+
+void Game::Prefetch(const QString& name)
+{
+    DropPrefetch();
+    auto early = std::make_unique<Early>();
+    Early* e = early.get();
+    e->Name = name;
+    e->Bound = HeldBoundNow();
+    // The decode alone, without a word to the player: whatever fails here is
+    // read and told again on this thread.
+    e->Worker = std::thread([e] {
+        pictures::TEnhancedDib dib;
+        if (!dib.ReadPictureFile(e->Name, pictures::DibForm::Screen, e->Bound)
+            || dib.Header.biCompression == pictures::BI_RLE8 || dib.Header.biCompression == pictures::BI_RLE4)
+            return;
+        pictures::LoadedPicture picture;
+        picture.Palette = pictures::DibPalette(dib);
+        picture.Bitmap = pictures::DibToImage(dib);
+        picture.FullSize = dib.FullSize.isValid() ? dib.FullSize : picture.Bitmap.size();
+        if (!picture.Bitmap.isNull())
+            e->Picture = std::move(picture);
+    });
+    Prefetched = std::move(early);
+}
+
+void Game::DropPrefetch()
+{
+    if (Prefetched && Prefetched->Worker.joinable())
+        Prefetched->Worker.join();
+    Prefetched.reset();
+}
+
+std::optional<pictures::LoadedPicture> Game::LoadHeld(const QString& name)
+{
+    const pictures::HeldBound bound = HeldBoundNow();
+    if (Prefetched) {
+        Prefetched->Worker.join();
+        const std::unique_ptr<Early> early = std::move(Prefetched);
+        if (early->Name == name && early->Bound == bound && early->Picture)
+            return std::move(early->Picture);
+    }
+    return pictures::LoadPicture(Owner, name, bound);
 }
 
 void Game::DropPicture()
 {
     Bitmap = QImage();
     Colors.clear();
+    FullSize = QSize();
+    HeldFrom.clear();
     Rules.ClearPicture();
     emit pictureChanged();
 }
@@ -60,6 +195,8 @@ void Game::PictureReleased()
 {
     Bitmap = QImage();
     Colors.clear();
+    FullSize = QSize();
+    HeldFrom.clear();
     emit pictureChanged();
 }
 
@@ -71,39 +208,140 @@ void Game::PlaySound(int resource) { emit soundRequested(resource); }
 
 // ---------------------------------------------------------------- help
 
-bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
+bool Game::UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step)
 {
     step.reset();
-    if (Rules.NotPlaying)
-        return true;
-    const auto solution = engine::Solve(engine::ReadPosition(Rules));
     if (!solution)
         return false;
     Rules.History.HelpUsed = true;
-    if (solution->empty())
+    if (solution->Steps.empty())
         Rules.CheckSolved();
     else
-        step = solution->front();
+        step = solution->Steps.front();
     return true;
+}
+
+int Game::UseSolve(std::optional<engine::Solution> solution)
+{
+    if (!solution)
+        return -1;
+    Rules.History.HelpUsed = true;
+    if (solution->Steps.empty()) {
+        Rules.CheckSolved();
+        return 0;
+    }
+    Plan = std::move(solution->Steps);
+    Next = 0;
+    PlanStamp = Now();
+    return int(Plan.size());
+}
+
+bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
+{
+    step.reset();
+    DropHelp();
+    if (Rules.NotPlaying)
+        return true;
+    return UseHint(engine::SolveWithin(engine::ReadPosition(Rules), engine::SolveBudget::Within(engine::DefaultSolveTime)),
+                   step);
 }
 
 int Game::StartSolve()
 {
     StopSolve();
+    DropHelp();
     if (Rules.NotPlaying)
         return 0;
-    auto solution = engine::Solve(engine::ReadPosition(Rules));
-    if (!solution)
-        return -1;
-    Rules.History.HelpUsed = true;
-    if (solution->empty()) {
-        Rules.CheckSolved();
-        return 0;
+    return UseSolve(
+        engine::SolveWithin(engine::ReadPosition(Rules), engine::SolveBudget::Within(engine::DefaultSolveTime)));
+}
+
+void Game::AskHint() { Ask(false); }
+
+void Game::AskSolve() { Ask(true); }
+
+void Game::Ask(bool forSolve)
+{
+    if (forSolve)
+        StopSolve();
+    DropHelp();
+    const bool searched = Rules.IsSliding() && Rules.PiecesX == Rules.PiecesY
+                          && (Rules.PiecesX == 4 || Rules.PiecesX == 5) && !Rules.NotPlaying;
+    if (!searched) {
+        // Answered at once: the searches of these boards take no time.
+        if (forSolve) {
+            emit solveReady(StartSolve());
+        } else {
+            std::optional<engine::SolutionStep> step;
+            const bool found = PlanHint(step);
+            emit hintReady(found, step);
+        }
+        return;
     }
-    Plan = std::move(*solution);
-    Next = 0;
-    PlanStamp = Now();
-    return int(Plan.size());
+    auto task = std::make_unique<HelpTask>();
+    HelpTask* t = task.get();
+    t->Id = ++LastTask;
+    t->ForSolve = forSolve;
+    t->At = Now();
+    t->Position = engine::ReadPosition(Rules);
+    if (HelpNodes >= 0) {
+        t->Budget.Nodes = HelpNodes;
+        t->Budget.WaitForTables = true;
+    } else {
+        t->Budget = engine::SolveBudget::Within(engine::HintSolveTime);
+    }
+    t->Budget.ShouldStop = [t] { return t->Stop.load(std::memory_order_relaxed); };
+    Pending = t;
+    Tasks.push_back(std::move(task));
+    t->Worker = std::thread([this, t] {
+        t->Result = engine::SolveWithin(t->Position, t->Budget);
+        // The game waits for this thread before it goes, so it is still
+        // there; the answer names its task, which may be gone when it comes.
+        QMetaObject::invokeMethod(this, [this, id = t->Id] { Deliver(id); }, Qt::QueuedConnection);
+    });
+}
+
+void Game::Deliver(std::uint64_t id)
+{
+    const auto it = std::find_if(Tasks.begin(), Tasks.end(), [id](const auto& task) { return task->Id == id; });
+    if (it == Tasks.end())
+        return;  // delivered already (WaitForHelp)
+    std::unique_ptr<HelpTask> task = std::move(*it);
+    Tasks.erase(it);
+    if (task->Worker.joinable())
+        task->Worker.join();
+    if (task.get() != Pending)
+        return;  // a newer question came, or the help was dropped
+    Pending = nullptr;
+    // A move made meanwhile, a new game or an ended one: the answer is for a
+    // board that is no longer there.
+    if (Rules.NotPlaying || !(task->At == Now()))
+        return;
+    if (task->ForSolve) {
+        emit solveReady(UseSolve(std::move(task->Result)));
+    } else {
+        std::optional<engine::SolutionStep> step;
+        const bool found = UseHint(task->Result, step);
+        emit hintReady(found, step);
+    }
+}
+
+bool Game::WaitForHelp()
+{
+    if (!Pending)
+        return false;
+    HelpTask* t = Pending;
+    if (t->Worker.joinable())
+        t->Worker.join();
+    Deliver(t->Id);
+    return true;
+}
+
+void Game::DropHelp()
+{
+    if (Pending)
+        Pending->Stop = true;
+    Pending = nullptr;
 }
 
 int Game::PlaySolve(int moves)

@@ -8,11 +8,15 @@
 
 #include "engine/board.h"
 #include "engine/solver.h"
+#include "pictures/held_size.h"
+#include "pictures/picture_loader.h"
 #include "pictures/saved_game.h"
 
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,14 +42,18 @@ public:
     // read, a damaged saved game); none: they stand alone.
     void SetMessageOwner(QWidget* owner) { Owner = owner; }
 
-    // The picture in the screen format, and its colour table (kept as data);
-    // null when the board has none.
+    // The picture as held, in the screen format, and its colour table (kept
+    // as data); null when the board has none. A photo far larger than any
+    // screen attached is held reduced: the board's rules (slices, homes,
+    // saved games) still go by its real size, PictureSize().
     const QImage& Picture() const { return Bitmap; }
     const std::vector<engine::TColor>& Palette() const { return Colors; }
-    // A new picture (or none, for a null image). Only the picture is
-    // replaced; the caller runs the reset sequence (Unscramble,
-    // LayOutPicture, RedrawPieces) and the zoom.
-    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {});
+    QSize PictureSize() const { return FullSize; }
+    // A new picture (or none, for a null image), held as given; fullSize is
+    // its real size when the image is a reduced copy (empty: the image's
+    // own). Only the picture is replaced; the caller runs the reset sequence
+    // (Unscramble, LayOutPicture, RedrawPieces) and the zoom.
+    void SetPicture(const QImage& image, std::vector<engine::TColor> palette = {}, QSize fullSize = {});
     void DropPicture() override;
 
     // OpenPicture reads the file named (null or "[clipboard]": keep the
@@ -54,6 +62,23 @@ public:
     // return.
     bool OpenPicture(const QString* name, bool layOut) override;
     void ReportUnableToOpen(const QString& name) const;
+    // The largest size a picture can be shown at: the largest screen
+    // attached, in device pixels, unless a bound was set (tests, the
+    // benchmarks); none without a screen.
+    // Less the room the frame's own bars take from a window of that size
+    // (BoardMargin, none by default): the board window is never larger.
+    pictures::HeldBound HeldBoundNow() const;
+    void SetBoardMargin(std::function<QSize()> margin) { BoardMargin = std::move(margin); }
+    void SetHeldBound(const pictures::HeldBound& bound) { FixedBound.emplace(bound); }
+    // A picture held reduced is decoded again from its file when the bound
+    // (a larger screen plugged in) needs more of it than is held; the rules
+    // are left as they are. True when it was.
+    bool HoldFor(const pictures::HeldBound& bound);
+    // Starts decoding the picture file in a worker thread, for the start-up:
+    // the frame is built and shown meanwhile, and OpenPicture of the same
+    // name takes the decoded picture (or, should it have failed, reads the
+    // file again and tells why).
+    void Prefetch(const QString& name);
     // The clipboard's picture: the image it offers, else its image/bmp
     // bytes; with neither (or no clipboard) the board is left without a
     // picture. The game keeps its own copy, so the caller may empty the
@@ -77,6 +102,22 @@ public:
     // player's own and answers how many are left. Anything else that changes
     // the board drops the rest of the plan.
     int StartSolve();
+    // The same two off the caller's thread where the search takes time
+    // (sliding 4 x 4 and 5 x 5: within a hint's budget, so the answer comes
+    // within 150 ms), at once on any other board. The answer comes as
+    // hintReady / solveReady, on this object's thread, and only while the
+    // board still stands where it was asked; a newer question drops an
+    // older one.
+    void AskHint();
+    void AskSolve();
+    bool HelpPending() const { return Pending != nullptr; }
+    // Waits for the pending answer and delivers it now (tests, benchmarks);
+    // false when none was pending.
+    bool WaitForHelp();
+    void DropHelp();
+    // The budget of a search off this thread: a hint's time unless a number
+    // of positions is set (tests: the same answer on every machine).
+    void SetHelpNodes(long long nodes) { HelpNodes = nodes; }
     int PlaySolve(int moves);
     void StopSolve();
     int SolveLeft() const { return int(Plan.size() - Next); }
@@ -89,6 +130,11 @@ signals:
     void soundRequested(int resource);
     // The picture was replaced or dropped; Picture() tells which.
     void pictureChanged();
+    // AskHint's answer: found false when the position has no solution;
+    // step empty when there is no move to make (see PlanHint).
+    void hintReady(bool found, std::optional<engine::SolutionStep> step);
+    // AskSolve's answer, as StartSolve's.
+    void solveReady(int moves);
 
 private:
     // engine::IPuzzleEvents
@@ -109,15 +155,39 @@ private:
     };
     Stamp Now() const { return {Rules.History.Serial(), Rules.History.Moves()}; }
 
+    struct Early;
+    std::optional<pictures::LoadedPicture> LoadHeld(const QString& name);
+    void DropPrefetch();
+
+    struct HelpTask;
+    void Ask(bool forSolve);
+    void Deliver(std::uint64_t task);
+    bool UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step);
+    int UseSolve(std::optional<engine::Solution> solution);
+
     engine::Board Rules;
     engine::IBoardCanvas* Canvas = nullptr;
     QWidget* Owner = nullptr;
     QImage Bitmap;
     std::vector<engine::TColor> Colors;
+    QSize FullSize;
+    // The file a picture held reduced came from; empty for any other
+    // picture (a pasted one is kept as pasted).
+    QString HeldFrom;
+    std::optional<pictures::HeldBound> FixedBound;
+    std::function<QSize()> BoardMargin;
+    std::unique_ptr<Early> Prefetched;
 
     std::vector<engine::SolutionStep> Plan;
     std::size_t Next = 0;
     Stamp PlanStamp;
+
+    // Every search still running (each a thread of its own, joined once its
+    // answer is in); the last asked is pending, the others stopping.
+    std::vector<std::unique_ptr<HelpTask>> Tasks;
+    HelpTask* Pending = nullptr;
+    std::uint64_t LastTask = 0;
+    long long HelpNodes = -1;
 };
 
 } // namespace app

@@ -7,7 +7,10 @@ namespace app {
 GameClock::GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* parent)
     : QObject(parent), Ticks(ticks), Face(face)
 {
-    Timer.setInterval(250);
+    Timer.setSingleShot(true);
+    // The face changes once a second: a precise timer lands a wake just past
+    // the change instead of one coarse enough to show it late.
+    Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, &GameClock::Tick);
 }
 
@@ -15,7 +18,8 @@ void GameClock::Start()
 {
     StartTick = Ticks.Ticks();
     Paused = false;
-    Timer.start();
+    On = true;
+    Arm();
 }
 
 void GameClock::StartAt(std::uint32_t seconds)
@@ -24,12 +28,14 @@ void GameClock::StartAt(std::uint32_t seconds)
     ShownSecond = std::int32_t(seconds);
     StartTick = Ticks.Ticks() - seconds * 1000u;
     Paused = false;
-    Timer.start();
+    On = true;
+    Arm();
 }
 
 void GameClock::Stop()
 {
     Timer.stop();
+    On = false;
     Paused = false;
 }
 
@@ -44,9 +50,18 @@ void GameClock::Reset()
 
 void GameClock::Show(std::uint32_t s) { Face.SetTime(int(s / 3600), int((s % 3600) / 60), int(s % 60)); }
 
+void GameClock::Arm()
+{
+    const std::uint32_t ms = std::uint32_t(Ticks.Ticks() - StartTick) % 1000u;
+    // A millisecond past the boundary, so the wake finds the new second.
+    Timer.start(int(1000u - ms) + 1);
+}
+
 void GameClock::Tick()
 {
     const std::uint32_t elapsed = std::uint32_t(Ticks.Ticks() - StartTick) / 1000u;
+    if (On && !Paused)
+        Arm();
     if (std::int32_t(elapsed) == ShownSecond)
         return;
     Show(elapsed);
@@ -69,7 +84,8 @@ void GameClock::Resume()
         StartTick += Ticks.Ticks() - PausedAt;
         Paused = false;
     }
-    Timer.start();
+    On = true;
+    Arm();
 }
 
 } // namespace app

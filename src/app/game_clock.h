@@ -1,7 +1,9 @@
 // The game clock: the seconds of the game in progress, on the injected tick
 // source (unsigned 32-bit arithmetic, so it survives the counter's wrap),
 // shown on the clock face. It stops while the game's windows are not
-// active and goes on where it was; the time away is not counted.
+// active (a minimised frame among them) and goes on where it was; the time
+// away is not counted. Its timer wakes once a second, just past the second
+// the face shows next, and not at all while it is stopped or paused.
 #pragma once
 
 #include "app/parts.h"
@@ -36,14 +38,22 @@ public:
     // in progress.
     void Pause();
     void Resume();
-    // The timer's tick: the face follows the elapsed second.
+    // The timer's tick: the face follows the elapsed second, and the timer
+    // is set for the next one while the clock runs.
     void Tick();
-    bool Running() const { return Timer.isActive(); }
+    bool Running() const { return On && !Paused; }
+    // Milliseconds from now to the next wake: just past the next second of
+    // the game; -1 when the timer is not set.
+    int NextWakeMs() const { return Timer.isActive() ? Timer.interval() : -1; }
 
 private:
     platform::ITickSource& Ticks;
     IClockFace& Face;
+    // Sets the timer for the next second of the game.
+    void Arm();
+
     QTimer Timer;
+    bool On = false;
     std::uint32_t StartTick = 0;
     std::int32_t ShownSecond = 0;
     std::uint32_t PausedAt = 0;

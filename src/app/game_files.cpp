@@ -58,13 +58,16 @@ bool Game::OpenPicture(const QString* name, bool layOut)
         // The old picture goes before the new file is read, so a failure
         // leaves the board without a picture rather than with a stale one.
         DropPicture();
-        auto picture = pictures::LoadPicture(Owner, *name);
+        auto picture = LoadHeld(*name);
         if (!picture) {
             Rules.RedrawPieces();
             InvalidateBoard(false);
             return false;
         }
-        SetPicture(picture->Bitmap, std::move(picture->Palette));
+        SetPicture(picture->Bitmap, std::move(picture->Palette), picture->FullSize);
+        // Held reduced: the file is read again should a screen need more.
+        if (picture->Bitmap.size() != picture->FullSize)
+            HeldFrom = *name;
     }
     if (layOut) {
         Rules.Unscramble();

@@ -4,10 +4,31 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "platform/session_bus.h"
+#include "view/puzzle.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// For the first-paint benchmark (PIKORA_EXIT_AFTER_PICTURE set): the program
+// ends, at once and without tidying up, right after the board's first paint
+// with its picture has gone to the screen.
+class ExitAfterPicture final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* board = qobject_cast<view::TPuzzle*>(watched); board && !board->Bitmap.isNull())
+                QMetaObject::invokeMethod(this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,5 +52,8 @@ int main(int argc, char** argv)
     const app::CommandLine line = app::ParseCommandLine(QCoreApplication::arguments());
     if (const auto status = app::AnswerOnConsole(line))
         return *status;
+    ExitAfterPicture exitAfterPicture;
+    if (qEnvironmentVariableIsSet("PIKORA_EXIT_AFTER_PICTURE"))
+        QCoreApplication::instance()->installEventFilter(&exitAfterPicture);
     return application.Run(line.File);
 }

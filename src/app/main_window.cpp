@@ -100,6 +100,22 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         },
         ClockFace->Widget());
     ClockFace->SetTime(0, 0, 0);
+    // The menu and the status bar always take their room from the board;
+    // the two bars theirs while docked, across the top or down the left.
+    GameModel->SetBoardMargin([this] {
+        QSize margin(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+        QDockWidget* bars[] = {Bars->ToolBar(), Bars->TimerBar()};
+        int across = 0, down = 0;
+        for (QDockWidget* bar : bars) {
+            if (bar->isFloating())
+                continue;
+            if (dockWidgetArea(bar) == Qt::LeftDockWidgetArea)
+                down = std::max(down, bar->sizeHint().width());
+            else
+                across = std::max(across, bar->sizeHint().height());
+        }
+        return margin + QSize(down, across);
+    });
 
     if (QScreen* screen = QApplication::primaryScreen())
         setGeometry(QRect(QPoint(0, 0), screen->size()));
@@ -108,6 +124,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
     Solver = new SolvePlayer(*GameModel, this);
+    ConnectAssist();
     Events = new FrameEvents(*this, *BoardView, *Solver,
                              [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },
                              [this](bool active) { active ? FocusGained() : FocusLost(); });

@@ -262,6 +262,8 @@ private:
     void CmAbout();
     void CmHint();
     void CmSolve();
+    // Hint's and Solve's answers, which may come a little after the command.
+    void ConnectAssist();
     void CmUndo();
     void CmRedo();
     void CmPause();

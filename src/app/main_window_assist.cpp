@@ -1,6 +1,7 @@
 // The frame's help for the player: Hint, Solve (played by the solve
 // player), Undo and Redo.
 #include "app/commands.h"
+#include "app/game.h"
 #include "app/main_window.h"
 #include "app/solve_player.h"
 #include "view/puzzle.h"
@@ -25,26 +26,32 @@ void TMyWindow::CmHint()
 {
     if (Rules().NotPlaying)
         return;
-    std::optional<engine::SolutionStep> step;
-    if (!GameModel->PlanHint(step)) {
-        platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
-        return;
-    }
-    BoardView->Hints.Show(step);
+    GameModel->AskHint();
 }
 
-void TMyWindow::CmSolve()
+void TMyWindow::CmSolve() { Solver->Start(); }
+
+void TMyWindow::ConnectAssist()
 {
-    const int moves = Solver->Start();
-    if (moves < 0) {
-        platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
-        return;
-    }
-    // Planned: the hint's marks have done their work. The pieces glide while
-    // a move lasts a frame of its own, and jump when several share one.
-    BoardView->Hints.Hide();
-    const SolvePlayer::Pace pace = SolvePlayer::PaceFor(moves);
-    BoardView->Glide.SetLongest(pace.MovesPerFrame > 1 ? 0 : pace.IntervalMs);
+    connect(GameModel, &Game::hintReady, this, [this](bool found, std::optional<engine::SolutionStep> step) {
+        if (!found) {
+            platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+            return;
+        }
+        BoardView->Hints.Show(step);
+    });
+    connect(Solver, &SolvePlayer::planned, this, [this](int moves) {
+        if (moves < 0) {
+            platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+            return;
+        }
+        // Planned: the hint's marks have done their work. The pieces glide
+        // while a move lasts a frame of its own, and jump when several share
+        // one.
+        BoardView->Hints.Hide();
+        const SolvePlayer::Pace pace = SolvePlayer::PaceFor(moves);
+        BoardView->Glide.SetLongest(pace.MovesPerFrame > 1 ? 0 : pace.IntervalMs);
+    });
 }
 
 void TMyWindow::SolveTick() { Solver->Tick(); }

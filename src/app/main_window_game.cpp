@@ -8,6 +8,7 @@
 #include "view/puzzle.h"
 #include "dialogs/empty_dialog.h"
 #include "engine/board.h"
+#include "engine/solver.h"
 #include "engine/types.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
@@ -104,6 +105,10 @@ void TMyWindow::CmScramble()
 {
     EndPause();
     Rules().Scramble();
+    // A 4 x 4 game's first hint is optimal only once the search's tables
+    // are built; they are built in their own thread from now on.
+    if (Rules().IsSliding() && Rules().PiecesX == 4 && Rules().PiecesY == 4)
+        engine::PrepareTables();
     Rules().RedrawPieces();
     GameTime->Reset();
     RefreshStatus();

@@ -36,6 +36,9 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     RestoredPicture.reset();
     if (Rules().GameKind == engine::Picture)
         RestoredPicture = settings.File;
+    // Decoded while the frame is built and shown.
+    if (RestoredPicture && !RestoredPicture->isEmpty())
+        GameModel->Prefetch(*RestoredPicture);
 
     // The home is kept for the board it was saved with, so it comes back as
     // the player left it; a missing one, or one that does not fit that

@@ -186,6 +186,9 @@ bool TMyWindow::OpenGivenFile(const QString& path)
 // player sees; until the player picks a zoom of his own, the picture follows.
 void TMyWindow::FitAfterResize()
 {
+    // Bars floated or docked elsewhere give the board more room than its
+    // picture was held for: read it again at the new size.
+    GameModel->HoldFor(GameModel->HeldBoundNow());
     if (!FitPending || BoardView->Look.FitIn || Rules().GameKind != engine::Picture || GameModel->Picture().isNull())
         return;
     BoardView->Zoom(0);

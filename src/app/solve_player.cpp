@@ -29,6 +29,7 @@ SolvePlayer::SolvePlayer(Game& game, QObject* parent) : QObject(parent), Model(g
 {
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, &SolvePlayer::Tick);
+    connect(&Model, &Game::solveReady, this, &SolvePlayer::Begin);
 }
 
 SolvePlayer::Pace SolvePlayer::PaceFor(int moves)
@@ -40,25 +41,37 @@ SolvePlayer::Pace SolvePlayer::PaceFor(int moves)
     return {interval, std::max(1, (moves + frames - 1) / frames)};
 }
 
-int SolvePlayer::Start()
+void SolvePlayer::Start()
 {
     Stop();
-    if (Model.Board().NotPlaying)
-        return 0;
-    const int moves = Model.StartSolve();
-    if (moves <= 0)
-        return moves;
-    const Pace pace = PaceFor(moves);
-    MovesPerFrame = pace.MovesPerFrame;
+    if (Model.Board().NotPlaying) {
+        emit planned(0);
+        return;
+    }
     On = true;
-    Timer.setInterval(pace.IntervalMs);
-    Timer.start();
-    return moves;
+    Waiting = true;
+    Model.AskSolve();  // Begin comes now or once planned
+}
+
+void SolvePlayer::Begin(int moves)
+{
+    if (!On || !Waiting)
+        return;
+    Waiting = false;
+    if (moves <= 0) {
+        On = false;
+    } else {
+        const Pace pace = PaceFor(moves);
+        MovesPerFrame = pace.MovesPerFrame;
+        Timer.setInterval(pace.IntervalMs);
+        Timer.start();
+    }
+    emit planned(moves);
 }
 
 void SolvePlayer::Tick()
 {
-    if (!On)
+    if (!On || Waiting)
         return;
     // The last moves end the game and show its message, which must not find
     // the timer still going.
@@ -76,6 +89,9 @@ void SolvePlayer::Stop()
     if (!On)
         return;
     On = false;
+    if (Waiting)
+        Model.DropHelp();
+    Waiting = false;
     Model.StopSolve();
 }
 

@@ -25,10 +25,10 @@ public:
     };
     static Pace PaceFor(int moves);
 
-    // Plans the solution and starts playing it: its number of moves, -1
-    // when there is none, 0 when there was nothing to play (the board was
-    // solved already and its game is over).
-    int Start();
+    // Plans the solution (off this thread on boards whose search takes
+    // time) and plays it once planned; it counts as playing from now on, so
+    // a key or click meanwhile stops it before it starts.
+    void Start();
     // The timer's frame, callable directly by tests.
     void Tick();
     void Stop();
@@ -39,10 +39,18 @@ public:
     // of the key whose shortcut stopped it. Modifier keys stop nothing.
     bool Interrupt(QEvent* event);
 
+signals:
+    // The plan: its number of moves, -1 when there is none, 0 when there was
+    // nothing to play (the board was solved already and its game is over).
+    void planned(int moves);
+
 private:
+    void Begin(int moves);
+
     Game& Model;
     QTimer Timer;
     bool On = false;
+    bool Waiting = false;  // for the plan
     int MovesPerFrame = 1;
     int SwallowedKey = 0;  // the key press that follows the key that stopped Solve
 };

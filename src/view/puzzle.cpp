@@ -304,7 +304,7 @@ bool TPuzzle::Covers(const platform::Painter& dc, const TTombol& cell)
     // picture that lets through what lies beneath covers nothing.
     if (Bitmap.hasAlphaChannel())
         return false;
-    const engine::TRect s = SliceSource(cell);
+    const engine::TRect s = HeldSource(cell);
     if (s.right <= s.left || s.bottom <= s.top || s.left < 0 || s.top < 0 || s.right > Bitmap.width()
         || s.bottom > Bitmap.height())
         return false;
@@ -322,7 +322,7 @@ const QImage* TPuzzle::KeptPiece(const platform::Painter& dc, const TTombol& cel
     const QRect device = platform::DeviceRect(cell.CellX, cell.CellY, cell.CellX + w, cell.CellY + h, scale);
     const bool marked = Misplaced(cell);
     const int look = (Look.Effect3D ? 1 : 0) | (marked ? 2 : 0);
-    const engine::TRect source = SliceSource(cell);
+    const engine::TRect source = HeldSource(cell);
     const QImage* piece = ScreenPicture.FindPiece(Bitmap, source, device.size(), scale, look);
     if (!piece) {
         if (!ScreenPicture.Enabled() || scale <= 0 || Bitmap.format() != QImage::Format_RGB32)
@@ -477,6 +477,26 @@ engine::TRect TPuzzle::SliceSource(const TTombol& cell) const
     return Look.Effect3D ? engine::TRect{s.left + 1, s.top + 1, s.right - 1, s.bottom - 1} : s;
 }
 
+engine::TRect TPuzzle::HeldSource(const TTombol& cell) const
+{
+    const engine::TRect s = SliceSource(cell);
+    // The slices are cut from the picture's real size; a photo held reduced
+    // gives the same part of itself, each edge rounded to the nearest held
+    // pixel so that neighbours still meet. A picture held whole is as is.
+    const qint64 rw = Model.PictureWidth(), rh = Model.PictureHeight();
+    const qint64 hw = Bitmap.width(), hh = Bitmap.height();
+    if (rw <= 0 || rh <= 0 || (rw == hw && rh == hh))
+        return s;
+    const auto x = [&](int v) { return int((v * hw + rw / 2) / rw); };
+    const auto y = [&](int v) { return int((v * hh + rh / 2) / rh); };
+    engine::TRect held{x(s.left), y(s.top), x(s.right), y(s.bottom)};
+    if (s.right > s.left && held.right <= held.left)
+        held.right = held.left + 1;
+    if (s.bottom > s.top && held.bottom <= held.top)
+        held.bottom = held.top + 1;
+    return held;
+}
+
 bool TPuzzle::Misplaced(const TTombol& cell) const
 {
     return Look.ShowFalse && (cell.HomeX != cell.PosX || cell.HomeY != cell.PosY);
@@ -500,7 +520,7 @@ void TPuzzle::DrawMark(platform::Painter& dc, const engine::TRect& d)
 void TPuzzle::DrawSlice(platform::Painter& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
     const engine::TRect d = SliceDest(l, t, r, b, pressed);
-    const engine::TRect s = SliceSource(cell);
+    const engine::TRect s = HeldSource(cell);
     // From the board image when the slice can be kept there (the same pixels
     // the stretch would give), else stretched straight into the cell.
     const qreal scale = dc.Scale();

@@ -167,6 +167,8 @@ private:
     PieceFrame MakeFrame(int w, int h, QSize device, qreal scale, bool marked);
     engine::TRect SliceDest(int l, int t, int r, int b, bool pressed) const;
     engine::TRect SliceSource(const engine::TTombol& cell) const;
+    // The slice's source in the picture as held (reduced or whole).
+    engine::TRect HeldSource(const engine::TTombol& cell) const;
     bool Misplaced(const engine::TTombol& cell) const;
     void DrawMark(platform::Painter& dc, const engine::TRect& d);
 

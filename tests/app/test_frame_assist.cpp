@@ -7,6 +7,7 @@
 #include "fake_frame.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -270,6 +271,49 @@ private slots:
         QTest::keyClick(rig.Frame.get(), next);
         QCOMPARE(rig.Empty(), empty + Rig::EmptyStep(next));
         QCOMPARE(rig.Model().MoveCount(), moves + 1);
+    }
+
+    // A move repaints the panes whose text changed and relays out nothing:
+    // the number panes keep their places and sizes, and the unchanged
+    // pieces pane is not even repainted.
+    void aMoveTouchesOnlyThePanesThatChanged()
+    {
+        Rig rig;
+        QVERIFY(Activate(rig));
+        rig.Frame->Command(CM_SCRAMBLE);
+        QCoreApplication::processEvents();
+        QLabel* panes[] = {rig.Frame->PiecesLabel(), rig.Frame->IncorrectLabel(), rig.Frame->MovesLabel()};
+        QWidget* bar = panes[0]->parentWidget();
+        struct Counter : QObject {
+            QHash<QObject*, int> Paints;
+            int Layouts = 0;
+            bool eventFilter(QObject* watched, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++Paints[watched];
+                else if (e->type() == QEvent::LayoutRequest)
+                    ++Layouts;
+                return false;
+            }
+        } counter;
+        QList<QRect> places;
+        for (QLabel* pane : panes) {
+            pane->installEventFilter(&counter);
+            places << pane->geometry();
+        }
+        bar->installEventFilter(&counter);
+        const QString pieces = panes[0]->text();
+        for (int i = 0; i < 12; ++i) {  // into two digits
+            QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 12"));
+        QCOMPARE(panes[0]->text(), pieces);
+        QCOMPARE(counter.Layouts, 0);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(panes[i]->geometry(), places[i]);
+        QCOMPARE(counter.Paints.value(panes[0]), 0);
+        QVERIFY(counter.Paints.value(panes[2]) > 0);
     }
 
     void movesPaneCountsTheGame()

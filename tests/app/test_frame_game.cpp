@@ -16,7 +16,9 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -124,8 +126,20 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit()
     QVERIFY2(g.Prompts.Messages().isEmpty(), qPrintable(g.Prompts.Messages().join("|")));
     QCOMPARE(g.Frame->PictureName(), std::optional<QString>(path));
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
-    QCOMPARE(g.Window().Bitmap.size(), QSize(1800, 1200));
-    // Cut into 3 x 3 slices of 600 x 400, every piece at home.
+    // The test screen (800 wide), less the frame's bars, shows it smaller
+    // than half its size: held reduced, at least as large as it can be
+    // shown; the board window paints from the held picture.
+    const QSize held = g.Window().Bitmap.size();
+    QCOMPARE(held, g.Frame->Model().Picture().size());
+    const pictures::HeldBound bound = g.Frame->Model().HeldBoundNow();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY(bound && bound->width() <= screen.width() && bound->height() < screen.height());
+    const QSize shown = pictures::FittedSize(QSize(1800, 1200), *bound);
+    QVERIFY2(held.width() >= shown.width() && held.height() >= shown.height() && held.width() < 1800,
+             qPrintable(QString("%1 x %2").arg(held.width()).arg(held.height())));
+    QCOMPARE(g.Frame->Model().PictureSize(), QSize(1800, 1200));
+    QCOMPARE(g.Board().PictureWidth(), 1800);
+    // Cut into 3 x 3 slices of 600 x 400 of the real picture, every piece at home.
     QCOMPARE(g.Board().Pieces[2][1]->SrcRect, (engine::TRect{600, 800, 1200, 1200}));
     QCOMPARE(g.Board().CountMisplaced(), 0);
     // Zoomed down until it fits the board window.

@@ -82,6 +82,8 @@ private slots:
         g.Frame->ClockTick();
         QVERIFY(g.Frame->Action(CM_SOLVE)->isEnabled());
         g.Frame->Action(CM_SOLVE)->trigger();
+        QVERIFY(g.Frame->Solving());  // from the ask on, while the plan is made off the UI thread
+        QVERIFY(g.Frame->Model().WaitForHelp());
         QVERIFY(g.Frame->Solving());
         int frames = 0;
         while (g.Frame->Solving() && frames < 400) {
@@ -106,6 +108,7 @@ private slots:
         g.Frame->Command(CommandOfSize(5));
         g.Frame->Command(CM_SCRAMBLE);
         g.Frame->Command(CM_SOLVE);
+        QVERIFY(g.Frame->Model().WaitForHelp());
         g.Frame->SolveTick();
         g.Frame->SolveTick();
         const QList<int> reached = g.Numbers();
@@ -201,12 +204,21 @@ private slots:
         g.Frame->Command(CM_SCRAMBLE);
         engine::Board& b = g.Board();
         view::TPuzzle& w = g.Window();
-        const auto solution = engine::Solve(engine::ReadPosition(b));
-        QVERIFY(solution && !solution->empty());
+        // A budget of positions, the tables built first: the hint's answer
+        // is the same on every machine, and the same as this one.
+        engine::SolveBudget budget;
+        budget.Nodes = 5'000'000;
+        budget.WaitForTables = true;
+        g.Frame->Model().SetHelpNodes(budget.Nodes);
+        const auto planned = engine::SolveWithin(engine::ReadPosition(b), budget);
+        QVERIFY(planned && !planned->Steps.empty());
+        const std::vector<engine::SolutionStep>* solution = &planned->Steps;
         const engine::TTombol& next = *g.Cell(solution->front().X, solution->front().Y);
         const QImage before = g.Shot();
         const QList<int> numbers = g.Numbers();
         g.Frame->Command(CM_HINT);
+        QVERIFY(!w.Hints.Shown());  // asked: the answer comes from the worker
+        QVERIFY(g.Frame->Model().WaitForHelp());
         QVERIFY(w.Hints.Shown());
         QCOMPARE(w.Hints.Cells(), (std::vector<QPoint>{QPoint(next.PosX, next.PosY)}));
         QCOMPARE(g.Numbers(), numbers);  // nothing moved
@@ -235,9 +247,18 @@ private slots:
         QCOMPARE(g.Shot(), before);
         // A move takes a hint away at once.
         g.Frame->Command(CM_HINT);
+        QVERIFY(g.Frame->Model().WaitForHelp());
+        QVERIFY(w.Hints.Shown());
         QVERIFY(b.PlayStep(solution->front()));
         QVERIFY(!w.Hints.Shown());
         QVERIFY(w.Hints.Cells().empty());
+        // A hint still being planned when a move comes is never shown.
+        g.Frame->Command(CM_HINT);
+        QVERIFY(g.Frame->Model().HelpPending());
+        QVERIFY(b.Undo());
+        QVERIFY(g.Frame->Model().WaitForHelp());
+        QVERIFY(!w.Hints.Shown());
+        QVERIFY(!g.Frame->Model().HelpPending());
     }
 
     void jigsawHintMarksAPieceAndItsHome()

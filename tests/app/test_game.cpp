@@ -140,6 +140,73 @@ private slots:
                 != Gradient(90, 60).pixel(15, 10));
     }
 
+    // Help on 4 x 4 and 5 x 5 comes back from a worker, queued: the answer
+    // of the same budget as a search here; a move meanwhile, or a newer
+    // question, drops the older answer; 3 x 3 is answered at once.
+    void helpOffTheUiThread_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("forSolve");
+        QTest::newRow("4 x 4 hint") << 4 << false;
+        QTest::newRow("4 x 4 solve") << 4 << true;
+        QTest::newRow("5 x 5 hint") << 5 << false;
+        QTest::newRow("5 x 5 solve") << 5 << true;
+    }
+    void helpOffTheUiThread()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, forSolve);
+        engine::ClockSeededRandom random(11);
+        app::Game game(&random);
+        engine::Board& board = game.Board();
+        board.SetPieces(side, side);
+        board.Scramble();
+        board.NotPlaying = false;
+        engine::SolveBudget budget;
+        budget.Nodes = 200'000;
+        budget.WaitForTables = true;
+        game.SetHelpNodes(budget.Nodes);
+        const auto expected = engine::SolveWithin(engine::ReadPosition(board), budget);
+        QVERIFY(expected && !expected->Steps.empty());
+        QList<std::optional<engine::SolutionStep>> hints;
+        QList<int> plans;
+        connect(&game, &app::Game::hintReady, this, [&](bool found, std::optional<engine::SolutionStep> step) {
+            QVERIFY(found);
+            hints << step;
+        });
+        connect(&game, &app::Game::solveReady, this, [&](int moves) { plans << moves; });
+        const auto ask = [&] { forSolve ? game.AskSolve() : game.AskHint(); };
+
+        ask();
+        QVERIFY(game.HelpPending());
+        QVERIFY(hints.isEmpty() && plans.isEmpty());  // nothing before the answer is in
+        QVERIFY(game.WaitForHelp());
+        QVERIFY(!game.HelpPending());
+        QVERIFY(game.HelpUsed());
+        if (forSolve) {
+            QCOMPARE(plans, QList<int>{int(expected->Steps.size())});
+            QCOMPARE(game.SolveLeft(), int(expected->Steps.size()));
+        } else {
+            QCOMPARE(hints, (QList<std::optional<engine::SolutionStep>>{expected->Steps.front()}));
+        }
+
+        // Stale: the board moved after the question.
+        ask();
+        QVERIFY(board.PlayStep(expected->Steps.front()));
+        QVERIFY(game.WaitForHelp());
+        QCOMPARE(hints.size() + plans.size(), 1);
+        // A newer question drops the older one: one answer, the newer's,
+        // however the queued answers come in.
+        ask();
+        ask();
+        QVERIFY(game.WaitForHelp());
+        QCoreApplication::processEvents();
+        QCOMPARE(hints.size() + plans.size(), 2);
+        QVERIFY(!game.WaitForHelp());
+        // A question still open when the game goes is stopped and waited for.
+        ask();
+    }
+
     // Without a window the game plays, plans and plays a solution all the
     // same: it needs nothing shown.
     void playsHeadless()

@@ -56,6 +56,38 @@ private slots:
         QVERIFY(!clock.Running());
     }
 
+    // One wake a second, set just past the next second of the game wherever
+    // in its second a tick or a resume comes; none while stopped or paused.
+    void wakesJustPastEachSecondOnly()
+    {
+        platform::ManualTickSource ticks;
+        ticks.Now = 70;
+        Face face;
+        app::GameClock clock(ticks, face);
+        QCOMPARE(clock.NextWakeMs(), -1);
+        clock.Start();
+        QCOMPARE(clock.NextWakeMs(), 1001);
+        ticks.Advance(1003);  // a late wake: the next one makes up for it
+        clock.Tick();
+        QCOMPARE(face.Shown(), QString("0:00:01"));
+        QCOMPARE(clock.NextWakeMs(), 998);
+        ticks.Advance(400);  // an early tick, called directly, keeps the cadence
+        clock.Tick();
+        QCOMPARE(clock.NextWakeMs(), 598);
+        clock.Pause();
+        QCOMPARE(clock.NextWakeMs(), -1);
+        QVERIFY(!clock.Running());
+        ticks.Advance(60000);  // away: not counted, no wakes
+        clock.Resume();
+        QCOMPARE(clock.NextWakeMs(), 598);
+        clock.Stop();
+        QCOMPARE(clock.NextWakeMs(), -1);
+        clock.Tick();  // a stray tick does not set the timer again
+        QCOMPARE(clock.NextWakeMs(), -1);
+        clock.StartAt(30);
+        QCOMPARE(clock.NextWakeMs(), 1001);
+    }
+
     void resumesAGameAtItsTime()
     {
         platform::ManualTickSource ticks;
