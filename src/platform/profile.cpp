@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 
 #include "platform/regular_file.h"
+#include "platform/replace_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -157,8 +158,6 @@ std::optional<QByteArrayView> KeyPart(QByteArrayView line)
         return std::nullopt;
     return TrimBlanks(line.first(equals));
 }
-
-bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
 
 // One pass over the lines of the file, as the parser sees them: each
 // non-blank line once, with its header name when it opens a section.
@@ -555,23 +554,9 @@ bool Profile::Save(const QString& path) const
     const QByteArray bytes = ToBytes();
     if (bytes.size() > MaxFileSize)
         return false;
-    // Unbuffered, so a short write shows in write()'s count: a buffered
-    // write cut short at commit time by a file-size limit has been seen to
-    // pass unnoticed and commit the truncated file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const qsizetype half = bytes.size() / 2;
-    bool ok = SaveStageGoesOn(SaveStage::Opened, path) && file.write(bytes.constData(), half) == half
-              && SaveStageGoesOn(SaveStage::HalfWritten, path)
-              && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half
-              && SaveStageGoesOn(SaveStage::Written, path);
-    if (!ok) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return false;
-    }
-    return file.commit();
+    ReplaceOptions options;
+    options.Stage = SaveStageGoesOn;
+    return ReplaceFile(path, bytes, options) == ReplaceResult::Replaced;
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key,
@@ -604,6 +589,8 @@ bool DeleteProfileSection(const QString& path, const QString& section)
     profile.DeleteSection(section);
     return !profile.Changed() || profile.Save(path);
 }
+
+bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
 
 void SetProfileSaveHook(SaveHook hook) { Hook = std::move(hook); }
 
