@@ -79,6 +79,8 @@ bool Game::PlanHint(std::optional<engine::SolutionStep>& step)
     const auto solution = engine::Solve(engine::ReadPosition(Rules));
     if (!solution)
         return false;
+    if (!Rules.History.HelpUsed)
+        SolveMark = false;  // a mark of an earlier game
     Rules.History.HelpUsed = true;
     if (solution->empty())
         Rules.CheckSolved();
@@ -96,6 +98,7 @@ int Game::StartSolve()
     if (!solution)
         return -1;
     Rules.History.HelpUsed = true;
+    SolveMark = true;
     if (solution->empty()) {
         Rules.CheckSolved();
         return 0;
