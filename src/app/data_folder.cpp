@@ -80,10 +80,13 @@ QString ChooseDataFolder(const FolderChoice& choice)
     const bool portable = QFileInfo(choice.ProgramFolder + SettingsName).isFile();
     if (portable && canWrite(choice.ProgramFolder))
         return choice.ProgramFolder;
+    // A portable copy is only one that already has its settings beside it:
+    // the player's folder is never swapped for the program's because it
+    // could not be made (the start says so, and keeps nothing this time).
     if (choice.DataFolder.isEmpty())
-        return choice.ProgramFolder;
-    if (!QDir().mkpath(choice.DataFolder) && canWrite(choice.ProgramFolder))
-        return choice.ProgramFolder;  // no home to write in: the old place still serves
+        return choice.ProgramFolder;  // no per-user folder at all: nowhere else to look
+    if (!QDir().mkpath(choice.DataFolder))
+        return choice.DataFolder;
     // Once: a data folder with settings of its own is the player's, not ours to overwrite.
     if (portable && !QFileInfo::exists(choice.DataFolder + SettingsName))
         CopyPortableFiles(choice.ProgramFolder, choice.DataFolder);

@@ -37,6 +37,9 @@ namespace app {
 
 namespace {
 
+// At most this long after the last move, a crash or power cut loses nothing more.
+constexpr int AutoKeepDelayMs = 1500;
+
 } // namespace
 
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
@@ -102,6 +105,11 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         setGeometry(QRect(QPoint(0, 0), screen->size()));
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
+    // Written from the event loop, never from a paint.
+    AutoKeep = new QTimer(this);
+    AutoKeep->setSingleShot(true);
+    AutoKeep->setInterval(AutoKeepDelayMs);
+    connect(AutoKeep, &QTimer::timeout, this, &TMyWindow::AutoKeepNow);
     Solver = new SolvePlayer(*GameModel, this);
     Events = new FrameEvents(*this, *BoardView, *Solver, [this](const QWidget* w) { return IsBar(w); },
                              [this](bool active) { active ? FocusGained() : FocusLost(); });
@@ -150,8 +158,21 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    const bool playing = !Rules().NotPlaying;
+    if (playing)
+        GameTime->Pause();  // the time kept is the time the question was answered at
+    AutoKeep->stop();
+    // Told before the game ends, so the player can stay with it.
+    if (!KeepGameQuietly()
+        && platform::Prompts().Message(this, tr("The game in progress cannot be kept. Exit anyway?"), "Pikora",
+                                       platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
+               != platform::MsgAnswer::Yes) {
+        if (playing)
+            GameTime->Resume();
+        event->ignore();
+        return;
+    }
     GameTime->Stop();
-    KeepGameInProgress();
     WriteSettingsAtExit(this);  // while the frame can still carry a message
     // The thumbnail and the manual go with the frame, so the run ends here.
     if (ThumbnailWindow)
@@ -172,6 +193,8 @@ void TMyWindow::FocusGained()
     if (!Rules().NotPlaying)
         GameTime->Resume();
 }
+
+bool TMyWindow::AutoKeepPending() const { return AutoKeep->isActive(); }
 
 bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
 

@@ -98,10 +98,22 @@ public:
     // Open image opens it, a saved game loads as Load game loads it, and
     // anything else gets Open image's message. True when the file was opened.
     bool OpenGivenFile(const QString& path);
-    // The game in progress at exit comes back from here at the next start.
+    // A file dropped or handed over by a second start, once its start is over.
+    void OpenHandedFile(const QString& path);
+    // The game in progress comes back from here at the next start; it is
+    // kept at exit, a short while after each move, and when the session
+    // ends or a signal asks the program to, and stays until its game ends.
     QString KeptGamePath() const { return ProgramDir + "resume.pkr"; }
-    // Run once the exit question has been answered Yes.
-    void KeepGameInProgress();
+    // True when the game in progress is kept (or there is none to keep).
+    bool KeepGameInProgress();
+    // The keeping a short while after a move (the timer's slot).
+    void AutoKeepNow();
+    bool AutoKeepPending() const;
+    // The session is ending, or a signal asks the program to end: the game
+    // and the settings are kept as at exit, without a word.
+    void KeepAtSessionEnd();
+    // The player's folder cannot be written: nothing is kept this run.
+    void KeepNothing();
 
     // Shared steps of the commands.
     bool OpenPictureFile(const QString* name);
@@ -206,6 +218,11 @@ private:
 
     void PieceMoved();
     void PuzzleSolved();
+    // A new game on the board replaces the kept one a moment later; an
+    // ended one takes it away.
+    void KeepAfterMove();
+    void GameEnded();
+    bool KeepGameQuietly();
 
     void CmScramble();
     void CmOpenImage();
@@ -222,7 +239,7 @@ private:
     // remember: the file becomes GameFileName and a recent file, and a
     // picture that has moved is asked for (not so for the game kept at
     // exit, which is no file of the player's).
-    void LoadGameFile(const QString& path, bool remember = true);
+    bool LoadGameFile(const QString& path, bool remember = true);
     void AppendSeparator() override;
     void AppendItem(int command, const QString& text) override;
     void SetItemText(int command, const QString& text) override;
@@ -303,6 +320,10 @@ private:
     FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
+
+    QTimer* AutoKeep = nullptr;   // single shot, restarted by each move
+    bool KeptIsOurs = false;      // the kept game on disk is this run's (resumed or written)
+    bool KeepingNothing = false;  // the player's folder cannot be written
 };
 
 } // namespace app
