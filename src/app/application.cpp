@@ -81,7 +81,9 @@ void TAppRiro::QuitOnSignal()
     if (!Frame)
         return;
     Frame->KeepAtSessionEnd();
-    QCoreApplication::quit();
+    // exit, not quit: quit closes the windows first, and the frame's close
+    // would put the exit question to a player who is not there.
+    QCoreApplication::exit(0);
 }
 
 void TAppRiro::KeepForSession()

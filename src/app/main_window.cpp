@@ -154,6 +154,14 @@ bool TMyWindow::CanClose()
 
 void TMyWindow::closeEvent(QCloseEvent* event)
 {
+    // The session closes the windows it has asked to keep their data: the
+    // game and the settings are kept, nobody is there to answer a question.
+    if (SessionEnding) {
+        KeepAtSessionEnd();
+        SettingsWritten = true;
+        event->accept();
+        return;
+    }
     if (!CanClose()) {
         event->ignore();
         return;

@@ -324,6 +324,7 @@ private:
     QTimer* AutoKeep = nullptr;   // single shot, restarted by each move
     bool KeptIsOurs = false;      // the kept game on disk is this run's (resumed or written)
     bool KeepingNothing = false;  // the player's folder cannot be written
+    bool SessionEnding = false;   // kept for the session's end: the close asks nothing
 };
 
 } // namespace app

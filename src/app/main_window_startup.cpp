@@ -248,6 +248,7 @@ bool TMyWindow::KeepGameQuietly()
 
 void TMyWindow::KeepAfterMove()
 {
+    SessionEnding = false;  // a session that was cancelled: the player is back
     if (!Rules().NotPlaying)
         AutoKeep->start();
 }
@@ -262,6 +263,7 @@ void TMyWindow::AutoKeepNow()
 
 void TMyWindow::KeepAtSessionEnd()
 {
+    SessionEnding = true;
     AutoKeep->stop();
     KeepGameQuietly();
     if (SetUp && !KeepingNothing)

@@ -185,6 +185,43 @@ private slots:
         }
     }
 
+    // The session closes the window after its commit-data request: no
+    // question is put to a player who is not there.
+    void sessionCloseAsksNothing()
+    {
+        ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        StartedFrame game(prompts, dir.path(), MakeBandedPicture(dir.path() + "/p.bmp"));
+        PlaySome(game, false);
+        prompts.Clear();
+        game.Frame->KeepAtSessionEnd();
+        QVERIFY(game.Frame->close());
+        QVERIFY(prompts.Records.empty());
+        QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
+    }
+
+    // At exit a game that cannot be kept is told before it ends; No stays.
+    void exitAsksWhenTheGameCannotBeKept()
+    {
+        ScriptedPrompts prompts;
+        QTemporaryDir dir;
+        StartedFrame game(prompts, dir.path(), MakeBandedPicture(dir.path() + "/p.bmp"));
+        const Snapshot before = PlaySome(game, false);
+        prompts.Clear();
+        platform::SetProfileSaveHook([](platform::SaveStage, const QString& path) {
+            return !path.endsWith("resume.pkr");
+        });
+        prompts.Answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::No};
+        QVERIFY(!game.Frame->close());
+        QCOMPARE(prompts.Messages(), (QStringList{"Do you really want to exit Pikora?",
+                                                  "The game in progress cannot be kept. Exit anyway?"}));
+        QCOMPARE(Take(game), before);
+        QVERIFY(game.Frame->ClockRunning());
+        prompts.Answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
+        QVERIFY(game.Frame->close());
+        platform::SetProfileSaveHook(nullptr);
+    }
+
     // Kept games end with their game: solved, or exit with no game in progress.
     void keptGameGoesWithItsGame()
     {
