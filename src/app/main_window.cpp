@@ -11,6 +11,7 @@
 #include "app/frame_events.h"
 #include "app/game_clock.h"
 #include "app/solve_player.h"
+#include "app/startup.h"
 #include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
@@ -88,6 +89,13 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
             Sound->PlayResource(resource);
     });
     setCentralWidget(BoardView);
+    Start = new Startup(
+        *BoardView,
+        [this] {
+            RestoreGame();
+            EnableCommands();
+        },
+        [this] { FitAfterResize(); }, this);
 
     InstallShortcutNames();
     BuildActions();

@@ -54,6 +54,7 @@ namespace app {
 class FrameBars;
 class FrameEvents;
 class GameClock;
+class Startup;
 
 struct CommandRow;
 
@@ -93,7 +94,7 @@ public:
     void StartWindowFirst(std::optional<QString> file);
     void FinishStartupWhenShown();
     void FinishStartup();
-    bool StartupFinished() const { return !GameDeferred; }
+    bool StartupFinished() const;
     // What the command line and a drop do with a file: a picture opens as
     // Open image opens it, a saved game loads as Load game loads it, and
     // anything else gets Open image's message. True when the file was opened.
@@ -309,11 +310,9 @@ private:
     FrameBars* Bars = nullptr;  // a child of the frame
     bool SetUp = false;
 
-    // Start-up (main_window_startup.cpp).
-    std::optional<QString> StartFile;        // named on the command line
+    // Start-up (startup.h, main_window_startup.cpp).
+    Startup* Start = nullptr;                // a child of the frame
     std::optional<QString> RestoredPicture;  // the settings' FILE of a picture game
-    bool WindowFirst = false;
-    bool GameDeferred = false;   // the picture or game still to come back
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
 
     SolvePlayer* Solver = nullptr;  // a child of the frame

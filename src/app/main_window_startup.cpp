@@ -5,6 +5,7 @@
 #include "app/frame_helpers.h"
 #include "app/given_file.h"
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
@@ -15,87 +16,26 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
-#include <functional>
 #include <utility>
 
 namespace app {
 
-namespace {
-
-// Watches the board widget for the frame: its first paint and its resizes.
-class BoardWatch final : public QObject {
-public:
-    BoardWatch(QWidget* board, std::function<void()> painted, std::function<void()> resized)
-        : QObject(board), Painted(std::move(painted)), Resized(std::move(resized))
-    {
-        board->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && Painted) {
-            std::exchange(Painted, nullptr)();
-            if (!Resized)
-                deleteLater();  // its one task done
-        } else if (event->type() == QEvent::Resize && Resized)
-            Resized();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> Painted;
-    std::function<void()> Resized;
-};
-
-// A frame never painted (started minimized) still gets its game after this long.
-constexpr int UnpaintedStartMs = 1000;
-
-} // namespace
-
-void TMyWindow::StartWindowFirst(std::optional<QString> file)
-{
-    WindowFirst = true;
-    StartFile = std::move(file);
-}
+void TMyWindow::StartWindowFirst(std::optional<QString> file) { Start->WindowFirst(std::move(file)); }
 
 // The end of RestoreSettings.
 void TMyWindow::PrepareStart()
 {
     setAcceptDrops(true);
-    // Before anything is refitted: the board's own resize handling then runs
-    // on a board the fit has already sized.
-    new BoardWatch(BoardView, nullptr, [this] { FitAfterResize(); });
-    if (WindowFirst)
-        GameDeferred = true;
-    else
-        RestoreGame();
+    Start->Prepare();
 }
 
-void TMyWindow::FinishStartupWhenShown()
-{
-    if (!GameDeferred)
-        return;
-    // Queued from the first paint, the load runs once that paint has been
-    // put on the screen.
-    new BoardWatch(BoardView, [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
-                    nullptr);
-    QTimer::singleShot(UnpaintedStartMs, this, [this] { FinishStartup(); });
-}
+void TMyWindow::FinishStartupWhenShown() { Start->FinishWhenShown(); }
 
-void TMyWindow::FinishStartup()
-{
-    if (!GameDeferred)
-        return;
-    GameDeferred = false;
-    RestoreGame();
-    EnableCommands();
-}
+void TMyWindow::FinishStartup() { Start->Finish(); }
+
+bool TMyWindow::StartupFinished() const { return Start->Finished(); }
 
 void TMyWindow::RestoreGame()
 {
@@ -103,11 +43,10 @@ void TMyWindow::RestoreGame()
     // What a write cut short by a crash left behind.
     platform::RemoveLeftoverSaveFiles(kept);
     platform::RemoveLeftoverSaveFiles(pictures::KeptGameStatePath(kept));
-    if (StartFile) {
+    if (const std::optional<QString> file = Start->TakeFile()) {
         // The kept game stays for the next plain start: it is replaced only
         // once a new game starts on the board.
-        const QString file = *std::exchange(StartFile, std::nullopt);
-        if (OpenGivenFile(file)) {
+        if (OpenGivenFile(*file)) {
             FitPending = true;
             return;
         }
@@ -218,7 +157,7 @@ void TMyWindow::FitAfterResize()
 
 bool TMyWindow::KeepGameInProgress()
 {
-    if (GameDeferred || KeepingNothing)
+    if (!Start->Finished() || KeepingNothing)
         return true;  // closed before its start was over: what was kept stays
     const QString kept = KeptGamePath();
     // A pasted picture cannot come back, so its game cannot either (Save
@@ -256,7 +195,7 @@ void TMyWindow::KeepAfterMove()
 void TMyWindow::AutoKeepNow()
 {
     AutoKeep->stop();
-    if (Rules().NotPlaying || GameDeferred)
+    if (Rules().NotPlaying || !Start->Finished())
         return;
     KeepGameQuietly();
 }
@@ -275,7 +214,7 @@ void TMyWindow::KeepNothing() { KeepingNothing = true; }
 void TMyWindow::GameEnded()
 {
     AutoKeep->stop();
-    if (!KeepingNothing && !GameDeferred)
+    if (!KeepingNothing && Start->Finished())
         pictures::RemoveKeptGame(KeptGamePath());
     KeptIsOurs = false;
 }
