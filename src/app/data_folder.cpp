@@ -3,11 +3,11 @@
 #include "app/data_folder.h"
 
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -34,14 +34,7 @@ bool CopyOneFile(const QString& from, const QString& to)
     const QByteArray bytes = in.read(platform::Profile::MaxFileSize + 1);
     if (bytes.size() > platform::Profile::MaxFileSize)
         return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return platform::ReplaceFile(to, bytes) == platform::ReplaceResult::Replaced;
 }
 
 // The best times first and the settings last: a copy broken off half way
