@@ -554,6 +554,29 @@
     </message>
 </context>
 <context>
+    <name>app::TMyWindow</name>
+    <message>
+        <source>The folder %1 cannot be written: nothing will be kept this time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: Diesmal wird nichts aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept. Exit anyway?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Das laufende Spiel kann nicht aufbewahrt werden. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Das Puzzle ist gelöst.</translation>
+    </message>
+    <message>
+        <source>No best time is kept for a game played with Hint.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Für ein Spiel mit Tipp wird keine Bestzeit gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::HelpViewer</name>
     <message>
         <source>Back</source>

@@ -554,6 +554,29 @@
     </message>
 </context>
 <context>
+    <name>app::TMyWindow</name>
+    <message>
+        <source>The folder %1 cannot be written: nothing will be kept this time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : rien ne sera conservé cette fois.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept. Exit anyway?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La partie en cours ne peut pas être conservée. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Le puzzle est résolu.</translation>
+    </message>
+    <message>
+        <source>No best time is kept for a game played with Hint.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aucun meilleur temps n&apos;est retenu pour une partie jouée avec Indice.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::HelpViewer</name>
     <message>
         <source>Back</source>

@@ -554,6 +554,29 @@
     </message>
 </context>
 <context>
+    <name>app::TMyWindow</name>
+    <message>
+        <source>The folder %1 cannot be written: nothing will be kept this time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossibile scrivere nella cartella %1: questa volta non verrà conservato nulla.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept. Exit anyway?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La partita in corso non può essere conservata. Uscire comunque?</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Il puzzle è risolto.</translation>
+    </message>
+    <message>
+        <source>No best time is kept for a game played with Hint.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Per una partita giocata con Suggerimento non viene registrato il miglior tempo.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::HelpViewer</name>
     <message>
         <source>Back</source>

@@ -554,6 +554,29 @@
     </message>
 </context>
 <context>
+    <name>app::TMyWindow</name>
+    <message>
+        <source>The folder %1 cannot be written: nothing will be kept this time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Er kan niet in de map %1 worden geschreven: deze keer wordt niets bewaard.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept. Exit anyway?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het lopende spel kan niet worden bewaard. Toch afsluiten?</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De puzzel is opgelost.</translation>
+    </message>
+    <message>
+        <source>No best time is kept for a game played with Hint.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Voor een spel met Tip wordt geen beste tijd bijgehouden.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::HelpViewer</name>
     <message>
         <source>Back</source>

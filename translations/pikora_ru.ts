@@ -554,6 +554,29 @@
     </message>
 </context>
 <context>
+    <name>app::TMyWindow</name>
+    <message>
+        <source>The folder %1 cannot be written: nothing will be kept this time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Невозможно записать в папку %1: на этот раз ничего не будет сохранено.</translation>
+    </message>
+    <message>
+        <source>The game in progress cannot be kept. Exit anyway?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Текущую игру невозможно сохранить. Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Головоломка собрана.</translation>
+    </message>
+    <message>
+        <source>No best time is kept for a game played with Hint.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Для игры с подсказкой лучшее время не сохраняется.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::HelpViewer</name>
     <message>
         <source>Back</source>

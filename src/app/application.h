@@ -11,6 +11,12 @@
 #include <memory>
 #include <optional>
 
+class QSessionManager;
+
+namespace platform {
+class QuitSignals;
+}
+
 namespace app {
 
 // The folder of the player's own files (pikora.ini, Scores) with its
@@ -27,12 +33,19 @@ public:
     int Run(std::optional<QString> file = std::nullopt);
     void InitMainWindow(std::optional<QString> file = std::nullopt);
     TMyWindow* MainWindow() const { return Frame.get(); }
+    // A signal (SIGTERM, SIGHUP, SIGINT) asks the program to end: the game
+    // and the settings are kept as at exit, without the exit question.
+    void QuitOnSignal();
+    // The desktop session ends or saves itself: the same, and the program
+    // runs on until the session closes it.
+    void KeepForSession();
 
 private:
     QApplication Application;
     QString ProgramDirectory;
     std::unique_ptr<engine::ClockSeededRandom> Random;  // seeded from the clock once per run
     std::unique_ptr<TMyWindow> Frame;
+    std::unique_ptr<platform::QuitSignals> Signals;
 };
 
 } // namespace app

@@ -3,11 +3,11 @@
 #include "app/data_folder.h"
 
 #include "platform/profile.h"
+#include "platform/replace_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -34,14 +34,7 @@ bool CopyOneFile(const QString& from, const QString& to)
     const QByteArray bytes = in.read(platform::Profile::MaxFileSize + 1);
     if (bytes.size() > platform::Profile::MaxFileSize)
         return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return platform::ReplaceFile(to, bytes) == platform::ReplaceResult::Replaced;
 }
 
 // The best times first and the settings last: a copy broken off half way
@@ -80,10 +73,13 @@ QString ChooseDataFolder(const FolderChoice& choice)
     const bool portable = QFileInfo(choice.ProgramFolder + SettingsName).isFile();
     if (portable && canWrite(choice.ProgramFolder))
         return choice.ProgramFolder;
+    // A portable copy is only one that already has its settings beside it:
+    // the player's folder is never swapped for the program's because it
+    // could not be made (the start says so, and keeps nothing this time).
     if (choice.DataFolder.isEmpty())
-        return choice.ProgramFolder;
-    if (!QDir().mkpath(choice.DataFolder) && canWrite(choice.ProgramFolder))
-        return choice.ProgramFolder;  // no home to write in: the old place still serves
+        return choice.ProgramFolder;  // no per-user folder at all: nowhere else to look
+    if (!QDir().mkpath(choice.DataFolder))
+        return choice.DataFolder;
     // Once: a data folder with settings of its own is the player's, not ours to overwrite.
     if (portable && !QFileInfo::exists(choice.DataFolder + SettingsName))
         CopyPortableFiles(choice.ProgramFolder, choice.DataFolder);

@@ -18,7 +18,9 @@ struct FolderChoice {
 // The folder of the player's files, with its trailing "/":
 // - the program's folder when a pikora.ini already stands beside the
 //   executable and that folder can be written (a portable copy);
-// - otherwise the per-user data folder, made on first use. A pikora.ini
+// - otherwise the per-user data folder, made on first use; answered even
+//   when it cannot be made (the start then says so and keeps nothing),
+//   never swapped for the program's folder. A pikora.ini
 //   beside an executable whose folder cannot be written is copied there
 //   once, with the Scores folder, while the data folder has none of its own.
 QString ChooseDataFolder(const FolderChoice& choice);

@@ -213,6 +213,8 @@ bool Game::UseHint(const std::optional<engine::Solution>& solution, std::optiona
     step.reset();
     if (!solution)
         return false;
+    if (!Rules.History.HelpUsed)
+        SolveMark = false;  // a mark of an earlier game
     Rules.History.HelpUsed = true;
     if (solution->Steps.empty())
         Rules.CheckSolved();
@@ -226,6 +228,7 @@ int Game::UseSolve(std::optional<engine::Solution> solution)
     if (!solution)
         return -1;
     Rules.History.HelpUsed = true;
+    SolveMark = true;
     if (solution->Steps.empty()) {
         Rules.CheckSolved();
         return 0;

@@ -10,6 +10,7 @@
 #include "engine/solver.h"
 #include "pictures/held_size.h"
 #include "pictures/picture_loader.h"
+#include "pictures/kept_game_state.h"
 #include "pictures/saved_game.h"
 
 #include <QImage>
@@ -58,7 +59,7 @@ public:
 
     // OpenPicture reads the file named (null or "[clipboard]": keep the
     // picture there is) and, with layOut, puts every piece home and cuts the
-    // picture anew. Every failure has been reported to the player when these
+    // picture anew; a file that cannot be read leaves the game as it was. Every failure has been reported to the player when these
     // return.
     bool OpenPicture(const QString* name, bool layOut) override;
     void ReportUnableToOpen(const QString& name) const;
@@ -81,16 +82,24 @@ public:
     void Prefetch(const QString& name);
     // The clipboard's picture: the image it offers, else its image/bmp
     // bytes; with neither (or no clipboard) the board is left without a
-    // picture. The game keeps its own copy, so the caller may empty the
-    // clipboard straight after. Puts every piece home; false, after the
+    // picture; one offered that cannot be taken leaves the game as it was.
+    // The game keeps its own copy, so the caller may empty the clipboard
+    // straight after. Puts every piece home; false, after the
     // message, when the picture can't be taken.
     bool PastePicture(const QMimeData* clipboard);
     // A saved game read into the board: its stored picture name and clock.
-    // The finder is asked when the game's picture has moved (none: the game
-    // comes back without it). A loaded game has no past: its history starts
-    // empty.
-    pictures::LoadedGame LoadGame(const QString& path, const pictures::PictureFinder& finder = {});
+    // The whole file and its picture are read and checked first: on any
+    // refusal (told to the player) nothing answers and the game there is
+    // stays as it was. The finder is asked when the game's picture has moved
+    // (none: the game comes back without it). A loaded game has no past.
+    std::optional<pictures::LoadedGame> LoadGame(const QString& path, const pictures::PictureFinder& finder = {});
     bool SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds) const;
+    // The game kept at exit, with its side file: as LoadGame, plus its
+    // moves, undo and redo and help marks. A picture game whose picture is
+    // found nowhere is not taken either (pictureLost then says so).
+    std::optional<pictures::ResumedGame> ResumeKeptGame(const QString& path, const pictures::PictureFinder& finder = {},
+                                                        bool* pictureLost = nullptr);
+    bool KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds) const;
 
     // Hint: the next move of the solution, which counts as help. False when
     // the position has none (a damaged saved game); a board solved already
@@ -122,6 +131,8 @@ public:
     void StopSolve();
     int SolveLeft() const { return int(Plan.size() - Next); }
     bool HelpUsed() const { return Rules.History.HelpUsed; }
+    // Solve (not only Hint) helped in this game.
+    bool SolveUsed() const { return SolveMark && Rules.History.HelpUsed; }
     int MoveCount() const { return Rules.History.Moves(); }
 
 signals:
@@ -164,8 +175,12 @@ private:
     void Deliver(std::uint64_t task);
     bool UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step);
     int UseSolve(std::optional<engine::Solution> solution);
+    // The board read elsewhere becomes this game's, with its picture.
+    void TakeBoard(const engine::Board& from, const QImage& picture, std::vector<engine::TColor> palette,
+                   QSize fullSize, const QString& heldFrom);
 
     engine::Board Rules;
+    bool SolveMark = false;  // see SolveUsed
     engine::IBoardCanvas* Canvas = nullptr;
     QWidget* Owner = nullptr;
     QImage Bitmap;

@@ -6,10 +6,12 @@
 #include "app/game.h"
 #include "pictures/dib_convert.h"
 #include "pictures/bmp_image.h"
+#include "pictures/kept_game_state.h"
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
 
 #include <QMimeData>
+#include <functional>
 
 namespace app {
 
@@ -53,21 +55,19 @@ QImage ImageFromBmpBytes(const QByteArray& bytes)
 
 bool Game::OpenPicture(const QString* name, bool layOut)
 {
-    Rules.NotPlaying = true;
     if (name && *name != ClipboardName) {
-        // The old picture goes before the new file is read, so a failure
-        // leaves the board without a picture rather than with a stale one.
-        DropPicture();
+        // Read first: a picture that cannot be read leaves the game there
+        // is, its picture included, as it was.
         auto picture = LoadHeld(*name);
-        if (!picture) {
-            Rules.RedrawPieces();
-            InvalidateBoard(false);
+        if (!picture)
             return false;
-        }
+        Rules.NotPlaying = true;
         SetPicture(picture->Bitmap, std::move(picture->Palette), picture->FullSize);
         // Held reduced: the file is read again should a screen need more.
         if (picture->Bitmap.size() != picture->FullSize)
             HeldFrom = *name;
+    } else {
+        Rules.NotPlaying = true;
     }
     if (layOut) {
         Rules.Unscramble();
@@ -79,11 +79,127 @@ bool Game::OpenPicture(const QString* name, bool layOut)
 
 void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(Owner, name); }
 
-pictures::LoadedGame Game::LoadGame(const QString& path, const pictures::PictureFinder& finder)
+namespace {
+
+// Where a saved game is read before the game takes it: a board and a
+// picture of their own, so a file refused half way leaves the game there
+// is untouched.
+class ScratchHost final : public pictures::ISavedGameHost {
+public:
+    using Loader = std::function<std::optional<pictures::LoadedPicture>(const QString&)>;
+    ScratchHost(engine::Board& board, Loader load) : Scratch(board), Load(std::move(load)) {}
+    void DropPicture() override
+    {
+        Bitmap = QImage();
+        Colors.clear();
+        FullSize = QSize();
+        From.clear();
+        Scratch.ClearPicture();
+    }
+    bool OpenPicture(const QString* name, bool layOut) override
+    {
+        Scratch.NotPlaying = true;
+        if (name) {
+            // Held at the size it can be shown, as an opened picture is.
+            auto picture = Load(*name);
+            if (!picture)
+                return false;
+            Bitmap = picture->Bitmap.convertToFormat(QImage::Format_RGB32);
+            Colors = std::move(picture->Palette);
+            FullSize = picture->FullSize.isEmpty() ? Bitmap.size() : picture->FullSize;
+            From = Bitmap.size() != FullSize ? *name : QString();
+            Scratch.SetPictureSize(FullSize.width(), FullSize.height());
+        }
+        if (layOut) {
+            Scratch.Unscramble();
+            Scratch.LayOutPicture();
+        }
+        return true;
+    }
+    engine::Board& Scratch;
+    Loader Load;
+    QImage Bitmap;
+    std::vector<engine::TColor> Colors;
+    QSize FullSize;
+    QString From;  // the file of a picture held reduced
+};
+
+} // namespace
+
+void Game::TakeBoard(const engine::Board& from, const QImage& picture, std::vector<engine::TColor> palette,
+                     QSize fullSize, const QString& heldFrom)
 {
-    pictures::LoadedGame game = pictures::LoadGame(Rules, Owner, path, *this, finder);
-    Rules.History.Clear();  // a loaded game has no past and counts from 0
+    StopSolve();
+    if (from.GameKind == engine::Picture && !picture.isNull()) {
+        SetPicture(picture, std::move(palette), fullSize);
+        HeldFrom = heldFrom;
+    } else {
+        DropPicture();
+    }
+    Rules.GameKind = from.GameKind;
+    Rules.PuzzleType = from.PuzzleType;
+    Rules.PiecesX = from.PiecesX;
+    Rules.PiecesY = from.PiecesY;
+    Rules.EmptyX = from.EmptyX;
+    Rules.EmptyY = from.EmptyY;
+    Rules.CurEmptyX = from.CurEmptyX;
+    Rules.CurEmptyY = from.CurEmptyY;
+    Rules.PressedPiece = nullptr;
+    for (int row = 0; row < from.PiecesY; ++row)
+        for (int column = 0; column < from.PiecesX; ++column) {
+            const engine::TTombol& a = *from.Pieces[row][column];
+            engine::TTombol& b = *Rules.Pieces[row][column];
+            b.SrcRect = a.SrcRect;
+            b.SetNumber(a.Number, false);
+            b.HomeX = a.HomeX;
+            b.HomeY = a.HomeY;
+            b.PosX = a.PosX;
+            b.PosY = a.PosY;
+            b.CellX = a.CellX;
+            b.CellY = a.CellY;
+            b.CellWidth = a.CellWidth;
+            b.CellHeight = a.CellHeight;
+            b.Shown = a.Shown;
+        }
+    Rules.History.Clear();
+    Rules.NotPlaying = from.NotPlaying;
+}
+
+std::optional<pictures::LoadedGame> Game::LoadGame(const QString& path, const pictures::PictureFinder& finder)
+{
+    engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
+    ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
+    const pictures::LoadedGame game = pictures::LoadGame(scratch, Owner, path, host, finder);
+    if (scratch.NotPlaying)
+        return std::nullopt;  // told to the player; the game there is stays
+    TakeBoard(scratch, host.Bitmap, std::move(host.Colors), host.FullSize, host.From);
+    SolveMark = false;  // a loaded game has no past and counts from 0
     return game;
+}
+
+std::optional<pictures::ResumedGame> Game::ResumeKeptGame(const QString& path, const pictures::PictureFinder& finder,
+                                                          bool* pictureLost)
+{
+    engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
+    ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
+    pictures::ResumedGame resumed = pictures::ResumeKeptGame(scratch, Owner, path, host, finder);
+    const bool lost = !scratch.NotPlaying && scratch.GameKind == engine::Picture && host.Bitmap.isNull();
+    if (pictureLost)
+        *pictureLost = lost;
+    // A game whose picture is not there would go on as blank tiles.
+    if (scratch.NotPlaying || lost)
+        return std::nullopt;
+    const engine::HistoryRecord record = engine::RecordHistory(scratch.History);
+    TakeBoard(scratch, host.Bitmap, std::move(host.Colors), host.FullSize, host.From);
+    if (!engine::RestoreHistory(Rules.History, record, Rules))
+        Rules.History.HelpUsed = record.HelpUsed;
+    SolveMark = resumed.State && resumed.State->SolveUsed;
+    return resumed;
+}
+
+bool Game::KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
+{
+    return pictures::KeepGame(Rules, Owner, path, pictureName, elapsedSeconds, SolveUsed());
 }
 
 bool Game::SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
@@ -93,9 +209,6 @@ bool Game::SaveGame(const QString& path, const QString* pictureName, int elapsed
 
 bool Game::PastePicture(const QMimeData* clipboard)
 {
-    Rules.NotPlaying = true;
-    DropPicture();
-
     bool offered = false;
     QImage copy;
     if (clipboard && clipboard->hasImage()) {
@@ -113,12 +226,13 @@ bool Game::PastePicture(const QMimeData* clipboard)
     if (offered && copy.isNull()) {
         platform::Prompts().Message(Owner, QStringLiteral("Unable to copy image from clipboard."),
                                     QStringLiteral("Pikora"), platform::MsgIcon::Error);
-        Rules.RedrawPieces();
-        InvalidateBoard(false);
-        return false;
+        return false;  // the game there is stays
     }
+    Rules.NotPlaying = true;
     if (offered)
         SetPicture(copy);
+    else
+        DropPicture();
     Rules.Unscramble();
     Rules.LayOutPicture();
     return true;

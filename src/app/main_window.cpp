@@ -13,6 +13,7 @@
 #include "app/frame_events.h"
 #include "app/game_clock.h"
 #include "app/solve_player.h"
+#include "app/startup.h"
 #include "app/game_window.h"
 #include "dialogs/help_viewer.h"
 #include "engine/random_source.h"
@@ -39,6 +40,9 @@
 namespace app {
 
 namespace {
+
+// At most this long after the last move, a crash or power cut loses nothing more.
+constexpr int AutoKeepDelayMs = 1500;
 
 } // namespace
 
@@ -88,6 +92,13 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
             Sound->PlayResource(resource);
     });
     setCentralWidget(BoardView);
+    Start = new Startup(
+        *BoardView,
+        [this] {
+            RestoreGame();
+            EnableCommands();
+        },
+        [this] { FitAfterResize(); }, this);
 
     InstallShortcutNames();
     BuildActions();
@@ -123,6 +134,11 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Placement->Restore(std::nullopt);
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
+    // Written from the event loop, never from a paint.
+    AutoKeep = new QTimer(this);
+    AutoKeep->setSingleShot(true);
+    AutoKeep->setInterval(AutoKeepDelayMs);
+    connect(AutoKeep, &QTimer::timeout, this, &TMyWindow::AutoKeepNow);
     Solver = new SolvePlayer(*GameModel, this);
     ConnectAssist();
     Events = new FrameEvents(*this, *BoardView, *Solver,
@@ -169,12 +185,33 @@ bool TMyWindow::CanClose()
 
 void TMyWindow::closeEvent(QCloseEvent* event)
 {
+    // The session closes the windows it has asked to keep their data: the
+    // game and the settings are kept, nobody is there to answer a question.
+    if (SessionEnding) {
+        KeepAtSessionEnd();
+        SettingsWritten = true;
+        event->accept();
+        return;
+    }
     if (!CanClose()) {
         event->ignore();
         return;
     }
+    const bool playing = !Rules().NotPlaying;
+    if (playing)
+        GameTime->Pause();  // the time kept is the time the question was answered at
+    AutoKeep->stop();
+    // Told before the game ends, so the player can stay with it.
+    if (!KeepGameQuietly()
+        && platform::Prompts().Message(this, tr("The game in progress cannot be kept. Exit anyway?"), "Pikora",
+                                       platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
+               != platform::MsgAnswer::Yes) {
+        if (playing)
+            GameTime->Resume();
+        event->ignore();
+        return;
+    }
     GameTime->Stop();
-    KeepGameInProgress();
     WriteSettingsAtExit(this);  // while the frame can still carry a message
     // The thumbnail and the manual go with the frame, so the run ends here.
     if (ThumbnailWindow)
@@ -196,6 +233,8 @@ void TMyWindow::FocusGained()
     if (!Rules().NotPlaying && !PlayerPaused)
         GameTime->Resume();
 }
+
+bool TMyWindow::AutoKeepPending() const { return AutoKeep->isActive(); }
 
 bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
 

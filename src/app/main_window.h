@@ -63,6 +63,7 @@ class FrameBars;
 class FrameEvents;
 class GameClock;
 class PausePanel;
+class Startup;
 
 struct CommandRow;
 
@@ -104,15 +105,27 @@ public:
     void StartWindowFirst(std::optional<QString> file);
     void FinishStartupWhenShown();
     void FinishStartup();
-    bool StartupFinished() const { return !GameDeferred; }
+    bool StartupFinished() const;
     // What the command line and a drop do with a file: a picture opens as
     // Open image opens it, a saved game loads as Load game loads it, and
     // anything else gets Open image's message. True when the file was opened.
     bool OpenGivenFile(const QString& path);
-    // The game in progress at exit comes back from here at the next start.
+    // A file dropped or handed over by a second start, once its start is over.
+    void OpenHandedFile(const QString& path);
+    // The game in progress comes back from here at the next start; it is
+    // kept at exit, a short while after each move, and when the session
+    // ends or a signal asks the program to, and stays until its game ends.
     QString KeptGamePath() const { return ProgramDir + "resume.pkr"; }
-    // Run once the exit question has been answered Yes.
-    void KeepGameInProgress();
+    // True when the game in progress is kept (or there is none to keep).
+    bool KeepGameInProgress();
+    // The keeping a short while after a move (the timer's slot).
+    void AutoKeepNow();
+    bool AutoKeepPending() const;
+    // The session is ending, or a signal asks the program to end: the game
+    // and the settings are kept as at exit, without a word.
+    void KeepAtSessionEnd();
+    // The player's folder cannot be written: nothing is kept this run.
+    void KeepNothing();
 
     // Shared steps of the commands.
     bool OpenPictureFile(const QString* name);
@@ -227,6 +240,11 @@ private:
 
     void PieceMoved();
     void PuzzleSolved();
+    // A new game on the board replaces the kept one a moment later; an
+    // ended one takes it away.
+    void KeepAfterMove();
+    void GameEnded();
+    bool KeepGameQuietly();
 
     void CmScramble();
     void CmOpenImage();
@@ -243,7 +261,7 @@ private:
     // remember: the file becomes GameFileName and a recent file, and a
     // picture that has moved is asked for (not so for the game kept at
     // exit, which is no file of the player's).
-    void LoadGameFile(const QString& path, bool remember = true);
+    bool LoadGameFile(const QString& path, bool remember = true);
     void AppendSeparator() override;
     void AppendItem(int command, const QString& text) override;
     void SetItemText(int command, const QString& text) override;
@@ -327,11 +345,9 @@ private:
     FrameBars* Bars = nullptr;  // a child of the frame
     bool SetUp = false;
 
-    // Start-up (main_window_startup.cpp).
-    std::optional<QString> StartFile;        // named on the command line
+    // Start-up (startup.h, main_window_startup.cpp).
+    Startup* Start = nullptr;                // a child of the frame
     std::optional<QString> RestoredPicture;  // the settings' FILE of a picture game
-    bool WindowFirst = false;
-    bool GameDeferred = false;   // the picture or game still to come back
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
 
     SolvePlayer* Solver = nullptr;  // a child of the frame
@@ -346,6 +362,10 @@ private:
     bool AnimateMoves = true;
     std::unique_ptr<scores::Statistics> Stats;  // made on first use
     std::function<QDate()> TodaySource;
+    QTimer* AutoKeep = nullptr;   // single shot, restarted by each move
+    bool KeptIsOurs = false;      // the kept game on disk is this run's (resumed or written)
+    bool KeepingNothing = false;  // the player's folder cannot be written
+    bool SessionEnding = false;   // kept for the session's end: the close asks nothing
 };
 
 } // namespace app

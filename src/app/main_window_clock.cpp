@@ -32,6 +32,7 @@ void TMyWindow::PieceMoved()
 {
     RefreshStatus();
     RefreshAssistCommands();
+    KeepAfterMove();
 }
 
 QString TMyWindow::CongratulationsText(int h, int m, int s)
@@ -52,6 +53,7 @@ void TMyWindow::PuzzleSolved()
         Sound->PlayNamed("SystemStart");
     GameTime->Stop();
     BoardView->Glide.SetLongest(view::PieceAnimation::DurationMs);  // Solve's pace is over
+    GameEnded();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
     CountGameFinished(h * 3600 + m * 60 + s);
@@ -61,7 +63,12 @@ void TMyWindow::PuzzleSolved()
     const bool consulted = bestList.has_value();
     const QString list = bestList.value_or(QString());
     const int columns = Rules().PiecesX, rows = Rules().PiecesY;
-    // A game solved with a hint or by Solve keeps no best time.
+    // Solved by Solve: no time is claimed for the player.
+    if (GameModel->SolveUsed()) {
+        platform::Prompts().Message(this, tr("The puzzle is solved."), "Pikora", platform::MsgIcon::Information);
+        return;
+    }
+    // A game solved with a hint keeps no best time.
     const bool helped = GameModel->HelpUsed();
     if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
         auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
@@ -75,7 +82,10 @@ void TMyWindow::PuzzleSolved()
         }
         return;
     }
-    platform::Prompts().Message(this, CongratulationsText(h, m, s), "Pikora", platform::MsgIcon::Information);
+    QString text = CongratulationsText(h, m, s);
+    if (helped)
+        text += " " + tr("No best time is kept for a game played with Hint.");
+    platform::Prompts().Message(this, text, "Pikora", platform::MsgIcon::Information);
 }
 
 } // namespace app

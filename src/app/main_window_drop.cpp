@@ -57,14 +57,7 @@ void TMyWindow::dropEvent(QDropEvent* event)
         return;
     // Opened once the drop is over: a message box inside it would hold the
     // file manager's drag until it was answered.
-    QMetaObject::invokeMethod(
-        this,
-        [this, file = *path] {
-            FinishStartup();  // a start's own game first, so the drop is not overwritten
-            OpenGivenFile(file);
-            EnableCommands();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, file = *path] { OpenHandedFile(file); }, Qt::QueuedConnection);
 }
 
 } // namespace app

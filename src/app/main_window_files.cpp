@@ -27,10 +27,6 @@ const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
 
 void TMyWindow::CmPaste()
 {
-    GameTime->Stop();
-    GameTime->Reset();
-    PictureNameValue.reset();
-    GameFileNameValue.reset();
     bool ok;
     {
         WaitCursor wait;
@@ -40,15 +36,17 @@ void TMyWindow::CmPaste()
         if (clipboard)
             clipboard->clear();
     }
-    RefreshThumbnail();
+    if (!ok)
+        return;  // told; the game there was stays
+    GameTime->Stop();
     GameTime->Reset();
-    if (ok) {
-        PictureNameValue = ClipboardName;
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
-        RefreshStatus();
-        RefreshTypeChecks();
-    }
+    PictureNameValue = ClipboardName;
+    GameFileNameValue.reset();
+    RefreshThumbnail();
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
+    RefreshStatus();
+    RefreshTypeChecks();
 }
 
 void TMyWindow::CmLoadGame()
@@ -61,49 +59,42 @@ void TMyWindow::CmLoadGame()
         LoadGameFile(*path);
 }
 
-// The game goes on from the time it was saved at.
-void TMyWindow::LoadGameFile(const QString& path, bool remember)
+// The game goes on from the time it was saved at. A file refused (told
+// to the player) leaves the game there was as it was, its clock running on.
+bool TMyWindow::LoadGameFile(const QString& path, bool remember)
 {
     WaitCursor wait;
-    GameTime->Stop();
-    int seconds = 0;
-    {
-        // A picture that has moved since the save: the player may point at
-        // it. Not for the game kept at exit, which a start drops instead of
-        // asking about a picture before the player has done anything.
-        pictures::PictureFinder ask;
-        if (remember)
-            ask = [this](const QString&, const QString& gameFolder) {
-                QApplication::restoreOverrideCursor();
-                std::optional<QString> chosen = RunOpenPicture(gameFolder);
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-                return chosen;
-            };
-        const pictures::LoadedGame game = GameModel->LoadGame(path, ask);
-        PictureNameValue = game.PictureName;
-        seconds = game.ElapsedSeconds;
-    }
-    if (remember) {
-        GameFileNameValue = path;
+    // A picture that has moved since the save: the player may point at it.
+    pictures::PictureFinder ask;
+    if (remember)
+        ask = [this](const QString&, const QString& gameFolder) {
+            QApplication::restoreOverrideCursor();
+            std::optional<QString> chosen = RunOpenPicture(gameFolder);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return chosen;
+        };
+    const std::optional<pictures::LoadedGame> game = GameModel->LoadGame(path, ask);
+    if (remember)
         RecentFiles.AddRecentFile(path);
+    if (!game) {
+        RefreshStatus();
+        return false;
     }
+    GameTime->Stop();
+    PictureNameValue = game->PictureName;
+    if (remember)
+        GameFileNameValue = path;
     BoardView->Zoom(0);
     BoardView->SizeBoard();
-    // A game that could not be read leaves a reset board: a clock running
-    // on it, or showing a time it never played, would only mislead.
-    if (Rules().NotPlaying) {
-        GameTime->Reset();
-    } else {
-        // A game in progress always has a running clock; a time below zero
-        // is damage and starts it from nothing.
-        seconds = std::max(seconds, 0);
-        GameTime->StartAt(std::uint32_t(seconds));
-    }
+    // A game in progress always has a running clock.
+    GameTime->StartAt(std::uint32_t(std::max(game->ElapsedSeconds, 0)));
     RefreshSizeChecks();
     RefreshTypeChecks();
     RefreshThumbnail();
     ClockFace->Invalidate();
     RefreshStatus();
+    KeepAfterMove();  // the new game takes the kept one's place
+    return true;
 }
 
 QString TMyWindow::ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
@@ -175,9 +166,9 @@ void TMyWindow::CmRecent(int slot)
         LoadGameFile(*path);
         return;
     }
-    PictureNameValue = *path;
-    GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {  // which moves the entry to the top
+        PictureNameValue = *path;
+        GameFileNameValue.reset();
         BoardView->Zoom(0);
         BoardView->SizeBoard();
     }

@@ -23,14 +23,17 @@ QString TMyWindow::FolderOf(const QString& name)
     return slash < 0 ? QString() : name.left(slash);
 }
 
+// A picture that cannot be read leaves the game there is as it was; only
+// a picture game without its picture (a start's) falls back to letters.
 bool TMyWindow::OpenPictureFile(const QString* name)
 {
     const std::optional<QString> path = name ? std::optional<QString>(*name) : std::nullopt;
     bool ok;
     {
         WaitCursor wait;
-        GameTime->Stop();
         ok = GameModel->OpenPicture(path ? &*path : nullptr, true);
+        if (ok)
+            GameTime->Stop();
         RefreshThumbnail();
     }
     if (ok) {
@@ -38,7 +41,7 @@ bool TMyWindow::OpenPictureFile(const QString* name)
         RefreshStatus();
         if (path && *path != ClipboardName)
             RecentFiles.AddRecentFile(*path);
-    } else {
+    } else if (Rules().GameKind == engine::Picture && GameModel->Picture().isNull()) {
         StartTileGame(engine::Alphabet);  // the board has told the user why
     }
     RefreshTypeChecks();
@@ -71,7 +74,9 @@ void TMyWindow::StartTileGame(int kind)
 void TMyWindow::RestartPicture()
 {
     const std::optional<QString> name = PictureNameValue;
-    OpenPictureFile(name ? &*name : nullptr);
+    // The picture gone from its file: the board starts again on the one it has.
+    if (!OpenPictureFile(name ? &*name : nullptr) && !GameModel->Picture().isNull())
+        OpenPictureFile(nullptr);
     GameTime->Stop();
 }
 
@@ -114,6 +119,7 @@ void TMyWindow::CmScramble()
     RefreshStatus();
     GameTime->Start();
     CountGameStarted();
+    KeepAfterMove();  // the new game takes the kept one's place
 }
 
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
@@ -131,9 +137,8 @@ void TMyWindow::CmOpenImage()
     const std::optional<QString> path = RunOpenPicture(folder);
     if (!path)
         return;
-    PictureNameValue.reset();
-    GameFileNameValue.reset();
     if (OpenPictureFile(&*path)) {
+        GameFileNameValue.reset();
         PictureNameValue = *path;
         BoardView->Zoom(0);
         BoardView->SizeBoard();
@@ -179,10 +184,9 @@ void TMyWindow::CmJigsaw()
             RefreshTypeChecks();
             return;
         }
-        PictureNameValue.reset();
-        GameFileNameValue.reset();
         if (!OpenPictureFile(&*path))
             return;
+        GameFileNameValue.reset();
         PictureNameValue = *path;
         BoardView->Zoom(0);
         BoardView->SizeBoard();

@@ -2,103 +2,51 @@
 // named on the command line, the game kept at the last exit or the
 // settings' picture; the refit of that picture once the window manager has
 // given the frame its real size; and keeping a game in progress at exit.
+#include "app/frame_helpers.h"
 #include "app/given_file.h"
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
+#include "pictures/kept_game_state.h"
 #include "pictures/picture_loader.h"
 #include "platform/profile.h"
+#include "platform/prompts.h"
 
-#include <QEvent>
-#include <QFile>
+#include <QApplication>
+#include <algorithm>
 #include <QFileInfo>
-#include <QTimer>
 
-#include <functional>
 #include <utility>
 
 namespace app {
 
-namespace {
-
-// Watches the board widget for the frame: its first paint and its resizes.
-class BoardWatch final : public QObject {
-public:
-    BoardWatch(QWidget* board, std::function<void()> painted, std::function<void()> resized)
-        : QObject(board), Painted(std::move(painted)), Resized(std::move(resized))
-    {
-        board->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && Painted) {
-            std::exchange(Painted, nullptr)();
-            if (!Resized)
-                deleteLater();  // its one task done
-        } else if (event->type() == QEvent::Resize && Resized)
-            Resized();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> Painted;
-    std::function<void()> Resized;
-};
-
-// A frame never painted (started minimized) still gets its game after this long.
-constexpr int UnpaintedStartMs = 1000;
-
-} // namespace
-
-void TMyWindow::StartWindowFirst(std::optional<QString> file)
-{
-    WindowFirst = true;
-    StartFile = std::move(file);
-}
+void TMyWindow::StartWindowFirst(std::optional<QString> file) { Start->WindowFirst(std::move(file)); }
 
 // The end of RestoreSettings.
 void TMyWindow::PrepareStart()
 {
     setAcceptDrops(true);
-    // Before anything is refitted: the board's own resize handling then runs
-    // on a board the fit has already sized.
-    new BoardWatch(BoardView, nullptr, [this] { FitAfterResize(); });
-    if (WindowFirst)
-        GameDeferred = true;
-    else
-        RestoreGame();
+    Start->Prepare();
 }
 
-void TMyWindow::FinishStartupWhenShown()
-{
-    if (!GameDeferred)
-        return;
-    // Queued from the first paint, the load runs once that paint has been
-    // put on the screen.
-    new BoardWatch(BoardView, [this] { QTimer::singleShot(0, this, [this] { FinishStartup(); }); },
-                    nullptr);
-    QTimer::singleShot(UnpaintedStartMs, this, [this] { FinishStartup(); });
-}
+void TMyWindow::FinishStartupWhenShown() { Start->FinishWhenShown(); }
 
-void TMyWindow::FinishStartup()
-{
-    if (!GameDeferred)
-        return;
-    GameDeferred = false;
-    RestoreGame();
-    EnableCommands();
-}
+void TMyWindow::FinishStartup() { Start->Finish(); }
+
+bool TMyWindow::StartupFinished() const { return Start->Finished(); }
 
 void TMyWindow::RestoreGame()
 {
     const QString kept = KeptGamePath();
-    if (StartFile) {
-        const QString file = *std::exchange(StartFile, std::nullopt);
-        if (OpenGivenFile(file)) {
-            QFile::remove(kept);  // the file named takes the kept game's place
+    // What a write cut short by a crash left behind.
+    platform::RemoveLeftoverSaveFiles(kept);
+    platform::RemoveLeftoverSaveFiles(pictures::KeptGameStatePath(kept));
+    if (const std::optional<QString> file = Start->TakeFile()) {
+        // The kept game stays for the next plain start: it is replaced only
+        // once a new game starts on the board.
+        if (OpenGivenFile(*file)) {
             FitPending = true;
             return;
         }
@@ -129,29 +77,38 @@ void TMyWindow::OpenRestoredPicture()
 
 // Loaded as Load game loads a file, but it stays no file of the player's:
 // it is neither GameFileName (Save game proposes the picture's name, as for
-// any new game) nor a recent file, and it is gone once read.
+// any new game) nor a recent file. It stays on disk until its game ends, so
+// a crash in the resumed game does not lose it.
 bool TMyWindow::ResumeKeptGame(const QString& path)
 {
-    LoadGameFile(path, false);
-    QFile::remove(path);
-    // A game whose picture has gone would go on as blank tiles: dropped like
-    // a damaged one, after the message that told why.
-    const bool pictureLost = Rules().GameKind == engine::Picture && GameModel->Picture().isNull();
-    if (!Rules().NotPlaying && !pictureLost)
-        return true;
-    const std::optional<QString> lost = pictureLost ? PictureNameValue : std::nullopt;
-    GameTime->Stop();
-    GameTime->Reset();
-    PictureNameValue.reset();
-    RestoreBoard(platform::Profile::Load(SettingsPath()));
-    if (lost && RestoredPicture == lost) {
-        // The same picture again would only repeat the message: this is
-        // what a settings' picture that cannot be read gives.
-        RestoredPicture.reset();
-        StartTileGame(engine::Alphabet);
-        return true;
+    WaitCursor wait;
+    bool pictureLost = false;
+    const pictures::PictureFinder ask = [this](const QString&, const QString& gameFolder) {
+        QApplication::restoreOverrideCursor();
+        std::optional<QString> chosen = RunOpenPicture(gameFolder);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return chosen;
+    };
+    const std::optional<pictures::ResumedGame> resumed = GameModel->ResumeKeptGame(path, ask, &pictureLost);
+    if (!resumed) {
+        // Damaged: told, and dropped. A picture not found (a drive not
+        // mounted yet) keeps it for the next start.
+        if (!pictureLost)
+            pictures::RemoveKeptGame(path);
+        return false;
     }
-    return false;
+    KeptIsOurs = true;
+    PictureNameValue = resumed->Game.PictureName;
+    GameFileNameValue.reset();
+    BoardView->Zoom(0);
+    BoardView->SizeBoard();
+    GameTime->StartAt(std::uint32_t(std::max(resumed->Game.ElapsedSeconds, 0)));
+    RefreshSizeChecks();
+    RefreshTypeChecks();
+    RefreshThumbnail();
+    ClockFace->Invalidate();
+    RefreshStatus();
+    return true;
 }
 
 bool TMyWindow::OpenGivenFile(const QString& path)
@@ -159,11 +116,10 @@ bool TMyWindow::OpenGivenFile(const QString& path)
     switch (ClassifyGivenFile(path)) {
     case GivenFile::Picture: {
         // The steps of Open image after its dialog.
-        PictureNameValue.reset();
-        GameFileNameValue.reset();
         const bool opened = OpenPictureFile(&path);
         if (opened) {
             PictureNameValue = path;
+            GameFileNameValue.reset();
             BoardView->Zoom(0);
             BoardView->SizeBoard();
             RefreshStatus();
@@ -172,13 +128,20 @@ bool TMyWindow::OpenGivenFile(const QString& path)
         return opened;
     }
     case GivenFile::SavedGame:
-        LoadGameFile(path);
-        return !Rules().NotPlaying;
+        return LoadGameFile(path);
     case GivenFile::Other:
         break;
     }
     pictures::ReportUnableToOpen(this, path);
     return false;
+}
+
+void TMyWindow::OpenHandedFile(const QString& path)
+{
+    FinishStartup();  // a start's own game first, so the file is not overwritten
+    StopSolving();
+    OpenGivenFile(path);
+    EnableCommands();
 }
 
 // The window manager places the frame (title bar, panels) after it has been
@@ -195,20 +158,68 @@ void TMyWindow::FitAfterResize()
     BoardView->SizeBoard();
 }
 
-void TMyWindow::KeepGameInProgress()
+bool TMyWindow::KeepGameInProgress()
 {
-    if (GameDeferred)
-        return;  // closed before its start was over: what was kept stays
+    if (!Start->Finished() || KeepingNothing)
+        return true;  // closed before its start was over: what was kept stays
     const QString kept = KeptGamePath();
     // A pasted picture cannot come back, so its game cannot either (Save
-    // game is off for it too).
+    // game is off for it too). A kept game of another run is no game of
+    // this one's to drop.
     if (Rules().NotPlaying || IsClipboardPicture()) {
-        QFile::remove(kept);
-        return;
+        if (KeptIsOurs)
+            pictures::RemoveKeptGame(kept);
+        return true;
     }
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
     const std::optional<QString> picture = PictureNameValue;
-    GameModel->SaveGame(kept, picture ? &*picture : nullptr, seconds);  // a failure is told by the board
+    const bool keptNow = GameModel->KeepGame(kept, picture ? &*picture : nullptr, seconds);
+    KeptIsOurs = KeptIsOurs || keptNow;
+    return keptNow;
+}
+
+bool TMyWindow::KeepGameQuietly()
+{
+    platform::IPrompts& previous = platform::Prompts();
+    platform::SilentPrompts silent;
+    platform::SetPrompts(&silent);
+    const bool kept = KeepGameInProgress();
+    platform::SetPrompts(&previous);
+    return kept;
+}
+
+void TMyWindow::KeepAfterMove()
+{
+    SessionEnding = false;  // a session that was cancelled: the player is back
+    if (!Rules().NotPlaying)
+        AutoKeep->start();
+}
+
+void TMyWindow::AutoKeepNow()
+{
+    AutoKeep->stop();
+    if (Rules().NotPlaying || !Start->Finished())
+        return;
+    KeepGameQuietly();
+}
+
+void TMyWindow::KeepAtSessionEnd()
+{
+    SessionEnding = true;
+    AutoKeep->stop();
+    KeepGameQuietly();
+    if (SetUp && !KeepingNothing)
+        SaveSettings();
+}
+
+void TMyWindow::KeepNothing() { KeepingNothing = true; }
+
+void TMyWindow::GameEnded()
+{
+    AutoKeep->stop();
+    if (!KeepingNothing && Start->Finished())
+        pictures::RemoveKeptGame(KeptGamePath());
+    KeptIsOurs = false;
 }
 
 } // namespace app

@@ -276,7 +276,9 @@ platform::ReplaceResult WriteKeptGameState(const QString& keptGame, const KeptGa
     const QByteArray kept = ReadBounded(keptGame, MaxKeptGameSize);
     if (kept.isEmpty())
         return platform::ReplaceResult::NotCreated;
-    return platform::ReplaceFile(KeptGameStatePath(keptGame), EncodeKeptGameState(state, kept));
+    platform::ReplaceOptions options;
+    options.Stage = platform::SaveStageGoesOn;
+    return platform::ReplaceFile(KeptGameStatePath(keptGame), EncodeKeptGameState(state, kept), options);
 }
 
 std::optional<KeptGameState> ReadKeptGameState(const QString& keptGame)
@@ -298,11 +300,10 @@ bool KeepGame(const engine::Board& board, QWidget* owner, const QString& keptGam
         if (*headerName != *picture)
             state.PictureName = *picture;
     }
-    if (!SaveGame(board, owner, keptGame, headerName ? &*headerName : nullptr, elapsedSeconds)) {
-        // A side file left from an earlier kept game must not pass for this one's.
-        QFile::remove(KeptGameStatePath(keptGame));
+    // A write that failed leaves the earlier kept game whole, and its side
+    // file (which names those very bytes) with it.
+    if (!SaveGame(board, owner, keptGame, headerName ? &*headerName : nullptr, elapsedSeconds))
         return false;
-    }
     state.History = engine::RecordHistory(board.History);
     state.SolveUsed = solveUsed;
     if (WriteKeptGameState(keptGame, state) != platform::ReplaceResult::Replaced) {
@@ -312,7 +313,8 @@ bool KeepGame(const engine::Board& board, QWidget* owner, const QString& keptGam
     return true;
 }
 
-ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host)
+ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host,
+                           const PictureFinder& finder)
 {
     ResumedGame resumed;
     std::optional<KeptGameState> state = ReadKeptGameState(keptGame);
@@ -320,7 +322,7 @@ ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& 
     const QString full = state ? state->PictureName : QString();
     const QString cut = full.isEmpty() ? QString() : HeaderPictureName(full);
     FullNameHost named(host, cut, full);
-    resumed.Game = LoadGame(board, owner, keptGame, full.isEmpty() ? host : named);
+    resumed.Game = LoadGame(board, owner, keptGame, full.isEmpty() ? host : named, finder);
     board.History.Clear();
     if (board.NotPlaying)
         return resumed;

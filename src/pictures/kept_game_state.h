@@ -93,7 +93,10 @@ struct ResumedGame {
 // belongs to it. A past that does not lead to the board loaded is dropped
 // (the help marks still stand). Without a side file of its own the game
 // resumes as a loaded game does: no past, no moves counted, no help mark.
-ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host);
+// A picture that has moved is looked for beside the kept game, then
+// through the finder, as Load game does.
+ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host,
+                           const PictureFinder& finder = {});
 
 // Removes the kept game, its side file and what writes of either cut short
 // by a crash left behind.

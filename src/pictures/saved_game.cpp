@@ -8,6 +8,7 @@
 #include "pictures/picture_loader.h"
 #include "platform/prompts.h"
 #include "platform/regular_file.h"
+#include "platform/replace_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,19 +221,16 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
         }
     }
 
-    // Unbuffered, so a short write shows in write()'s count: through the
-    // buffer, Qt 6.4 let a write cut short by a file-size limit pass
-    // unnoticed and committed the truncated file.
-    QSaveFile file(path);
-    // A folder where no new file may be made but the game file may be
-    // rewritten: writing in place is still better than no save at all.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    platform::ReplaceOptions options;
+    options.RewriteInPlaceWhenFolderLocked = true;
+    options.Stage = platform::SaveStageGoesOn;
+    switch (platform::ReplaceFile(path, bytes, options)) {
+    case platform::ReplaceResult::Replaced:
+        break;
+    case platform::ReplaceResult::NotCreated:
         ShowError(owner, QStringLiteral("Unable to save the game."));
         return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    case platform::ReplaceResult::NotWritten:
         ShowError(owner, QStringLiteral("Unable to write to the file."));
         return false;
     }

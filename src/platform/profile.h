@@ -127,6 +127,8 @@ enum class SaveStage { Opened, HalfWritten, Written };
 // failed write, a full disk or a failed rename. Tests only; null by default.
 using SaveHook = std::function<bool(SaveStage stage, const QString& path)>;
 void SetProfileSaveHook(SaveHook hook);
+// Asks the hook, when one is set; every player file's write passes it.
+bool SaveStageGoesOn(SaveStage stage, const QString& path);
 
 // Removes what a save of path cut short by a crash may have left beside it
 // where the system offers no unnamed temporary files: "<name>.XXXXXX" files

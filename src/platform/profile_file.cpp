@@ -4,12 +4,12 @@
 #include "platform/profile.h"
 
 #include "platform/regular_file.h"
+#include "platform/replace_file.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -17,9 +17,9 @@ namespace {
 
 SaveHook Hook;
 
-bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
-
 } // namespace
+
+bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
 
 bool Profile::Save(const QString& path) const
 {
@@ -34,23 +34,9 @@ bool Profile::Save(const QString& path) const
     const QByteArray bytes = ToBytes();
     if (bytes.size() > MaxFileSize)
         return false;
-    // Unbuffered, so a short write shows in write()'s count: a buffered
-    // write cut short at commit time by a file-size limit has been seen to
-    // pass unnoticed and commit the truncated file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const qsizetype half = bytes.size() / 2;
-    bool ok = SaveStageGoesOn(SaveStage::Opened, path) && file.write(bytes.constData(), half) == half
-              && SaveStageGoesOn(SaveStage::HalfWritten, path)
-              && file.write(bytes.constData() + half, bytes.size() - half) == bytes.size() - half
-              && SaveStageGoesOn(SaveStage::Written, path);
-    if (!ok) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return false;
-    }
-    return file.commit();
+    ReplaceOptions options;
+    options.Stage = SaveStageGoesOn;
+    return ReplaceFile(path, bytes, options) == ReplaceResult::Replaced;
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key,

@@ -3,6 +3,7 @@
 // damaged file is renamed aside (to a name no other file has) rather than
 // written over, so nothing the player had is lost without a word.
 #include "scores/statistics.h"
+#include "platform/replace_file.h"
 
 #include "engine/board.h"
 #include "engine/types.h"
@@ -17,7 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -361,8 +361,9 @@ QString Statistics::Store()
         told = tr("The statistics file is damaged and has been set aside as \"%1\".")
                    .arg(QDir::toNativeSeparators(*aside));
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    platform::ReplaceOptions options;
+    options.Stage = platform::SaveStageGoesOn;
+    if (platform::ReplaceFile(path, bytes, options) == platform::ReplaceResult::Replaced) {
         held.reset();
         toldUnsaved = false;
         return told;

@@ -4,6 +4,8 @@
 // so a second start can find what the first one left.
 #pragma once
 
+#include <deque>
+
 #include "app/main_window.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
@@ -28,6 +30,16 @@ struct StartedFrame {
         seams.Ticks = &Ticks;
         seams.Random = &Random;
         seams.ProgramDirectory = folder + "/";
+        // The open dialog answers from Pictures (Cancel when empty).
+        seams.OpenPictureDialog = [this](QWidget*, const QString&, const QString&) -> std::optional<QString> {
+            ++DialogsShown;
+            if (Pictures.empty())
+                return std::nullopt;
+            const bool chosen = Pictures.front().has_value();
+            const QString next = Pictures.front().value_or(QString());
+            Pictures.pop_front();
+            return chosen ? std::optional<QString>(next) : std::nullopt;
+        };
         Frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
         Frame->StartWindowFirst(std::move(file));
         Frame->SetupWindow();
@@ -80,6 +92,8 @@ struct StartedFrame {
     engine::ClockSeededRandom Random;
     std::unique_ptr<app::TMyWindow> Frame;
     bool Exposed = false;
+    std::deque<std::optional<QString>> Pictures;
+    int DialogsShown = 0;
 };
 
 // A BMP of the size asked, in bands of colour so the pieces differ.

@@ -22,6 +22,7 @@ private slots:
     void chooses();
     void readOnlyCopyIsCopiedOnce();
     void realProbe();
+    void unmadeDataFolderIsNoPortableCopy();
 };
 
 void TestDataFolder::chooses_data()
@@ -94,6 +95,22 @@ void TestDataFolder::readOnlyCopyIsCopiedOnce()
     QCOMPARE(app::ChooseDataFolder(choice), dataFolder);
     QCOMPARE(Get(dataFolder + "pikora.ini"), QByteArray("[PIKORA]\nTYPE=3\n"));
     QVERIFY(!QFileInfo::exists(dataFolder + "Scores/Timesd.ini"));
+}
+
+// A data folder that cannot be made (a file where its parent should be)
+// is still the answer: the start says it cannot be written, rather than
+// quietly making the program's folder a portable copy.
+void TestDataFolder::unmadeDataFolderIsNoPortableCopy()
+{
+    QTemporaryDir program, home;
+    Put(home.path() + "/share", "a file, not a folder");
+    app::FolderChoice choice;
+    choice.ProgramFolder = program.path() + "/";
+    choice.DataFolder = home.path() + "/share/pikora/";
+    choice.CanWrite = [](const QString&) { return true; };
+    QCOMPARE(app::ChooseDataFolder(choice), choice.DataFolder);
+    QVERIFY(!app::FolderIsWritable(choice.DataFolder));
+    QVERIFY(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestDataFolder::realProbe()

@@ -171,9 +171,9 @@ private slots:
         QVERIFY(rig.Rules().NotPlaying);
         QCOMPARE(rig.Rules().CountMisplaced(), 0);
         QVERIFY(!rig.Frame->ClockRunning());
-        // The congratulations as usual, but no name, no list and nothing asked
-        // of the best times.
-        QCOMPARE(rig.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in 20 seconds."});
+        // Solved by Solve: no time claimed for the player, no name, no list
+        // and nothing asked of the best times.
+        QCOMPARE(rig.Prompts.Messages(), QStringList{"The puzzle is solved."});
         QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));
         QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: %1").arg(length));

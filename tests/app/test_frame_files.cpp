@@ -150,12 +150,13 @@ private slots:
         QCOMPARE(file.write(QByteArray(4, '\xFF')), 4);
         file.close();
 
+        // Refused, it leaves the game in progress as it was.
         g.Prompts.Files.push_back(path);
         g.Frame->Command(CM_LOADGAME);
         QCOMPARE(g.Prompts.Messages(), QStringList{"This file may be corrupted."});
-        QVERIFY(g.Board().NotPlaying);
-        QVERIFY(!g.Frame->ClockRunning());
-        QCOMPARE(g.Clock(), QString("0:00:00"));
+        QVERIFY(!g.Board().NotPlaying);
+        QVERIFY(g.Frame->ClockRunning());
+        QCOMPARE(g.Clock(), QString("0:01:40"));
     }
 
     void damagedGameIsReportedAndResets()

@@ -167,12 +167,11 @@ void TestFrameGame::unreadablePictureReportsAndFallsBackToLetters()
     g.Choose(bad);
     g.Frame->Command(CM_OPENIMAGE);
     QVERIFY(!g.Prompts.Messages().isEmpty());
-    QVERIFY(!g.Frame->PictureName());
-    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
-    QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
-    QVERIFY(g.Window().Bitmap.isNull());
-    QVERIFY(g.Checked(CM_ALPHABET) && g.Checked(CM_SLIDING));
-    QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
+    // The picture there was stays: a failed open changes nothing.
+    QCOMPARE(g.Frame->PictureName(), std::optional<QString>(good));
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+    QVERIFY(!g.Window().Bitmap.isNull());
+    QCOMPARE(g.Frame->MessageLabel()->text(), good);
 }
 
 void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
@@ -185,8 +184,10 @@ void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
     QVERIFY(QFile::remove(path));
     g.Frame->Command(CM_UNSCRAMBLE);
     QCOMPARE(g.Prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
-    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Alphabet));
-    QVERIFY(!g.Frame->PictureName());
+    // The board starts again on the picture it still has.
+    QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
+    QVERIFY(!g.Window().Bitmap.isNull());
+    QCOMPARE(g.Frame->PictureName(), std::optional<QString>(path));
 }
 
 void TestFrameGame::jigsawOnLettersCancelledStaysSliding()

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(g.Board().NotPlaying);
         QCOMPARE(g.Board().CountMisplaced(), 0);
         QVERIFY(!g.Frame->ClockRunning());
-        QCOMPARE(g.Prompts.Messages(), QStringList{"Congratulations. You solved the puzzle in 12 seconds."});
+        QCOMPARE(g.Prompts.Messages(), QStringList{"The puzzle is solved."});  // no time claimed
         QCOMPARE(g.Prompts.Records.size(), std::size_t(1));  // no name asked, no list shown
         // No best time; the statistics count the game, beside them.
         QCOMPARE(QDir(g.Dir.path() + "/Scores").entryList(QDir::Files), QStringList{"statistics.json"});

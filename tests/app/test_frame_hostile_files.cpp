@@ -175,6 +175,11 @@ private slots:
             f.Prompts.Texts.push_back(QString("Ann"));
             AnswerBestTimes(f.Prompts, rows, false);
             SolveAfter(f, 75);
+            // The statistics beside the best times cannot be written either:
+            // that is told once, first, and is no concern of this test.
+            QVERIFY(!f.Prompts.Records.empty());
+            QCOMPARE(f.Prompts.Records[0].text, QString("Unable to save the statistics."));
+            f.Prompts.Records.erase(f.Prompts.Records.begin());
             QCOMPARE(f.Prompts.Records.size(), std::size_t(3));
             QCOMPARE(f.Prompts.Records[0].kind, QString("text"));
             QCOMPARE(f.Prompts.Records[1].kind, QString("message"));

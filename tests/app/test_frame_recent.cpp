@@ -85,13 +85,13 @@ void TestFrameRecent::reopeningMovesTheEntryUp()
     QCOMPARE(AfterExit(rig), (QStringList{"-", "&1 " + d + "b.bmp", "&2 " + d + "d.bmp", "&3 " + d + "c.bmp",
                                           "&4 " + d + "a.bmp"}));
 
-    // A picture that has gone is reported and leaves letters; it stays listed.
+    // A picture that has gone is reported and leaves the picture there was; it stays listed.
     QFile::remove(d + "c.bmp");
     rig.Frame->Command(CM_RECENT1 + 2);
     QCOMPARE(rig.Prompts.Messages().size(), 1);
-    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
-    QVERIFY(rig.Model().Picture().isNull());
-    QVERIFY(!rig.Frame->PictureName());
+    QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
+    QCOMPARE(rig.Model().Picture().size(), QSize(330, 200));
+    QCOMPARE(rig.Frame->PictureName(), std::optional<QString>(d + "b.bmp"));
     QCOMPARE(AfterExit(rig).size(), 5);
 }
 

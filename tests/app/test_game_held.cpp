@@ -145,7 +145,9 @@ private slots:
         QVERIFY(saved.Board.Game.SaveGame(path, &Big, 42));
 
         Shown loaded(loadedBound, 99);
-        const pictures::LoadedGame game = loaded.Board.Game.LoadGame(path);
+        const std::optional<pictures::LoadedGame> loadedGame = loaded.Board.Game.LoadGame(path);
+        QVERIFY(loadedGame.has_value());
+        const pictures::LoadedGame& game = *loadedGame;
         loaded.Board.ResetLayout();
         QCOMPARE(game.PictureName, std::optional<QString>(Big));
         QCOMPARE(game.ElapsedSeconds, 42);

@@ -413,13 +413,13 @@ private slots:
         QCOMPARE(prompts.Messages(), QStringList{CopyFailed});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
-        QVERIFY(board.Bitmap.isNull());
-        QVERIFY(!board.Model.HasBitmap());
-        QVERIFY(board.Game.Palette().empty());
-        QVERIFY(board.Model.NotPlaying);
+        // The game there was stays as it was, its picture and palette too.
+        QVERIFY(board.Model.HasBitmap());
+        QCOMPARE(board.Game.Picture().size(), Blocks().size());
+        QCOMPARE(board.Game.Palette().size(), std::size_t(2));
+        QVERIFY(!board.Model.NotPlaying);
         QCOMPARE(Numbers(board.Model), numbers);
         QCOMPARE(SourceRects(board), rects);
-        QVERIFY(board.Whole >= 1);
     }
 };
 

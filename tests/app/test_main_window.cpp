@@ -853,7 +853,9 @@ void TestMainWindow::saveGameProposesAndKeepsTheFile()
     {
         engine::ClockSeededRandom random(1);
         Game written(&random);
-        const pictures::LoadedGame back = written.LoadGame(path);
+        const std::optional<pictures::LoadedGame> loaded = written.LoadGame(path);
+        QVERIFY(loaded);
+        const pictures::LoadedGame back = *loaded;
         QVERIFY(!written.Board().NotPlaying);
         QCOMPARE(back.ElapsedSeconds, 310);
         QVERIFY(!back.PictureName);
@@ -918,11 +920,12 @@ void TestMainWindow::unreadableGameLeavesTheClockAtZero()
     rig.Prompts.Files.push_back(path);
     rig.Frame->Command(CM_LOADGAME);
     QCOMPARE(rig.Prompts.Messages().size(), 1);  // the loader's own report
-    QVERIFY(rig.Rules().NotPlaying);
-    QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
-    QVERIFY(!rig.Frame->ClockRunning());
+    // Refused before the board took any of it: the game goes on as it was.
+    QVERIFY(!rig.Rules().NotPlaying);
+    QCOMPARE(rig.Clock->Shown(), QString("0:00:20"));
+    QVERIFY(rig.Frame->ClockRunning());
     QVERIFY(!rig.Frame->PictureName());
-    QCOMPARE(rig.Frame->GameFileName(), std::optional<QString>(path));
+    QVERIFY(!rig.Frame->GameFileName());
 }
 
 void TestMainWindow::pasteTakesThePictureOffTheClipboard()

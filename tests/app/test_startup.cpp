@@ -83,7 +83,7 @@ private slots:
     void noGameInProgressKeepsNothing();
     void keptGameThatCannotComeBackIsDropped_data();
     void keptGameThatCannotComeBackIsDropped();
-    void fileOnTheCommandLineTakesTheKeptGamesPlace();
+    void fileOnTheCommandLineLeavesTheKeptGameForLater();
     void unreadableFileOnTheCommandLineLeavesTheKeptGame();
 };
 
@@ -289,11 +289,12 @@ void TestStartup::gameInProgressComesBackWithItsClock()
     QVERIFY(game.Frame->ClockRunning());
     game.Seconds(5);
     QCOMPARE(game.Clock(), QString("0:01:20"));
-    // No file of the player's: not the saved-game name, not a recent file, and gone.
+    // No file of the player's: not the saved-game name, not a recent file;
+    // it stays until its game ends, so a crash of the resumed game loses nothing.
     QVERIFY(!game.Frame->GameFileName());
     for (int slot = 0; slot < app::RecentFileList::Slots; ++slot)
         QVERIFY(!game.Frame->Recent().Text(slot).value_or("").contains("resume"));
-    QVERIFY(!QFile::exists(dir.path() + "/resume.pkr"));
+    QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
     QVERIFY(prompts.Messages().isEmpty());
 }
 
@@ -334,7 +335,6 @@ void TestStartup::keptGameThatCannotComeBackIsDropped_data()
     QTest::addColumn<QString>("message");
     QTest::addRow("cut short") << "cut" << "Unable to read the file.";
     QTest::addRow("no saved game") << "text" << "This is not a Pikora file.";
-    QTest::addRow("picture gone") << "picture" << "Unable to open @.";
 }
 
 // Dropped with the message Load game gives; the start goes on as it would
@@ -356,10 +356,8 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     }
     if (damage == "cut")
         testing_support::Put(kept, testing_support::Get(kept).left(100));
-    else if (damage == "text")
-        testing_support::Put(kept, "not a game at all, but long enough to be read as one... " + QByteArray(400, 'x'));
     else
-        QVERIFY(QFile::remove(picture));
+        testing_support::Put(kept, "not a game at all, but long enough to be read as one... " + QByteArray(400, 'x'));
     prompts.Clear();
 
     StartedFrame game(prompts, dir.path());
@@ -374,16 +372,11 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     QVERIFY(!game.Frame->ClockRunning());
     QVERIFY(!game.Frame->GameFileName());
     QCOMPARE(game.Board().PiecesX, 5);  // the settings' board
-    if (damage == "picture") {
-        QVERIFY(!game.Frame->PictureName());  // as a settings' picture that cannot be read
-        QCOMPARE(game.Board().GameKind, std::uint8_t(engine::Alphabet));
-    } else {
-        QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));  // the settings' picture
-        QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
-    }
+    QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));  // the settings' picture
+    QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
 }
 
-void TestStartup::fileOnTheCommandLineTakesTheKeptGamesPlace()
+void TestStartup::fileOnTheCommandLineLeavesTheKeptGameForLater()
 {
     ScriptedPrompts prompts;
     QTemporaryDir dir;
@@ -396,8 +389,14 @@ void TestStartup::fileOnTheCommandLineTakesTheKeptGamesPlace()
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(other));
     QCOMPARE(game.Window().Bitmap.size(), QSize(200, 100));
     QVERIFY(game.Board().NotPlaying);
-    QVERIFY(!QFile::exists(dir.path() + "/resume.pkr"));
     QVERIFY(prompts.Messages().isEmpty());
+    // Opening a file starts no game: the kept one stays for the next plain start.
+    QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
+    QVERIFY(game.Exit());
+    StartedFrame plain(prompts, dir.path());
+    plain.Frame->FinishStartup();
+    QCOMPARE(plain.Frame->PictureName(), std::optional<QString>(picture));
+    QVERIFY(!plain.Board().NotPlaying);
 }
 
 // A file that cannot be opened takes nothing's place: the start goes on as

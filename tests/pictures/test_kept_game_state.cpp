@@ -5,6 +5,7 @@
 #include "engine/board.h"
 #include "pictures/kept_game_state.h"
 #include "pictures/picture_loader.h"
+#include "platform/profile.h"
 #include "support/files.h"
 #include "support/scripted_prompts.h"
 
@@ -358,20 +359,22 @@ private slots:
         QVERIFY(!board.CanUndo());
     }
 
-    // A kept game that cannot be written leaves no side file to be taken
-    // for the next one.
-    void aFailedKeepLeavesNoSideFile()
+    // A kept game that cannot be written leaves the earlier one whole, its
+    // own side file with it (that file names the earlier bytes, so it is
+    // never taken for a later game's).
+    void aFailedKeepLeavesTheEarlierPair()
     {
         const QString kept = Dir.filePath("failed.pkr");
         auto saved = Played();
         testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, nullptr, kept, nullptr, 5, false));
-        QVERIFY(QFileInfo::exists(KeptGameStatePath(kept)));
-        QVERIFY(QFile::remove(kept));
-        QVERIFY(QDir().mkpath(kept));  // a folder in its place: SaveGame fails
+        const QByteArray game = Get(kept), side = Get(KeptGameStatePath(kept));
+        platform::SetProfileSaveHook([](platform::SaveStage, const QString&) { return false; });
         QVERIFY(!KeepGame(*saved, nullptr, kept, nullptr, 6, false));
-        QVERIFY(!QFileInfo::exists(KeptGameStatePath(kept)));
-        QVERIFY(QDir(kept).removeRecursively());
+        platform::SetProfileSaveHook(nullptr);
+        QCOMPARE(Get(kept), game);
+        QCOMPARE(Get(KeptGameStatePath(kept)), side);
+        QVERIFY(ReadKeptGameState(kept));
     }
 
     void removeTakesBothAndTheirLeftovers()
