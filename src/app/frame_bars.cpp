@@ -73,14 +73,14 @@ bool FrameBars::eventFilter(QObject* watched, QEvent* e)
 void FrameBars::Update(const StatusPanes& panes)
 {
     MessageText->setText(panes.Message);
-    PiecesText->setText(QString("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
-    IncorrectText->setText(QString("Incorrect pieces: %1").arg(panes.Incorrect));
-    MovesText->setText(QString("Moves: %1").arg(panes.Moves));
+    PiecesText->setText(tr("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
+    IncorrectText->setText(tr("Incorrect pieces: %1").arg(panes.Incorrect));
+    MovesText->setText(tr("Moves: %1").arg(panes.Moves));
 }
 
 void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)
 {
-    ToolBarDock = new QDockWidget("Pikora", &Frame);
+    ToolBarDock = new QDockWidget(tr("Pikora"), &Frame);
     ToolBarDock->setObjectName("ToolBar");
     ToolBarInner = new QWidget(ToolBarDock);
     ToolBarLayout = new QBoxLayout(QBoxLayout::LeftToRight, ToolBarInner);
@@ -122,7 +122,7 @@ void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)
 
 void FrameBars::BuildTimerBar()
 {
-    TimerDock = new QDockWidget("Timer", &Frame);
+    TimerDock = new QDockWidget(tr("Timer"), &Frame);
     TimerDock->setObjectName("TimerBar");
     auto* inner = new QWidget(TimerDock);
     auto* layout = new QHBoxLayout(inner);

@@ -139,7 +139,7 @@ void TMyWindow::SetupWindow()
 
 bool TMyWindow::CanClose()
 {
-    return platform::Prompts().Message(this, "Do you really want to exit Pikora?", "Pikora",
+    return platform::Prompts().Message(this, tr("Do you really want to exit Pikora?"), "Pikora",
                                        platform::MsgIcon::Question, platform::MsgButtons::YesNo)
            == platform::MsgAnswer::Yes;
 }

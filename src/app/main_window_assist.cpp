@@ -17,7 +17,7 @@ namespace app {
 
 namespace {
 
-const QString NoSolutionText = QStringLiteral("These pieces cannot be put in order from where they are.");
+QString NoSolutionText() { return TMyWindow::tr("These pieces cannot be put in order from where they are."); }
 
 } // namespace
 
@@ -27,7 +27,7 @@ void TMyWindow::CmHint()
         return;
     std::optional<engine::SolutionStep> step;
     if (!GameModel->PlanHint(step)) {
-        platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+        platform::Prompts().Message(this, NoSolutionText(), "Pikora", platform::MsgIcon::Information);
         return;
     }
     BoardView->Hints.Show(step);
@@ -37,7 +37,7 @@ void TMyWindow::CmSolve()
 {
     const int moves = Solver->Start();
     if (moves < 0) {
-        platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+        platform::Prompts().Message(this, NoSolutionText(), "Pikora", platform::MsgIcon::Information);
         return;
     }
     // Planned: the hint's marks have done their work.

@@ -112,8 +112,8 @@ void TMyWindow::CmScramble()
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
 {
     if (OpenDialog)
-        return OpenDialog(this, "Open Image", folder);
-    return RunOpenPictureDialog(this, "Open Image", folder);
+        return OpenDialog(this, tr("Open Image"), folder);
+    return RunOpenPictureDialog(this, tr("Open Image"), folder);
 }
 
 void TMyWindow::CmOpenImage()

@@ -533,7 +533,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (Model.NotPlaying) {
-        platform::Prompts().Message(this, "Select Game | Scramble or press <F2> to start a new game.", "Pikora",
+        platform::Prompts().Message(this, tr("Select Game | Scramble or press <F2> to start a new game."), "Pikora",
                                     platform::MsgIcon::Information);
         return;
     }

@@ -215,7 +215,7 @@ void TestMainWindow::menuItemTextsAndHints_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QKeySequence>("key");
     QTest::newRow("scramble") << 11840 << "&Scramble\tF2" << "Scramble the puzzle" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("open") << 11842 << "&Open image...\tCtrl+O" << "Open a BMP or JPEG file from a disk"
+    QTest::newRow("open") << 11842 << "&Open image...\tCtrl+O" << "Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"
                           << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("save") << 11877 << "S&ave game...\tCtrl+S" << "Save the current game"
                           << QKeySequence(Qt::CTRL | Qt::Key_S);
@@ -569,7 +569,7 @@ void TestMainWindow::hintsShowInTheStatusBar()
     auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_OPENIMAGE));
     QStatusTipEvent tip(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &tip);
-    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
     QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString());
@@ -579,7 +579,7 @@ void TestMainWindow::hintsShowInTheStatusBar()
     rig.Frame->FloatBars();
     QStatusTipEvent floating(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &floating);
-    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
 }
 
 void TestMainWindow::readsAndRebuildsShowTheWaitCursor()
