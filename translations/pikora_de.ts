@@ -592,6 +592,14 @@ gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</transla
     </message>
 </context>
 <context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Verstrichene Zeit %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FrameBars</name>
     <message>
         <source>Puzzle pieces: %1 x %2</source>
@@ -1019,6 +1027,31 @@ gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</transla
         <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Wählen Sie Spiel | Mischen oder drücken Sie &lt;F2&gt;, um ein neues Spiel zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spielfeld, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kein Spiel im Gange.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spiel im Gange, falsche Teile: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Leeres Feld in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursor in Zeile %1, Spalte %2.</translation>
     </message>
 </context>
 </TS>

@@ -592,6 +592,14 @@ guardada (.pkr), que se carga como con «Cargar partida».</translation>
     </message>
 </context>
 <context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tiempo transcurrido %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FrameBars</name>
     <message>
         <source>Puzzle pieces: %1 x %2</source>
@@ -1019,6 +1027,31 @@ guardada (.pkr), que se carga como con «Cargar partida».</translation>
         <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Elija Juego | Mezclar o pulse &lt;F2&gt; para empezar una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tablero del puzzle, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Partida en curso, piezas incorrectas: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Espacio vacío en la fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursor en la fila %1, columna %2.</translation>
     </message>
 </context>
 </TS>

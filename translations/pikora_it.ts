@@ -592,6 +592,14 @@ salvata (.pkr), caricata come con «Carica partita».</translation>
     </message>
 </context>
 <context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tempo trascorso %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FrameBars</name>
     <message>
         <source>Puzzle pieces: %1 x %2</source>
@@ -1019,6 +1027,31 @@ salvata (.pkr), caricata come con «Carica partita».</translation>
         <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Scegli Gioco | Mescola o premi &lt;F2&gt; per iniziare una nuova partita.</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tavola del puzzle, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nessuna partita in corso.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Partita in corso, pezzi sbagliati: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spazio vuoto alla riga %1, colonna %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursore alla riga %1, colonna %2.</translation>
     </message>
 </context>
 </TS>

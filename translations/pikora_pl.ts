@@ -592,6 +592,14 @@ wczytywaną jak przez „Wczytaj grę”.</translation>
     </message>
 </context>
 <context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Upłynęło %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FrameBars</name>
     <message>
         <source>Puzzle pieces: %1 x %2</source>
@@ -1019,6 +1027,31 @@ wczytywaną jak przez „Wczytaj grę”.</translation>
         <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Wybierz Gra | Wymieszaj albo naciśnij &lt;F2&gt;, aby zacząć nową grę.</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Plansza układanki, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Brak gry w toku.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gra w toku, błędne elementy: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puste pole w wierszu %1, kolumnie %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kursor w wierszu %1, kolumnie %2.</translation>
     </message>
 </context>
 </TS>

@@ -592,6 +592,14 @@ PNG, GIF, WebP или TIFF, которое открывается как чер�
     </message>
 </context>
 <context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Прошедшее время %1</translation>
+    </message>
+</context>
+<context>
     <name>app::FrameBars</name>
     <message>
         <source>Puzzle pieces: %1 x %2</source>
@@ -1019,6 +1027,31 @@ PNG, GIF, WebP или TIFF, которое открывается как чер�
         <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Выберите Игра | Перемешать или нажмите &lt;F2&gt;, чтобы начать новую игру.</translation>
+    </message>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Игровое поле, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Игра не идёт.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Идёт игра, неверных фрагментов: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Пустая клетка: строка %1, столбец %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Курсор: строка %1, столбец %2.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include "platform/prompts.h"
 #include "platform/qt_convert.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -23,6 +25,14 @@ namespace {
 
 QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight); }
 
+// A plain widget is a nameless "filler" to AT-SPI; the board is a canvas.
+QAccessibleInterface* BoardAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(TPuzzle::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
 } // namespace
 
 TPuzzle::TPuzzle(engine::Board& model, QWidget* parent) : QWidget(parent), Model(model)
@@ -32,6 +42,12 @@ TPuzzle::TPuzzle(engine::Board& model, QWidget* parent) : QWidget(parent), Model
     setFocusPolicy(Qt::StrongFocus);
     CurrentFontSource = Font;
     CurrentFont = platform::FontFromLogFont(Font);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(BoardAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    RefreshAccessibleText();
 }
 
 TPuzzle::~TPuzzle() = default;
@@ -125,16 +141,28 @@ const QFont& TPuzzle::LabelFont() const
 
 // ---------------------------------------------------------------- events from the engine
 
-void TPuzzle::PaintCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
+// A scramble or an unscramble repaints its cells one by one, which is where
+// the description follows them; the widget tells an assistive tool only
+// when the text has changed.
+void TPuzzle::PaintCell(const TTombol& cell)
+{
+    RepaintRect(CellQRect(cell));
+    RefreshAccessibleText();
+}
 
 void TPuzzle::InvalidateCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
 
-void TPuzzle::InvalidateBoard(bool) { RepaintAll(); }
+void TPuzzle::InvalidateBoard(bool)
+{
+    RepaintAll();
+    RefreshAccessibleText();
+}
 
 void TPuzzle::ResetLayout()
 {
     ResetBoardRect(Model, Look, width(), height());
     LayOut();
+    RefreshAccessibleText();
 }
 
 void TPuzzle::Zoom(int direction)
@@ -143,7 +171,51 @@ void TPuzzle::Zoom(int direction)
         LayOut();
 }
 
-void TPuzzle::AfterMove() { Hints.AfterMove(); }
+void TPuzzle::AfterMove()
+{
+    Hints.AfterMove();
+    RefreshAccessibleText();
+}
+
+QString TPuzzle::AccessibleBoardName() const
+{
+    return tr("Puzzle board, %1 x %2").arg(Model.PiecesY).arg(Model.PiecesX);
+}
+
+QString TPuzzle::AccessibleBoardDescription() const
+{
+    if (Model.PiecesX == 0 || Model.PiecesY == 0)
+        return {};
+    QStringList parts;
+    if (Model.NotPlaying)
+        parts << tr("No game in progress.");
+    else
+        parts << tr("Game in progress, incorrect pieces: %1.").arg(Model.CountMisplaced());
+    if (Model.IsSliding() && Model.CurEmptyX >= 0 && Model.CurEmptyY >= 0)
+        parts << tr("Empty space at row %1, column %2.").arg(Model.CurEmptyY + 1).arg(Model.CurEmptyX + 1);
+    else if (!Model.IsSliding() && !Model.NotPlaying && Cursor.Shown())
+        parts << tr("Cursor at row %1, column %2.").arg(Cursor.Cell().y() + 1).arg(Cursor.Cell().x() + 1);
+    return parts.join(u' ');
+}
+
+void TPuzzle::RefreshAccessibleText()
+{
+    // An assistive tool hears of a text only when it is new.
+    const QString name = AccessibleBoardName();
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        emit accessibleTextChanged();
+    }
+    const QString description = AccessibleBoardDescription();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+        emit accessibleTextChanged();
+    }
+}
 
 QRect TPuzzle::CellRect(QPoint cell) const
 {
@@ -579,8 +651,10 @@ void TPuzzle::RunMove(TTombol* cell)
 
 bool TPuzzle::HandleKey(int qtKey)
 {
-    if (Cursor.Key(qtKey))
+    if (Cursor.Key(qtKey)) {
+        RefreshAccessibleText();  // the cursor moved, or a pick was made
         return true;
+    }
     engine::Direction direction;
     switch (qtKey) {
     case Qt::Key_Left: direction = engine::Direction::Left; break;
