@@ -9,19 +9,24 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
 
 namespace app {
 
-QString FindProgramDirectory()
+PlayerFolders FindPlayerFolders()
 {
     FolderChoice choice;
     choice.ProgramFolder = QCoreApplication::applicationDirPath() + "/";
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!data.isEmpty())
-        choice.DataFolder = data + "/";
-    return ChooseDataFolder(choice);
+    // Read as the base-directory specification says (only an absolute path
+    // counts), the same way for all three.
+    choice.DataFolder = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    choice.ConfigFolder = XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    // Qt 6.4 has no location for the state folder.
+    choice.StateFolder = XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    return ChoosePlayerFolders(choice);
 }
+
+QString FindProgramDirectory() { return FindPlayerFolders().Data; }
 
 TAppRiro::TAppRiro(int& argc, char** argv) : Application(argc, argv)
 {
@@ -37,10 +42,17 @@ TAppRiro::~TAppRiro() = default;
 void TAppRiro::InitMainWindow(std::optional<QString> file)
 {
     InitFrameResources();
-    ProgramDirectory = FindProgramDirectory();
+    const PlayerFolders folders = FindPlayerFolders();
+    ProgramDirectory = folders.Data;
+    // Qt's file dialog keeps its history in QtProject.conf of the user's
+    // config folder; a portable copy keeps it beside its own settings.
+    if (folders.Config == QCoreApplication::applicationDirPath() + "/")
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.Config);
     Random = std::make_unique<engine::ClockSeededRandom>();
     FrameSeams seams;
-    seams.ProgramDirectory = ProgramDirectory;
+    seams.ProgramDirectory = folders.Data;
+    seams.ConfigDirectory = folders.Config;
+    seams.StateDirectory = folders.State;
     seams.Random = Random.get();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
     // The window comes first; the picture or game follows once it is seen.

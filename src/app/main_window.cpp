@@ -44,6 +44,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       Ticks(seams.Ticks),
       Random(seams.Random),
       ProgramDir(seams.ProgramDirectory),
+      ConfigDir(seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory),
+      StateDir(seams.StateDirectory.isEmpty() ? seams.ProgramDirectory : seams.StateDirectory),
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),

@@ -61,7 +61,11 @@ struct CommandRow;
 struct FrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
-    QString ProgramDirectory;                // with its trailing "/"
+    QString ProgramDirectory;                // the data folder (Scores), with its trailing "/"
+    // The settings' and the kept game's folders with their "/"; each empty
+    // one is the ProgramDirectory, as for a portable copy.
+    QString ConfigDirectory;
+    QString StateDirectory;
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> Clock;
     std::unique_ptr<ISoundPlayer> Sound;
@@ -99,7 +103,7 @@ public:
     // anything else gets Open image's message. True when the file was opened.
     bool OpenGivenFile(const QString& path);
     // The game in progress at exit comes back from here at the next start.
-    QString KeptGamePath() const { return ProgramDir + "resume.pkr"; }
+    QString KeptGamePath() const { return StateDir + "resume.pkr"; }
     // Run once the exit question has been answered Yes.
     void KeepGameInProgress();
 
@@ -141,7 +145,7 @@ public:
     // For the commands that bring a picture of their own (paste, load game).
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
-    QString SettingsPath() const { return ProgramDir + "pikora.ini"; }
+    QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
     QDockWidget* ToolBar() const;
     QDockWidget* TimerBar() const;
     QMenu* GameMenu() const { return GameMenuPtr; }
@@ -262,6 +266,8 @@ private:
     platform::ITickSource* Ticks;
     engine::IRandomSource* Random;
     QString ProgramDir;
+    QString ConfigDir;
+    QString StateDir;
     Game* GameModel = nullptr;         // a child of the frame
     view::TPuzzle* BoardView = nullptr;  // the central widget
     std::unique_ptr<IBestTimes> BestTimes;

@@ -13,6 +13,7 @@
 #include "platform/tick_source.h"
 
 #include <QAction>
+#include <QStandardPaths>
 
 namespace app {
 
@@ -121,6 +122,8 @@ void TMyWindow::CmOpenImage()
     QString folder;
     if (PictureNameValue && *PictureNameValue != ClipboardName)
         folder = FolderOf(*PictureNameValue);
+    if (folder.isEmpty())  // nothing opened yet: where the desktop keeps pictures
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const std::optional<QString> path = RunOpenPicture(folder);
     if (!path)
         return;

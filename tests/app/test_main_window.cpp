@@ -3,6 +3,7 @@
 // the game commands - all with scripted prompts, a hand-wound tick source
 // and the real game.
 #include "app/application.h"
+#include "app/data_folder.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"
@@ -100,21 +101,30 @@ private slots:
     void setEmptyIsOnlyForSlidingPuzzles();
 };
 
-// Without a pikora.ini beside the executable: the per-user data folder,
-// made on first use (test_data_folder.cpp has the other cases).
+// Without a pikora.ini beside the executable: the XDG folders, made on
+// first use (test_data_folder.cpp has the other cases).
 void TestMainWindow::programDirectoryIsTheDataFolder()
 {
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/pikora.ini"));
     QTemporaryDir home;
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    const QString folder = FindProgramDirectory();
-    if (saved.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", saved);
-    QCOMPARE(folder, home.path() + "/" + QCoreApplication::applicationName() + "/");
-    QVERIFY(QFileInfo(folder).isDir());
+    const QList<QByteArray> variables{"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+    QList<QByteArray> saved;
+    for (const QByteArray& variable : variables) {
+        saved << qgetenv(variable);
+        qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
+    }
+    const PlayerFolders folders = FindPlayerFolders();
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], saved[i]);
+    }
+    QCOMPARE(folders.Data, home.path() + "/XDG_DATA_HOME/pikora/");
+    QCOMPARE(folders.Config, home.path() + "/XDG_CONFIG_HOME/pikora/");
+    QCOMPARE(folders.State, home.path() + "/XDG_STATE_HOME/pikora/");
+    for (const QString& folder : {folders.Data, folders.Config, folders.State})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 }
 
 void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
