@@ -28,10 +28,12 @@ const bool TSevenGadget::DigitSegments[10][7] = {
 
 namespace {
 
-// The clock to AT-SPI: a labelled value that changes every second.
+// The clock to AT-SPI: a text whose name and value change every second.
+// A label, as AT-SPI has no role Qt maps its Clock to (it says "unknown",
+// which screen readers pass over).
 class ClockAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ClockAccessible(TSevenGadget* clock) : QAccessibleWidget(clock, QAccessible::Clock) {}
+    explicit ClockAccessible(TSevenGadget* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {

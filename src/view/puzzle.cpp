@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 namespace view {
 
@@ -141,13 +142,15 @@ const QFont& TPuzzle::LabelFont() const
 
 // ---------------------------------------------------------------- events from the engine
 
-// A scramble or an unscramble repaints its cells one by one, which is where
-// the description follows them; the widget tells an assistive tool only
-// when the text has changed.
+// A scramble or an unscramble repaints its cells one by one: the
+// description follows once they are all through, not at every cell.
 void TPuzzle::PaintCell(const TTombol& cell)
 {
     RepaintRect(CellQRect(cell));
-    RefreshAccessibleText();
+    if (!AccessibleRefreshPending) {
+        AccessibleRefreshPending = true;
+        QTimer::singleShot(0, this, [this] { RefreshAccessibleText(); });
+    }
 }
 
 void TPuzzle::InvalidateCell(const TTombol& cell) { RepaintRect(CellQRect(cell)); }
@@ -200,21 +203,16 @@ QString TPuzzle::AccessibleBoardDescription() const
 
 void TPuzzle::RefreshAccessibleText()
 {
-    // An assistive tool hears of a text only when it is new.
+    AccessibleRefreshPending = false;
+    // An assistive tool hears of a text only when it is new; the setters
+    // send the NameChanged and DescriptionChanged events.
     const QString name = AccessibleBoardName();
-    if (name != accessibleName()) {
-        setAccessibleName(name);
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-        emit accessibleTextChanged();
-    }
     const QString description = AccessibleBoardDescription();
-    if (description != accessibleDescription()) {
-        setAccessibleDescription(description);
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-        emit accessibleTextChanged();
-    }
+    if (name == accessibleName() && description == accessibleDescription())
+        return;
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    emit accessibleTextChanged();
 }
 
 QRect TPuzzle::CellRect(QPoint cell) const

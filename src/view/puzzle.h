@@ -188,6 +188,7 @@ private:
     mutable platform::FontSpec CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
     PieceCache ScreenPicture;
+    bool AccessibleRefreshPending = false;
 };
 
 } // namespace view

@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(ReadTime(c.Gadget.grab().toImage().convertToFormat(QImage::Format_RGB32)), QString("000106"));
     }
 
-    // What a screen reader gets: a clock named by the elapsed time, its
+    // What a screen reader gets: a text named by the elapsed time, its
     // value the time in seconds, following the frame's writes.
     void readsTheElapsedTime_data()
     {
@@ -319,7 +319,7 @@ private slots:
         gadget.Invalidate();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&gadget);
         QVERIFY(face);
-        QCOMPARE(face->role(), QAccessible::Clock);
+        QCOMPARE(face->role(), QAccessible::StaticText);
         QCOMPARE(face->text(QAccessible::Name), name);
         QCOMPARE(face->text(QAccessible::Value), name.mid(13));
         QAccessibleValueInterface* value = face->valueInterface();

@@ -42,6 +42,7 @@ private slots:
         board_test::ShownBoard board;
         board_test::StartLetters(board);
         board.Unscramble();  // no game: the empty cell at its home, bottom right
+        QCoreApplication::processEvents();  // the cells' repaints are through
         QCOMPARE(board.accessibleDescription(), QString("No game in progress. Empty space at row 3, column 3."));
         board.NotPlaying = false;
         // Offscreen, no assistive tool listens: the signal stands for the
@@ -81,6 +82,7 @@ private slots:
         board_test::StartLetters(board);
         board.SetPuzzleType(engine::Jigsaw);
         board.Unscramble();
+        QCoreApplication::processEvents();
         board.NotPlaying = false;
         QVERIFY(board.SwapPieces(board.Pieces[0][0], board.Pieces[0][1]));
         QCOMPARE(board.accessibleDescription(), QString("Game in progress, incorrect pieces: 2."));
