@@ -536,6 +536,11 @@ gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</transla
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Dieses Programm unterstützt KEINE komprimierten BMP-Dateien.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fehler der JPEG-Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -536,6 +536,11 @@ guardada (.pkr), que se carga como con «Cargar partida».</translation>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Este programa NO admite archivos BMP comprimidos.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Error de la biblioteca JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

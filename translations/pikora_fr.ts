@@ -536,6 +536,11 @@ enregistrée (.pkr), chargée comme avec « Charger une partie ».</translation>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Ce programme ne prend PAS en charge les fichiers BMP compressés.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Erreur de la bibliothèque JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -536,6 +536,11 @@ salvata (.pkr), caricata come con «Carica partita».</translation>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Questo programma NON supporta i file BMP compressi.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Errore della libreria JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -536,6 +536,11 @@ game loads it.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>このプログラムは圧縮された BMP ファイルには対応していません。</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>JPEG ライブラリのエラー</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

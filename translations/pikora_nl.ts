@@ -536,6 +536,11 @@ een opgeslagen spel (.pkr), geladen zoals &quot;Spel laden&quot; dat doet.</tran
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Dit programma ondersteunt GEEN gecomprimeerde BMP-bestanden.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fout in de JPEG-bibliotheek</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -536,6 +536,11 @@ wczytywaną jak przez „Wczytaj grę”.</translation>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Ten program NIE obsługuje skompresowanych plików BMP.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Błąd biblioteki JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

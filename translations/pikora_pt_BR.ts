@@ -536,6 +536,11 @@ JPEG, PNG, GIF, WebP ou TIFF, aberta como em &quot;Abrir imagem&quot;, ou um jog
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Este programa NÃO aceita arquivos BMP compactados.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Erro da biblioteca JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

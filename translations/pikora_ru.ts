@@ -536,6 +536,11 @@ PNG, GIF, WebP или TIFF, которое открывается как чер�
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Эта программа НЕ поддерживает сжатые файлы BMP.</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ошибка библиотеки JPEG</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -536,6 +536,11 @@ game loads it.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>本程序不支持压缩的 BMP 文件。</translation>
     </message>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>JPEG 库错误</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
