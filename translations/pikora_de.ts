@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF
+picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load
+game loads it.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora, ein Bilderpuzzlespiel. FILE kann ein BMP-, JPEG-, PNG-, GIF-, WebP-
+oder TIFF-Bild sein, das wie mit „Bild öffnen“ geöffnet wird, oder ein
+gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</translation>
+    </message>
+    <message>
+        <source>A picture or a saved game to start with.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ein Bild oder ein gespeichertes Spiel, mit dem begonnen wird.</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be given.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Es kann nur eine FILE angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pikora --help&apos; for more information.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Mehr dazu mit „pikora --help“.</translation>
+    </message>
+    <message>
+        <source>no display found (set DISPLAY or WAYLAND_DISPLAY to play)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>kein Bildschirm gefunden (DISPLAY oder WAYLAND_DISPLAY setzen, um zu spielen)</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;Game</source>
@@ -102,11 +134,6 @@
         <source>&amp;Open image...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Bild öffnen...</translation>
-    </message>
-    <message>
-        <source>Open a BMP or JPEG file from a disk</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Eine BMP- oder JPEG-Datei von einem Datenträger öffnen</translation>
     </message>
     <message>
         <source>&amp;Paste from clipboard</source>
@@ -518,6 +545,42 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Züge a&amp;nimieren</translation>
     </message>
+    <message>
+        <source>Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ein BMP-, JPEG-, PNG-, GIF-, WebP- oder TIFF-Bild öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Migration</name>
+    <message>
+        <source>The new version of Pikora uses a timer to track the high scores, instead of number of moves. Your current high scores now will be deleted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die neue Version von Pikora misst die Bestleistungen mit einer Uhr statt mit der Anzahl der Züge. Ihre bisherigen Bestleistungen werden jetzt gelöscht.</translation>
+    </message>
+    <message>
+        <source>Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this new version?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora hat die Bestenlisten der vorigen Version von Pikora gefunden. Möchten Sie sie in dieser neuen Version verwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fehler der JPEG-Bibliothek</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This program does NOT support compressed BMP file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dieses Programm unterstützt KEINE komprimierten BMP-Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +588,34 @@
         <source>&amp;Color...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Farbe...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Unable to save the game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Das Spiel kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>In die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This is not a Pikora file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dies ist keine Pikora-Datei.</translation>
+    </message>
+    <message>
+        <source>This file may be corrupted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Diese Datei ist möglicherweise beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +634,50 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Die Statistik kann nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Verstrichene Zeit %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::FrameBars</name>
+    <message>
+        <source>Puzzle pieces: %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzleteile: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Incorrect pieces: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Falsche Teile: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Pikora</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>app::Game</name>
+    <message>
+        <source>Unable to copy image from clipboard.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Das Bild kann nicht aus der Zwischenablage übernommen werden.</translation>
     </message>
 </context>
 <context>
@@ -574,6 +709,96 @@
         <source>No best time is kept for a game played with Hint.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Für ein Spiel mit Tipp wird keine Bestzeit gespeichert.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Pikora?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Möchten Sie Pikora wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>These pieces cannot be put in order from where they are.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Diese Teile lassen sich von ihrer jetzigen Lage aus nicht ordnen.</translation>
+    </message>
+    <message>
+        <source>Congratulations. You solved the puzzle in </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Herzlichen Glückwunsch. Ihre Zeit für das Puzzle: </translation>
+    </message>
+    <message>
+        <source>%2d hour </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Stunde </translation>
+    </message>
+    <message>
+        <source>%2d hours </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Stunden </translation>
+    </message>
+    <message>
+        <source>%2d minute </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Minute </translation>
+    </message>
+    <message>
+        <source>%2d minutes </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Minuten </translation>
+    </message>
+    <message>
+        <source>%2d second.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Sekunde.</translation>
+    </message>
+    <message>
+        <source>%2d seconds.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d Sekunden.</translation>
+    </message>
+    <message>
+        <source> You have the best times. Please enter your name:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> Sie haben eine Bestzeit erreicht. Bitte geben Sie Ihren Namen ein:</translation>
+    </message>
+    <message>
+        <source>Unable to save the best time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Bestzeit kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Pikora files (*.PKR)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora-Dateien (*.PKR)</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Die Einstellungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miniaturbild</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1092,39 @@
         <source>(%1 pieces)</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>(%1 Teile)</translation>
+    </message>
+</context>
+<context>
+    <name>view::TPuzzle</name>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spielfeld, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kein Spiel im Gange.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spiel im Gange, falsche Teile: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Leeres Feld in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursor in Zeile %1, Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wählen Sie Spiel | Mischen oder drücken Sie &lt;F2&gt;, um ein neues Spiel zu beginnen.</translation>
     </message>
 </context>
 </TS>

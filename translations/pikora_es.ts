@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF
+picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load
+game loads it.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora, un juego de puzzles de imágenes. FILE puede ser una imagen BMP, JPEG,
+PNG, GIF, WebP o TIFF, que se abre como con «Abrir imagen», o una partida
+guardada (.pkr), que se carga como con «Cargar partida».</translation>
+    </message>
+    <message>
+        <source>A picture or a saved game to start with.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Una imagen o una partida guardada con la que empezar.</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be given.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Solo se puede indicar un FILE.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pikora --help&apos; for more information.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pruebe «pikora --help» para más información.</translation>
+    </message>
+    <message>
+        <source>no display found (set DISPLAY or WAYLAND_DISPLAY to play)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>no se encontró ninguna pantalla (defina DISPLAY o WAYLAND_DISPLAY para jugar)</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;Game</source>
@@ -102,11 +134,6 @@
         <source>&amp;Open image...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Abrir imagen...</translation>
-    </message>
-    <message>
-        <source>Open a BMP or JPEG file from a disk</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Abrir un archivo BMP o JPEG de un disco</translation>
     </message>
     <message>
         <source>&amp;Paste from clipboard</source>
@@ -518,6 +545,42 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>A&amp;nimar los movimientos</translation>
     </message>
+    <message>
+        <source>Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Abrir una imagen BMP, JPEG, PNG, GIF, WebP o TIFF</translation>
+    </message>
+</context>
+<context>
+    <name>Migration</name>
+    <message>
+        <source>The new version of Pikora uses a timer to track the high scores, instead of number of moves. Your current high scores now will be deleted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La nueva versión de Pikora mide los mejores resultados con un cronómetro en lugar del número de movimientos. Sus mejores resultados actuales se borrarán ahora.</translation>
+    </message>
+    <message>
+        <source>Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this new version?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora ha encontrado las listas de mejores resultados de la versión anterior de Pikora. ¿Quiere usarlas en esta nueva versión?</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Error de la biblioteca JPEG</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>This program does NOT support compressed BMP file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Este programa NO admite archivos BMP comprimidos.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +588,34 @@
         <source>&amp;Color...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Color...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Unable to save the game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede guardar la partida.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a Pikora file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Este no es un archivo de Pikora.</translation>
+    </message>
+    <message>
+        <source>This file may be corrupted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puede que este archivo esté dañado.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +634,50 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>No se pueden guardar las estadísticas.</translation>
+    </message>
+</context>
+<context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tiempo transcurrido %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::FrameBars</name>
+    <message>
+        <source>Puzzle pieces: %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Piezas del puzzle: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Incorrect pieces: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Piezas incorrectas: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Movimientos: %1</translation>
+    </message>
+    <message>
+        <source>Pikora</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cronómetro</translation>
+    </message>
+</context>
+<context>
+    <name>app::Game</name>
+    <message>
+        <source>Unable to copy image from clipboard.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede copiar la imagen del portapapeles.</translation>
     </message>
 </context>
 <context>
@@ -574,6 +709,96 @@
         <source>No best time is kept for a game played with Hint.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>No se guarda el mejor tiempo de una partida jugada con Pista.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Pikora?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>¿Seguro que quiere salir de Pikora?</translation>
+    </message>
+    <message>
+        <source>These pieces cannot be put in order from where they are.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Estas piezas no se pueden ordenar desde donde están.</translation>
+    </message>
+    <message>
+        <source>Congratulations. You solved the puzzle in </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Enhorabuena. Ha resuelto el puzzle en </translation>
+    </message>
+    <message>
+        <source>%2d hour </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d hora </translation>
+    </message>
+    <message>
+        <source>%2d hours </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d horas </translation>
+    </message>
+    <message>
+        <source>%2d minute </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minuto </translation>
+    </message>
+    <message>
+        <source>%2d minutes </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minutos </translation>
+    </message>
+    <message>
+        <source>%2d second.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d segundo.</translation>
+    </message>
+    <message>
+        <source>%2d seconds.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d segundos.</translation>
+    </message>
+    <message>
+        <source> You have the best times. Please enter your name:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> Ha logrado uno de los mejores tiempos. Escriba su nombre:</translation>
+    </message>
+    <message>
+        <source>Unable to save the best time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede guardar el mejor tiempo.</translation>
+    </message>
+    <message>
+        <source>Pikora files (*.PKR)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Archivos de Pikora (*.PKR)</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cargar partida</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se pueden guardar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede abrir %1.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1092,39 @@
         <source>(%1 pieces)</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>(%1 piezas)</translation>
+    </message>
+</context>
+<context>
+    <name>view::TPuzzle</name>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tablero del puzzle, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Partida en curso, piezas incorrectas: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Espacio vacío en la fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursor en la fila %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Elija Juego | Mezclar o pulse &lt;F2&gt; para empezar una partida nueva.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF
+picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load
+game loads it.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora, un jeu de puzzle d&apos;images. FILE peut être une image BMP, JPEG, PNG,
+GIF, WebP ou TIFF, ouverte comme avec « Ouvrir une image », ou une partie
+enregistrée (.pkr), chargée comme avec « Charger une partie ».</translation>
+    </message>
+    <message>
+        <source>A picture or a saved game to start with.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Une image ou une partie enregistrée par laquelle commencer.</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be given.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Un seul FILE peut être indiqué.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pikora --help&apos; for more information.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Essayez « pikora --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>no display found (set DISPLAY or WAYLAND_DISPLAY to play)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>aucun écran trouvé (définissez DISPLAY ou WAYLAND_DISPLAY pour jouer)</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;Game</source>
@@ -102,11 +134,6 @@
         <source>&amp;Open image...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Ouvrir une image...</translation>
-    </message>
-    <message>
-        <source>Open a BMP or JPEG file from a disk</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Ouvrir un fichier BMP ou JPEG depuis un disque</translation>
     </message>
     <message>
         <source>&amp;Paste from clipboard</source>
@@ -518,6 +545,42 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>A&amp;nimer les coups</translation>
     </message>
+    <message>
+        <source>Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ouvrir une image BMP, JPEG, PNG, GIF, WebP ou TIFF</translation>
+    </message>
+</context>
+<context>
+    <name>Migration</name>
+    <message>
+        <source>The new version of Pikora uses a timer to track the high scores, instead of number of moves. Your current high scores now will be deleted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>La nouvelle version de Pikora chronomètre les meilleurs scores au lieu de compter les coups. Vos meilleurs scores actuels vont être supprimés.</translation>
+    </message>
+    <message>
+        <source>Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this new version?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora a trouvé les listes de meilleurs scores de la version précédente de Pikora. Voulez-vous les utiliser dans cette nouvelle version ?</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Erreur de la bibliothèque JPEG</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>This program does NOT support compressed BMP file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ce programme ne prend PAS en charge les fichiers BMP compressés.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +588,34 @@
         <source>&amp;Color...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Couleur...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Unable to save the game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;enregistrer la partie.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;écrire dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>This is not a Pikora file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ce n&apos;est pas un fichier Pikora.</translation>
+    </message>
+    <message>
+        <source>This file may be corrupted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ce fichier est peut-être endommagé.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +634,50 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Impossible d&apos;enregistrer les statistiques.</translation>
+    </message>
+</context>
+<context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Temps écoulé %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::FrameBars</name>
+    <message>
+        <source>Puzzle pieces: %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pièces du puzzle : %1 x %2</translation>
+    </message>
+    <message>
+        <source>Incorrect pieces: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pièces mal placées : %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Coups : %1</translation>
+    </message>
+    <message>
+        <source>Pikora</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Chronomètre</translation>
+    </message>
+</context>
+<context>
+    <name>app::Game</name>
+    <message>
+        <source>Unable to copy image from clipboard.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible de copier l&apos;image depuis le presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -574,6 +709,96 @@
         <source>No best time is kept for a game played with Hint.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Aucun meilleur temps n&apos;est retenu pour une partie jouée avec Indice.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Pikora?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Voulez-vous vraiment quitter Pikora ?</translation>
+    </message>
+    <message>
+        <source>These pieces cannot be put in order from where they are.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ces pièces ne peuvent pas être remises en ordre depuis leur position actuelle.</translation>
+    </message>
+    <message>
+        <source>Congratulations. You solved the puzzle in </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Félicitations. Vous avez résolu le puzzle en </translation>
+    </message>
+    <message>
+        <source>%2d hour </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d heure </translation>
+    </message>
+    <message>
+        <source>%2d hours </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d heures </translation>
+    </message>
+    <message>
+        <source>%2d minute </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minute </translation>
+    </message>
+    <message>
+        <source>%2d minutes </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minutes </translation>
+    </message>
+    <message>
+        <source>%2d second.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d seconde.</translation>
+    </message>
+    <message>
+        <source>%2d seconds.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d secondes.</translation>
+    </message>
+    <message>
+        <source> You have the best times. Please enter your name:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> Vous avez réalisé un meilleur temps. Entrez votre nom :</translation>
+    </message>
+    <message>
+        <source>Unable to save the best time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;enregistrer le meilleur temps.</translation>
+    </message>
+    <message>
+        <source>Pikora files (*.PKR)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fichiers Pikora (*.PKR)</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;enregistrer les réglages.</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1092,39 @@
         <source>(%1 pieces)</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>(%1 pièces)</translation>
+    </message>
+</context>
+<context>
+    <name>view::TPuzzle</name>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Plateau du puzzle, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Aucune partie en cours.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Partie en cours, pièces mal placées : %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Case vide à la ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Curseur à la ligne %1, colonne %2.</translation>
+    </message>
+    <message>
+        <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Choisissez Jeu | Mélanger ou appuyez sur &lt;F2&gt; pour commencer une nouvelle partie.</translation>
     </message>
 </context>
 </TS>

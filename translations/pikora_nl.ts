@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF
+picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load
+game loads it.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora, een puzzelspel met afbeeldingen. FILE kan een BMP-, JPEG-, PNG-, GIF-,
+WebP- of TIFF-afbeelding zijn, geopend zoals &quot;Afbeelding openen&quot; dat doet, of
+een opgeslagen spel (.pkr), geladen zoals &quot;Spel laden&quot; dat doet.</translation>
+    </message>
+    <message>
+        <source>A picture or a saved game to start with.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een afbeelding of opgeslagen spel om mee te beginnen.</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be given.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Er kan maar één FILE worden opgegeven.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pikora --help&apos; for more information.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Probeer &quot;pikora --help&quot; voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>no display found (set DISPLAY or WAYLAND_DISPLAY to play)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>geen beeldscherm gevonden (stel DISPLAY of WAYLAND_DISPLAY in om te spelen)</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;Game</source>
@@ -102,11 +134,6 @@
         <source>&amp;Open image...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Afbeelding openen...</translation>
-    </message>
-    <message>
-        <source>Open a BMP or JPEG file from a disk</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Een BMP- of JPEG-bestand van een schijf openen</translation>
     </message>
     <message>
         <source>&amp;Paste from clipboard</source>
@@ -518,6 +545,42 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Zetten a&amp;nimeren</translation>
     </message>
+    <message>
+        <source>Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Een BMP-, JPEG-, PNG-, GIF-, WebP- of TIFF-afbeelding openen</translation>
+    </message>
+</context>
+<context>
+    <name>Migration</name>
+    <message>
+        <source>The new version of Pikora uses a timer to track the high scores, instead of number of moves. Your current high scores now will be deleted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De nieuwe versie van Pikora houdt de beste scores bij met een klok in plaats van met het aantal zetten. Uw huidige beste scores worden nu verwijderd.</translation>
+    </message>
+    <message>
+        <source>Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this new version?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora heeft de lijsten met beste scores van de vorige versie van Pikora gevonden. Wilt u ze in deze nieuwe versie gebruiken?</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Fout in de JPEG-bibliotheek</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>This program does NOT support compressed BMP file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dit programma ondersteunt GEEN gecomprimeerde BMP-bestanden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +588,34 @@
         <source>&amp;Color...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Kleur...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Unable to save the game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Het spel kan niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan niet naar het bestand schrijven.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan het bestand niet lezen.</translation>
+    </message>
+    <message>
+        <source>This is not a Pikora file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dit is geen Pikora-bestand.</translation>
+    </message>
+    <message>
+        <source>This file may be corrupted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Dit bestand is mogelijk beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +634,50 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>De statistieken kunnen niet worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Verstreken tijd %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::FrameBars</name>
+    <message>
+        <source>Puzzle pieces: %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzelstukken: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Incorrect pieces: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Foute stukken: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Zetten: %1</translation>
+    </message>
+    <message>
+        <source>Pikora</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Klok</translation>
+    </message>
+</context>
+<context>
+    <name>app::Game</name>
+    <message>
+        <source>Unable to copy image from clipboard.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan de afbeelding niet van het klembord kopiëren.</translation>
     </message>
 </context>
 <context>
@@ -574,6 +709,96 @@
         <source>No best time is kept for a game played with Hint.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Voor een spel met Tip wordt geen beste tijd bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Pikora?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wilt u Pikora echt afsluiten?</translation>
+    </message>
+    <message>
+        <source>These pieces cannot be put in order from where they are.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Deze stukken kunnen vanaf hun huidige plaats niet op volgorde worden gelegd.</translation>
+    </message>
+    <message>
+        <source>Congratulations. You solved the puzzle in </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gefeliciteerd. U hebt de puzzel opgelost in </translation>
+    </message>
+    <message>
+        <source>%2d hour </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d uur </translation>
+    </message>
+    <message>
+        <source>%2d hours </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d uur </translation>
+    </message>
+    <message>
+        <source>%2d minute </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minuut </translation>
+    </message>
+    <message>
+        <source>%2d minutes </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d minuten </translation>
+    </message>
+    <message>
+        <source>%2d second.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d seconde.</translation>
+    </message>
+    <message>
+        <source>%2d seconds.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d seconden.</translation>
+    </message>
+    <message>
+        <source> You have the best times. Please enter your name:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> U hebt een van de beste tijden. Vul uw naam in:</translation>
+    </message>
+    <message>
+        <source>Unable to save the best time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De beste tijd kan niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Pikora files (*.PKR)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora-bestanden (*.PKR)</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spel opslaan</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>De instellingen kunnen niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miniatuur</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan %1 niet openen.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1092,39 @@
         <source>(%1 pieces)</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>(%1 stukken)</translation>
+    </message>
+</context>
+<context>
+    <name>view::TPuzzle</name>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puzzelbord, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Geen spel bezig.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Spel bezig, verkeerde stukken: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Lege plek in rij %1, kolom %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Cursor in rij %1, kolom %2.</translation>
+    </message>
+    <message>
+        <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kies Spel | Husselen of druk op &lt;F2&gt; om een nieuw spel te beginnen.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF
+picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load
+game loads it.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora, gra w układanie obrazków. FILE może być obrazem BMP, JPEG, PNG, GIF,
+WebP lub TIFF, otwieranym jak przez „Otwórz obraz”, albo zapisaną grą (.pkr),
+wczytywaną jak przez „Wczytaj grę”.</translation>
+    </message>
+    <message>
+        <source>A picture or a saved game to start with.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Obraz lub zapisana gra na początek.</translation>
+    </message>
+    <message>
+        <source>Only one FILE can be given.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Można podać tylko jeden FILE.</translation>
+    </message>
+    <message>
+        <source>Try &apos;pikora --help&apos; for more information.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Więcej informacji: „pikora --help”.</translation>
+    </message>
+    <message>
+        <source>no display found (set DISPLAY or WAYLAND_DISPLAY to play)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>nie znaleziono ekranu (ustaw DISPLAY lub WAYLAND_DISPLAY, aby grać)</translation>
+    </message>
+</context>
+<context>
     <name>CommandTable</name>
     <message>
         <source>&amp;Game</source>
@@ -102,11 +134,6 @@
         <source>&amp;Open image...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Otwórz obraz...</translation>
-    </message>
-    <message>
-        <source>Open a BMP or JPEG file from a disk</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Otwórz plik BMP lub JPEG z dysku</translation>
     </message>
     <message>
         <source>&amp;Paste from clipboard</source>
@@ -518,6 +545,42 @@
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Animuj &amp;ruchy</translation>
     </message>
+    <message>
+        <source>Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Otwórz obraz BMP, JPEG, PNG, GIF, WebP lub TIFF</translation>
+    </message>
+</context>
+<context>
+    <name>Migration</name>
+    <message>
+        <source>The new version of Pikora uses a timer to track the high scores, instead of number of moves. Your current high scores now will be deleted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nowa wersja Pikory mierzy najlepsze wyniki zegarem zamiast liczbą ruchów. Dotychczasowe najlepsze wyniki zostaną teraz usunięte.</translation>
+    </message>
+    <message>
+        <source>Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this new version?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora znalazła listy najlepszych wyników z poprzedniej wersji Pikory. Czy użyć ich w tej nowej wersji?</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>JPEG Library Error</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Błąd biblioteki JPEG</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można otworzyć %1.</translation>
+    </message>
+    <message>
+        <source>This program does NOT support compressed BMP file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ten program NIE obsługuje skompresowanych plików BMP.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +588,34 @@
         <source>&amp;Color...</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>&amp;Kolor...</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGame</name>
+    <message>
+        <source>Unable to save the game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można zapisać gry.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można zapisać do pliku.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>This is not a Pikora file.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>To nie jest plik Pikory.</translation>
+    </message>
+    <message>
+        <source>This file may be corrupted.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ten plik może być uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -543,6 +634,50 @@
         <source>Unable to save the statistics.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Nie można zapisać statystyk.</translation>
+    </message>
+</context>
+<context>
+    <name>TSevenGadget</name>
+    <message>
+        <source>Elapsed time %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Upłynęło %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::FrameBars</name>
+    <message>
+        <source>Puzzle pieces: %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Elementy układanki: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Incorrect pieces: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Błędne elementy: %1</translation>
+    </message>
+    <message>
+        <source>Moves: %1</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Ruchy: %1</translation>
+    </message>
+    <message>
+        <source>Pikora</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pikora</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Zegar</translation>
+    </message>
+</context>
+<context>
+    <name>app::Game</name>
+    <message>
+        <source>Unable to copy image from clipboard.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można skopiować obrazu ze schowka.</translation>
     </message>
 </context>
 <context>
@@ -574,6 +709,96 @@
         <source>No best time is kept for a game played with Hint.</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Dla gry z użyciem Podpowiedzi najlepszy czas nie jest zapisywany.</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit Pikora?</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Czy na pewno zakończyć Pikorę?</translation>
+    </message>
+    <message>
+        <source>These pieces cannot be put in order from where they are.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Tych elementów nie da się ułożyć z obecnego położenia.</translation>
+    </message>
+    <message>
+        <source>Congratulations. You solved the puzzle in </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gratulacje. Układanka ułożona w czasie: </translation>
+    </message>
+    <message>
+        <source>%2d hour </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d godz. </translation>
+    </message>
+    <message>
+        <source>%2d hours </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d godz. </translation>
+    </message>
+    <message>
+        <source>%2d minute </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d min </translation>
+    </message>
+    <message>
+        <source>%2d minutes </source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d min </translation>
+    </message>
+    <message>
+        <source>%2d second.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d s.</translation>
+    </message>
+    <message>
+        <source>%2d seconds.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%2d s.</translation>
+    </message>
+    <message>
+        <source> You have the best times. Please enter your name:</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation> To jeden z najlepszych czasów. Wpisz swoje imię:</translation>
+    </message>
+    <message>
+        <source>Unable to save the best time.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można zapisać najlepszego czasu.</translation>
+    </message>
+    <message>
+        <source>Pikora files (*.PKR)</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Pliki Pikory (*.PKR)</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wczytaj grę</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Unable to save the settings.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można zapisać ustawień.</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Nie można otworzyć %1.</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1092,39 @@
         <source>(%1 pieces)</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>(elementy: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>view::TPuzzle</name>
+    <message>
+        <source>Puzzle board, %1 x %2</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Plansza układanki, %1 x %2</translation>
+    </message>
+    <message>
+        <source>No game in progress.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Brak gry w toku.</translation>
+    </message>
+    <message>
+        <source>Game in progress, incorrect pieces: %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Gra w toku, błędne elementy: %1.</translation>
+    </message>
+    <message>
+        <source>Empty space at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Puste pole w wierszu %1, kolumnie %2.</translation>
+    </message>
+    <message>
+        <source>Cursor at row %1, column %2.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kursor w wierszu %1, kolumnie %2.</translation>
+    </message>
+    <message>
+        <source>Select Game | Scramble or press &lt;F2&gt; to start a new game.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Wybierz Gra | Wymieszaj albo naciśnij &lt;F2&gt;, aby zacząć nową grę.</translation>
     </message>
 </context>
 </TS>

@@ -14,19 +14,24 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
 
 namespace app {
 
-QString FindProgramDirectory()
+PlayerFolders FindPlayerFolders()
 {
     FolderChoice choice;
     choice.ProgramFolder = QCoreApplication::applicationDirPath() + "/";
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!data.isEmpty())
-        choice.DataFolder = data + "/";
-    return ChooseDataFolder(choice);
+    // Read as the base-directory specification says (only an absolute path
+    // counts), the same way for all three.
+    choice.DataFolder = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    choice.ConfigFolder = XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    // Qt 6.4 has no location for the state folder.
+    choice.StateFolder = XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    return ChoosePlayerFolders(choice);
 }
+
+QString FindProgramDirectory() { return FindPlayerFolders().Data; }
 
 TAppRiro::TAppRiro(int& argc, char** argv) : Application(argc, argv)
 {
@@ -42,10 +47,17 @@ TAppRiro::~TAppRiro() = default;
 void TAppRiro::InitMainWindow(std::optional<QString> file)
 {
     InitFrameResources();
-    ProgramDirectory = FindProgramDirectory();
+    const PlayerFolders folders = FindPlayerFolders();
+    ProgramDirectory = folders.Data;
+    // Qt's file dialog keeps its history in QtProject.conf of the user's
+    // config folder; a portable copy keeps it beside its own settings.
+    if (folders.Config == QCoreApplication::applicationDirPath() + "/")
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.Config);
     Random = std::make_unique<engine::ClockSeededRandom>();
     FrameSeams seams;
-    seams.ProgramDirectory = ProgramDirectory;
+    seams.ProgramDirectory = folders.Data;
+    seams.ConfigDirectory = folders.Config;
+    seams.StateDirectory = folders.State;
     seams.Random = Random.get();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
     // The window comes first; the picture or game follows once it is seen.
@@ -58,15 +70,19 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
             layout->activate();
     }
     Frame->SetupWindow();
-    // Said once; the game plays on, keeping nothing rather than writing elsewhere.
-    if (!FolderIsWritable(ProgramDirectory)) {
+    // Said once, for the first folder that fails; the game plays on, keeping
+    // nothing rather than writing elsewhere.
+    for (const QString& folder : {folders.Config, folders.State, folders.Data}) {
+        if (FolderIsWritable(folder))
+            continue;
         Frame->KeepNothing();
         platform::Prompts().Message(
             Frame.get(),
             QCoreApplication::translate("app::TMyWindow",
                                         "The folder %1 cannot be written: nothing will be kept this time.")
-                .arg(QDir::toNativeSeparators(ProgramDirectory)),
+                .arg(QDir::toNativeSeparators(folder)),
             "Pikora", platform::MsgIcon::Warning);
+        break;
     }
     Signals = std::make_unique<platform::QuitSignals>();
     QObject::connect(Signals.get(), &platform::QuitSignals::quitRequested, Frame.get(), [this] { QuitOnSignal(); });
@@ -95,7 +111,8 @@ void TAppRiro::KeepForSession()
 int TAppRiro::Run(std::optional<QString> file)
 {
     // One game per set of player files: a second start hands its file on.
-    const QString folder = FindProgramDirectory();
+    // The lock lives beside the game it guards, in the state folder.
+    const QString folder = FindPlayerFolders().State;
     QDir().mkpath(folder);
     SingleInstance instance(folder);
     if (!instance.TryBecomePrimary() && instance.SendToPrimary(file))

@@ -19,9 +19,14 @@ class QuitSignals;
 
 namespace app {
 
-// The folder of the player's own files (pikora.ini, Scores) with its
-// trailing "/": the per-user data folder, or the executable's folder for a
-// portable copy (see data_folder.h).
+struct PlayerFolders;
+
+// The folders of the player's own files, each with its trailing "/": the
+// XDG config, state and data folders, or the executable's folder for a
+// portable copy (see data_folder.h). Run once per start: it moves an
+// earlier version's files.
+PlayerFolders FindPlayerFolders();
+// The data folder (Scores) of FindPlayerFolders().
 QString FindProgramDirectory();
 
 class TAppRiro {

@@ -18,20 +18,28 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF\n"
-                       "picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load\n"
-                       "game loads it."));
+        QCoreApplication::translate("CommandLine",
+                                    "Pikora, a picture puzzle game. FILE may be a BMP, JPEG, PNG, GIF, WebP or TIFF\n"
+                                    "picture, opened as Open image opens it, or a saved game (.pkr), loaded as Load\n"
+                                    "game loads it."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A picture or a saved game to start with."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("CommandLine", "A picture or a saved game to start with."),
                                  QStringLiteral("[FILE]"));
 
     CommandLine line;
-    // Usage names the command as it is typed, not the path it was started by.
+    // Usage names the command as it is typed, not the path it was started
+    // by; Qt's translation of "Usage: %1" may put the path anywhere in the
+    // first line.
     line.HelpText = parser.helpText();
-    const qsizetype options = line.HelpText.indexOf(QLatin1String(" [options]"));
-    if (line.HelpText.startsWith(QLatin1String("Usage: ")) && options > 7)
-        line.HelpText.replace(7, options - 7, QStringLiteral("pikora"));
+    const QStringList given = QCoreApplication::arguments();
+    const qsizetype firstLine = line.HelpText.indexOf(u'\n');
+    if (!given.isEmpty() && !given.first().isEmpty()) {
+        const qsizetype at = line.HelpText.indexOf(given.first());
+        if (at >= 0 && (firstLine < 0 || at < firstLine))
+            line.HelpText.replace(at, given.first().size(), QStringLiteral("pikora"));
+    }
     if (!parser.parse(arguments)) {
         line.Error = parser.errorText();
         return line;
@@ -40,7 +48,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     line.Version = parser.isSet(version);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        line.Error = QStringLiteral("Only one FILE can be given.");
+        line.Error = QCoreApplication::translate("CommandLine", "Only one FILE can be given.");
     else if (files.size() == 1 && !files.first().isEmpty())
         // The name is kept in the settings and the recent files, which must
         // still find it when the game is started from another folder.
@@ -59,8 +67,9 @@ std::optional<int> AnswerOnConsole(const CommandLine& line)
         return 0;
     }
     if (!line.Error.isEmpty()) {
-        std::fprintf(stderr, "pikora: %s\nTry 'pikora --help' for more information.\n",
-                     line.Error.toLocal8Bit().constData());
+        const QString hint = QCoreApplication::translate("CommandLine", "Try 'pikora --help' for more information.");
+        std::fprintf(stderr, "pikora: %s\n%s\n", line.Error.toLocal8Bit().constData(),
+                     hint.toLocal8Bit().constData());
         return 1;
     }
     return std::nullopt;

@@ -84,7 +84,7 @@ std::vector<CommandRow> MakeCommandRows()
          .Enabled = [](const F& f) { return f.Paused() || !f.Rules().NotPlaying; }},
         {.Menu = M::Game},
         {.Id = CM_OPENIMAGE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Open image..."),
-         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Open a BMP or JPEG file from a disk"),
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"),
          .Keys = {Ctrl(Qt::Key_O)}, .Glyph = 33, .Run = &F::CmOpenImage},
         {.Id = CM_PASTE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Paste from clipboard"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Paste an image from clipboard"), .Keys = {Ctrl(Qt::Key_V)},

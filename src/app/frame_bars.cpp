@@ -97,14 +97,14 @@ void FrameBars::Update(const StatusPanes& panes)
 {
     if (MessageText->text() != panes.Message)
         MessageText->setText(panes.Message);
-    SetPane(PiecesText, QString("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
-    SetPane(IncorrectText, QString("Incorrect pieces: %1").arg(panes.Incorrect));
-    SetPane(MovesText, QString("Moves: %1").arg(panes.Moves));
+    SetPane(PiecesText, tr("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
+    SetPane(IncorrectText, tr("Incorrect pieces: %1").arg(panes.Incorrect));
+    SetPane(MovesText, tr("Moves: %1").arg(panes.Moves));
 }
 
 void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)
 {
-    ToolBarDock = new QDockWidget("Pikora", &Frame);
+    ToolBarDock = new QDockWidget(tr("Pikora"), &Frame);
     ToolBarDock->setObjectName("ToolBar");
     ToolBarInner = new QWidget(ToolBarDock);
     ToolBarLayout = new QBoxLayout(QBoxLayout::LeftToRight, ToolBarInner);
@@ -146,7 +146,7 @@ void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)
 
 void FrameBars::BuildTimerBar()
 {
-    TimerDock = new QDockWidget("Timer", &Frame);
+    TimerDock = new QDockWidget(tr("Timer"), &Frame);
     TimerDock->setObjectName("TimerBar");
     auto* inner = new QWidget(TimerDock);
     auto* layout = new QHBoxLayout(inner);

@@ -224,7 +224,7 @@ bool Game::PastePicture(const QMimeData* clipboard)
     }
 
     if (offered && copy.isNull()) {
-        platform::Prompts().Message(Owner, QStringLiteral("Unable to copy image from clipboard."),
+        platform::Prompts().Message(Owner, tr("Unable to copy image from clipboard."),
                                     QStringLiteral("Pikora"), platform::MsgIcon::Error);
         return false;  // the game there is stays
     }

@@ -3,6 +3,7 @@
 // runs the application object with the file the command line names.
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/translations.h"
 #include "platform/session_bus.h"
 #include "view/puzzle.h"
 
@@ -40,10 +41,14 @@ int main(int argc, char** argv)
             QCoreApplication console(argc, argv);
             QCoreApplication::setApplicationName("pikora");
             QCoreApplication::setApplicationVersion(app::ProgramVersion());
+            // --help answers in the desktop's language here too.
+            app::InstallTranslations();
             if (const auto status = app::AnswerOnConsole(app::ParseCommandLine(QCoreApplication::arguments())))
                 return *status;
+            const QString text = QCoreApplication::translate(
+                "CommandLine", "no display found (set DISPLAY or WAYLAND_DISPLAY to play)");
+            std::fprintf(stderr, "pikora: %s\n", text.toLocal8Bit().constData());
         }
-        std::fprintf(stderr, "pikora: no display found (set DISPLAY or WAYLAND_DISPLAY to play)\n");
         return 1;
     }
     // The application object first: it takes Qt's own options (-platform,

@@ -51,6 +51,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       Ticks(seams.Ticks),
       Random(seams.Random),
       ProgramDir(seams.ProgramDirectory),
+      ConfigDir(seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory),
+      StateDir(seams.StateDirectory.isEmpty() ? seams.ProgramDirectory : seams.StateDirectory),
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
@@ -178,7 +180,7 @@ void TMyWindow::SetupWindow()
 
 bool TMyWindow::CanClose()
 {
-    return platform::Prompts().Message(this, "Do you really want to exit Pikora?", "Pikora",
+    return platform::Prompts().Message(this, tr("Do you really want to exit Pikora?"), "Pikora",
                                        platform::MsgIcon::Question, platform::MsgButtons::YesNo)
            == platform::MsgAnswer::Yes;
 }

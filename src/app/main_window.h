@@ -71,7 +71,11 @@ struct CommandRow;
 struct FrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
-    QString ProgramDirectory;                // with its trailing "/"
+    QString ProgramDirectory;                // the data folder (Scores), with its trailing "/"
+    // The settings' and the kept game's folders with their "/"; each empty
+    // one is the ProgramDirectory, as for a portable copy.
+    QString ConfigDirectory;
+    QString StateDirectory;
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> Clock;
     std::unique_ptr<ISoundPlayer> Sound;
@@ -115,7 +119,7 @@ public:
     // The game in progress comes back from here at the next start; it is
     // kept at exit, a short while after each move, and when the session
     // ends or a signal asks the program to, and stays until its game ends.
-    QString KeptGamePath() const { return ProgramDir + "resume.pkr"; }
+    QString KeptGamePath() const { return StateDir + "resume.pkr"; }
     // True when the game in progress is kept (or there is none to keep).
     bool KeepGameInProgress();
     // The keeping a short while after a move (the timer's slot).
@@ -167,7 +171,7 @@ public:
     // For the commands that bring a picture of their own (paste, load game).
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
-    QString SettingsPath() const { return ProgramDir + "pikora.ini"; }
+    QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
     QDockWidget* ToolBar() const;
     QDockWidget* TimerBar() const;
     QMenu* GameMenu() const { return GameMenuPtr; }
@@ -314,6 +318,8 @@ private:
     platform::ITickSource* Ticks;
     engine::IRandomSource* Random;
     QString ProgramDir;
+    QString ConfigDir;
+    QString StateDir;
     Game* GameModel = nullptr;         // a child of the frame
     view::TPuzzle* BoardView = nullptr;  // the central widget
     std::unique_ptr<IBestTimes> BestTimes;

@@ -18,7 +18,7 @@ namespace app {
 
 namespace {
 
-const QString NoSolutionText = QStringLiteral("These pieces cannot be put in order from where they are.");
+QString NoSolutionText() { return TMyWindow::tr("These pieces cannot be put in order from where they are."); }
 
 } // namespace
 
@@ -35,14 +35,14 @@ void TMyWindow::ConnectAssist()
 {
     connect(GameModel, &Game::hintReady, this, [this](bool found, std::optional<engine::SolutionStep> step) {
         if (!found) {
-            platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+            platform::Prompts().Message(this, NoSolutionText(), "Pikora", platform::MsgIcon::Information);
             return;
         }
         BoardView->Hints.Show(step);
     });
     connect(Solver, &SolvePlayer::planned, this, [this](int moves) {
         if (moves < 0) {
-            platform::Prompts().Message(this, NoSolutionText, "Pikora", platform::MsgIcon::Information);
+            platform::Prompts().Message(this, NoSolutionText(), "Pikora", platform::MsgIcon::Information);
             return;
         }
         // Planned: the hint's marks have done their work. The pieces glide

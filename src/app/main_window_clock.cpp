@@ -35,15 +35,29 @@ void TMyWindow::PieceMoved()
     KeepAfterMove();
 }
 
+namespace {
+
+// The best-time texts keep their printf field: "%2d" is the count, two
+// columns wide, wherever a translation puts it.
+QString WithCount(const QString& text, int count)
+{
+    return QString(text).replace(QLatin1String("%2d"), QString::number(count).rightJustified(2));
+}
+
+} // namespace
+
 QString TMyWindow::CongratulationsText(int h, int m, int s)
 {
-    QString text = "Congratulations. You solved the puzzle in ";
+    // One text per form: the phrase books hold no plural forms, so languages
+    // with more than two (Polish, Russian) use unit abbreviations that do
+    // not change with the count.
+    QString text = tr("Congratulations. You solved the puzzle in ");
     if (h != 0)
-        text += QString::asprintf(h == 1 ? "%2d hour " : "%2d hours ", h);
+        text += WithCount(h == 1 ? tr("%2d hour ") : tr("%2d hours "), h);
     if (m != 0)
-        text += QString::asprintf(m == 1 ? "%2d minute " : "%2d minutes ", m);
+        text += WithCount(m == 1 ? tr("%2d minute ") : tr("%2d minutes "), m);
     if (s != 0)
-        text += QString::asprintf(s == 1 ? "%2d second." : "%2d seconds.", s);
+        text += WithCount(s == 1 ? tr("%2d second.") : tr("%2d seconds."), s);
     return text;
 }
 
@@ -71,13 +85,13 @@ void TMyWindow::PuzzleSolved()
     // A game solved with a hint keeps no best time.
     const bool helped = GameModel->HelpUsed();
     if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
-        auto name = platform::Prompts().AskText(this, "Pikora", " You have the best times. Please enter your name:",
+        auto name = platform::Prompts().AskText(this, "Pikora", tr(" You have the best times. Please enter your name:"),
                                                 NameBuffer, 28);
         if (name) {
             NameBuffer = name->left(28);
             // Not kept on disk, the row still shows in the list for this run.
             if (!BestTimes->AddBestTime(list, type, columns, rows, h, m, s, NameBuffer))
-                platform::Prompts().Message(this, "Unable to save the best time.", "Pikora", platform::MsgIcon::Error);
+                platform::Prompts().Message(this, tr("Unable to save the best time."), "Pikora", platform::MsgIcon::Error);
             BestTimes->ShowDialog(this, list, type);
         }
         return;

@@ -21,7 +21,7 @@ namespace app {
 
 namespace {
 
-const QStringList SavedGameFilters = {QStringLiteral("Pikora files (*.PKR)")};
+QStringList SavedGameFilters() { return {TMyWindow::tr("Pikora files (*.PKR)")}; }
 
 } // namespace
 
@@ -54,7 +54,7 @@ void TMyWindow::CmLoadGame()
     QString folder;
     if (PictureNameValue && !IsClipboardPicture())
         folder = FolderOf(*PictureNameValue);
-    const std::optional<QString> path = platform::Prompts().OpenFileName(this, "Load Game", SavedGameFilters, folder);
+    const std::optional<QString> path = platform::Prompts().OpenFileName(this, tr("Load Game"), SavedGameFilters(), folder);
     if (path)
         LoadGameFile(*path);
 }
@@ -126,7 +126,7 @@ void TMyWindow::CmSaveGame()
     else if (initial.isEmpty())
         initial = folder;
     const std::optional<QString> path =
-        platform::Prompts().SaveFileName(this, "Save Game", SavedGameFilters, initial, "PKR");
+        platform::Prompts().SaveFileName(this, tr("Save Game"), SavedGameFilters(), initial, "PKR");
     if (!path)
         return;
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();

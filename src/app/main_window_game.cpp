@@ -14,6 +14,7 @@
 #include "platform/tick_source.h"
 
 #include <QAction>
+#include <QStandardPaths>
 
 namespace app {
 
@@ -125,8 +126,8 @@ void TMyWindow::CmScramble()
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
 {
     if (OpenDialog)
-        return OpenDialog(this, "Open Image", folder);
-    return RunOpenPictureDialog(this, "Open Image", folder);
+        return OpenDialog(this, tr("Open Image"), folder);
+    return RunOpenPictureDialog(this, tr("Open Image"), folder);
 }
 
 void TMyWindow::CmOpenImage()
@@ -134,6 +135,8 @@ void TMyWindow::CmOpenImage()
     QString folder;
     if (PictureNameValue && *PictureNameValue != ClipboardName)
         folder = FolderOf(*PictureNameValue);
+    if (folder.isEmpty())  // nothing opened yet: where the desktop keeps pictures
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const std::optional<QString> path = RunOpenPicture(folder);
     if (!path)
         return;

@@ -76,7 +76,7 @@ void TMyWindow::ToggleThumbnail()
         Action(CM_THUMBNAIL)->setChecked(false);
         return;
     }
-    ThumbnailWindow = new pictures::TOrgWindow(this, "Thumbnail", GameModel->Picture());
+    ThumbnailWindow = new pictures::TOrgWindow(this, tr("Thumbnail"), GameModel->Picture());
     connect(ThumbnailWindow, &pictures::TOrgWindow::CloseRequested, this, [this] { Command(CM_THUMBNAIL); });
     ThumbnailWindow->showNormal();
     Action(CM_THUMBNAIL)->setChecked(true);
@@ -170,7 +170,7 @@ void TMyWindow::CmWebSite()
     // Without a browser the desktop says nothing: the frame must not just
     // vanish into the task bar.
     setWindowState(before);
-    platform::Prompts().Message(this, "Unable to open " + page.toString() + ".", "Pikora", platform::MsgIcon::Warning);
+    platform::Prompts().Message(this, tr("Unable to open %1.").arg(page.toString()), "Pikora", platform::MsgIcon::Warning);
 }
 
 void TMyWindow::CmAbout()

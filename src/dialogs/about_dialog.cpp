@@ -64,6 +64,12 @@ TAboutDialog::TAboutDialog(QWidget* parent) : QDialog(parent)
         label->setAlignment(alignment | Qt::AlignTop);
         label->setWordWrap(true);  // static texts break between words
         PlaceInDialogUnits(label, x, y, width, height);
+        // Dialog units follow the font's Latin letters; the Japanese or
+        // Chinese glyphs a translation falls back on are taller, and would be
+        // cut at the bottom. The room below each text is free.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            label->resize(label->width(), needed);
     };
     text("product", tr("Pikora for ") + BuildPlatform(), Qt::AlignLeft, 38, 11, 140, 8);
     // As wide as the product line and a little higher: a translated word for

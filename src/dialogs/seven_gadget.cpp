@@ -5,6 +5,9 @@
 
 #include "platform/painter.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
 #include <cstdio>
@@ -23,6 +26,51 @@ const bool TSevenGadget::DigitSegments[10][7] = {
     {1, 1, 1, 1, 1, 0, 1},  // 9
 };
 
+namespace {
+
+// The clock to AT-SPI: a text whose name and value change every second.
+// A label, as AT-SPI has no role Qt maps its Clock to (it says "unknown",
+// which screen readers pass over).
+class ClockAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ClockAccessible(TSevenGadget* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Clock()->AccessibleClockName();
+        if (t == QAccessible::Value)
+            return Clock()->TimeText();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override
+    {
+        return Clock()->Hours * 3600 + Clock()->Minutes * 60 + Clock()->Seconds;
+    }
+    void setCurrentValue(const QVariant&) override {}  // the game sets the time
+    QVariant maximumValue() const override { return 99 * 3600 + 59 * 60 + 59; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const TSevenGadget* Clock() const { return static_cast<const TSevenGadget*>(widget()); }
+};
+
+QAccessibleInterface* ClockAccessibleFor(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(TSevenGadget::staticMetaObject.className()) && object)
+        return new ClockAccessible(static_cast<TSevenGadget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TSevenGadget::TSevenGadget(int id, Border border, int seconds, QWidget* parent)
     : QWidget(parent), Id(id), BorderStyle(border)
 {
@@ -32,6 +80,28 @@ TSevenGadget::TSevenGadget(int id, Border border, int seconds, QWidget* parent)
     setFixedSize(GetDesiredSize());
     // Every paint covers the whole widget.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ClockAccessibleFor);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
+
+QString TSevenGadget::TimeText() const { return QString::asprintf("%d:%02d:%02d", Hours, Minutes, Seconds); }
+
+QString TSevenGadget::AccessibleClockName() const { return tr("Elapsed time %1").arg(TimeText()); }
+
+void TSevenGadget::Invalidate()
+{
+    update();
+    const int seconds = Hours * 3600 + Minutes * 60 + Seconds;
+    if (seconds == AnnouncedSeconds || !QAccessible::isActive())
+        return;
+    AnnouncedSeconds = seconds;
+    QAccessibleValueChangeEvent value(this, seconds);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 TSevenGadget::~TSevenGadget() = default;

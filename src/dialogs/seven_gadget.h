@@ -30,8 +30,14 @@ public:
     QSize GetDesiredSize() const { return QSize(96, 28); }
     // The gadget's rectangle less its border: QRect(L, T, R - L, B - T).
     QRect GetInnerRect() const;
-    // Schedules a repaint (the paint draws every pixel, so nothing is erased).
-    void Invalidate() { update(); }
+    // Schedules a repaint (the paint draws every pixel, so nothing is erased)
+    // and tells an assistive tool of the new time.
+    void Invalidate();
+
+    // The time shown, "1:02:03", and what a screen reader calls the clock:
+    // "Elapsed time 1:02:03". Its accessible value is the time in seconds.
+    QString TimeText() const;
+    QString AccessibleClockName() const;
 
     // Draws the digits and colons inside `inner`, L, T, R, B being
     // inner.left(), inner.top(), inner.left() + inner.width(),
@@ -64,4 +70,5 @@ private:
 
     int Id = 0;
     Border BorderStyle = Border::None;
+    int AnnouncedSeconds = -1;
 };

@@ -49,7 +49,8 @@ void OutputMessage(j_common_ptr cinfo)
     char buffer[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, buffer);
     platform::Prompts().Message(QApplication::activeWindow(), QString::fromLocal8Bit(buffer),
-                                QStringLiteral("JPEG Library Error"), platform::MsgIcon::Error);
+                                QCoreApplication::translate("Pictures", "JPEG Library Error"),
+                                platform::MsgIcon::Error);
 }
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo)

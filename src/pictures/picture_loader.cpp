@@ -6,11 +6,13 @@
 #include "pictures/bmp_image.h"
 #include "platform/prompts.h"
 
+#include <QCoreApplication>
+
 namespace pictures {
 
 void ReportUnableToOpen(QWidget* owner, const QString& name)
 {
-    platform::Prompts().Message(owner, QStringLiteral("Unable to open ") + name.left(50) + QLatin1Char('.'),
+    platform::Prompts().Message(owner, QCoreApplication::translate("Pictures", "Unable to open %1.").arg(name.left(50)),
                                 QStringLiteral("Pikora"), platform::MsgIcon::Error);
 }
 
@@ -25,7 +27,7 @@ std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name, co
             return std::nullopt;
         }
         if (dib.Header.biCompression == BI_RLE8 || dib.Header.biCompression == BI_RLE4) {
-            platform::Prompts().Message(owner, QStringLiteral("This program does NOT support compressed BMP file."),
+            platform::Prompts().Message(owner, QCoreApplication::translate("Pictures", "This program does NOT support compressed BMP file."),
                                         QStringLiteral("Pikora"), platform::MsgIcon::Error);
             return std::nullopt;
         }

@@ -10,6 +10,7 @@
 #include "platform/regular_file.h"
 #include "platform/replace_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -189,7 +190,7 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
     // The name field keeps 254 bytes and its zero; a longer name would come
     // back as another file's name, so such a game is not saved at all.
     if (name.size() > SavedNameFieldSize - 1 || name.contains('\0')) {
-        ShowError(owner, QStringLiteral("Unable to save the game."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
         return false;
     }
 
@@ -228,10 +229,10 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
     case platform::ReplaceResult::Replaced:
         break;
     case platform::ReplaceResult::NotCreated:
-        ShowError(owner, QStringLiteral("Unable to save the game."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
         return false;
     case platform::ReplaceResult::NotWritten:
-        ShowError(owner, QStringLiteral("Unable to write to the file."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to write to the file."));
         return false;
     }
     return true;
@@ -253,13 +254,13 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     }
     const QByteArray header = file.read(SavedGameHeaderSize);
     if (header.size() < SavedGameHeaderSize) {
-        ShowError(owner, QStringLiteral("Unable to read the file."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to read the file."));
         resetBoard();
         return result;
     }
     const char* h = header.constData();
     if (std::memcmp(h, Magic, sizeof Magic) != 0) {
-        ShowError(owner, QStringLiteral("This is not a Pikora file."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "This is not a Pikora file."));
         resetBoard();
         return result;
     }
@@ -277,7 +278,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
         || rows > engine::MaxPieces || emptyX < 0 || emptyX >= columns || emptyY < 0 || emptyY >= rows
         || kind < engine::Alphabet || kind > engine::Picture || type < engine::Sliding || type > engine::Jigsaw
         || elapsed < 0 || elapsed > MaxElapsedSeconds) {
-        ShowError(owner, QStringLiteral("This file may be corrupted."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
         resetBoard();
         return result;
     }
@@ -317,7 +318,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     board.CurEmptyY = -1;
 
     if (!playable) {
-        ShowError(owner, QStringLiteral("This file may be corrupted."));
+        ShowError(owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
         resetBoard();
         return result;
     }

@@ -7,6 +7,7 @@
 #include "platform/regular_file.h"
 #include "scores/best_times.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -158,8 +159,10 @@ void DropMoveScores(const QString& settingsPath, QWidget* owner, const QString& 
     if (!found)
         return;
     platform::Prompts().Message(owner,
-                                "The new version of Pikora uses a timer to track the high scores, instead of "
-                                "number of moves. Your current high scores now will be deleted.",
+                                QCoreApplication::translate(
+                                    "Migration",
+                                    "The new version of Pikora uses a timer to track the high scores, instead of "
+                                    "number of moves. Your current high scores now will be deleted."),
                                 "Pikora", platform::MsgIcon::Information, platform::MsgButtons::Ok);
     RemoveOldFiles(oldFilesFolder);
 }
@@ -175,8 +178,9 @@ void ImportOldScores(const QString& settingsPath, const QString& programDirector
         return;
     const platform::MsgAnswer answer = platform::Prompts().Message(
         owner,
-        "Pikora found the high scores lists of the previous version of Pikora. Do you want to use them in this "
-        "new version?",
+        QCoreApplication::translate("Migration",
+                                    "Pikora found the high scores lists of the previous version of Pikora. Do you "
+                                    "want to use them in this new version?"),
         "Pikora", platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer == platform::MsgAnswer::Yes) {
         ConvertOldScoreFile(OldScoreFilePath(SlidingOldFile, oldFilesFolder), engine::Sliding, programDirectory);

@@ -8,11 +8,14 @@
 #include "platform/prompts.h"
 #include "platform/qt_convert.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 namespace view {
 
@@ -21,6 +24,14 @@ using engine::TTombol;
 namespace {
 
 QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight); }
+
+// A plain widget is a nameless "filler" to AT-SPI; the board is a canvas.
+QAccessibleInterface* BoardAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(TPuzzle::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
 
 } // namespace
 
@@ -31,6 +42,12 @@ TPuzzle::TPuzzle(engine::Board& model, QWidget* parent) : QWidget(parent), Model
     setFocusPolicy(Qt::StrongFocus);
     CurrentFontSource = Font;
     CurrentFont = platform::FontFromLogFont(Font);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(BoardAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    RefreshAccessibleText();
 }
 
 TPuzzle::~TPuzzle() = default;
@@ -127,10 +144,16 @@ const QFont& TPuzzle::LabelFont() const
 
 // ---------------------------------------------------------------- events from the engine
 
+// A scramble or an unscramble repaints its cells one by one: the
+// description follows once they are all through, not at every cell.
 void TPuzzle::PaintCell(const TTombol& cell)
 {
     Glide.CellChanged(cell);
     RepaintRect(CellQRect(cell));
+    if (!AccessibleRefreshPending) {
+        AccessibleRefreshPending = true;
+        QTimer::singleShot(0, this, [this] { RefreshAccessibleText(); });
+    }
 }
 
 void TPuzzle::InvalidateCell(const TTombol& cell)
@@ -143,12 +166,14 @@ void TPuzzle::InvalidateBoard(bool)
 {
     Glide.Forget();
     RepaintAll();
+    RefreshAccessibleText();
 }
 
 void TPuzzle::ResetLayout()
 {
     ResetBoardRect(Model, Look, width(), height());
     LayOut();
+    RefreshAccessibleText();
 }
 
 void TPuzzle::Zoom(int direction)
@@ -161,6 +186,42 @@ void TPuzzle::AfterMove()
 {
     Hints.AfterMove();
     Glide.AfterMove();
+    RefreshAccessibleText();
+}
+
+QString TPuzzle::AccessibleBoardName() const
+{
+    return tr("Puzzle board, %1 x %2").arg(Model.PiecesY).arg(Model.PiecesX);
+}
+
+QString TPuzzle::AccessibleBoardDescription() const
+{
+    if (Model.PiecesX == 0 || Model.PiecesY == 0)
+        return {};
+    QStringList parts;
+    if (Model.NotPlaying)
+        parts << tr("No game in progress.");
+    else
+        parts << tr("Game in progress, incorrect pieces: %1.").arg(Model.CountMisplaced());
+    if (Model.IsSliding() && Model.CurEmptyX >= 0 && Model.CurEmptyY >= 0)
+        parts << tr("Empty space at row %1, column %2.").arg(Model.CurEmptyY + 1).arg(Model.CurEmptyX + 1);
+    else if (!Model.IsSliding() && !Model.NotPlaying && Cursor.Shown())
+        parts << tr("Cursor at row %1, column %2.").arg(Cursor.Cell().y() + 1).arg(Cursor.Cell().x() + 1);
+    return parts.join(u' ');
+}
+
+void TPuzzle::RefreshAccessibleText()
+{
+    AccessibleRefreshPending = false;
+    // An assistive tool hears of a text only when it is new; the setters
+    // send the NameChanged and DescriptionChanged events.
+    const QString name = AccessibleBoardName();
+    const QString description = AccessibleBoardDescription();
+    if (name == accessibleName() && description == accessibleDescription())
+        return;
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+    emit accessibleTextChanged();
 }
 
 QRect TPuzzle::CellRect(QPoint cell) const
@@ -204,7 +265,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (Model.NotPlaying) {
-        platform::Prompts().Message(this, "Select Game | Scramble or press <F2> to start a new game.", "Pikora",
+        platform::Prompts().Message(this, tr("Select Game | Scramble or press <F2> to start a new game."), "Pikora",
                                     platform::MsgIcon::Information);
         return;
     }
@@ -250,8 +311,10 @@ void TPuzzle::RunMove(TTombol* cell)
 
 bool TPuzzle::HandleKey(int qtKey)
 {
-    if (Cursor.Key(qtKey))
+    if (Cursor.Key(qtKey)) {
+        RefreshAccessibleText();  // the cursor moved, or a pick was made
         return true;
+    }
     engine::Direction direction;
     switch (qtKey) {
     case Qt::Key_Left: direction = engine::Direction::Left; break;

@@ -115,6 +115,23 @@ public:
     // The board made a move: the marks follow it.
     void AfterMove();
 
+    // What a screen reader says of the board: its size as the name, and the
+    // game as the description (in progress or not, the incorrect pieces,
+    // the empty cell of a sliding game, the keyboard cursor of a jigsaw
+    // game). RefreshAccessibleText() sets both on the widget, which tells
+    // an assistive tool when they changed; the board calls it after every
+    // move and redraw; the game's owner calls it when the game is solved,
+    // which the board decides after the move's own events.
+    QString AccessibleBoardName() const;
+    QString AccessibleBoardDescription() const;
+    void RefreshAccessibleText();
+
+signals:
+    // The name or the description changed, and assistive tools were told.
+    void accessibleTextChanged();
+
+public:
+
     QSize sizeHint() const override { return QSize(302, 200); }
 
     // How the board looks and sits in the window; the rules never read it.
@@ -177,6 +194,7 @@ private:
     mutable platform::FontSpec CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
     PieceCache ScreenPicture;
+    bool AccessibleRefreshPending = false;
 };
 
 } // namespace view

@@ -1,6 +1,7 @@
-// Where the player's files live: the per-user data folder, the program's
-// folder for a portable copy, and a portable copy on a disk that cannot be
-// written, whose files are copied once into the data folder. The
+// Where the player's files live: the XDG config, state and data folders,
+// the program's folder for a portable copy, a portable copy on a disk that
+// cannot be written, whose files are copied once, and an earlier version's
+// files, moved once out of the data folder even when that start is killed. The
 // writability probe is the test's: the tests run as root, who may write
 // anywhere the disk allows.
 #include "app/data_folder.h"
@@ -23,7 +24,164 @@ private slots:
     void readOnlyCopyIsCopiedOnce();
     void realProbe();
     void unmadeDataFolderIsNoPortableCopy();
+    void xdgFolders_data();
+    void xdgFolders();
+    void threePlaces();
+    void earlierFilesMoveOnce_data();
+    void earlierFilesMoveOnce();
+    void playersNewerFileStays();
 };
+
+namespace {
+
+// An earlier version's files, all in the data folder.
+const QList<std::pair<QString, QByteArray>> EarlierFiles = {
+    {"pikora.ini", "[PIKORA]\nPIECESX=5\n[RECENT]\n1=/p/cat.bmp\n"},
+    {"resume.pkr", "PKR20 the kept game"},
+    {"resume.state", "the kept game's side file"},
+    {"Scores/Timesc.ini", "[/p/cat.bmp]\n1=Ann\n"},
+};
+
+// Where each file belongs now.
+QString NewPlace(const QString& name, const app::PlayerFolders& folders)
+{
+    if (name == "pikora.ini")
+        return folders.Config + name;
+    if (name.startsWith("resume."))
+        return folders.State + name;
+    return folders.Data + name;
+}
+
+struct Home {
+    QTemporaryDir Root, Program;
+    app::FolderChoice Choice;
+    app::PlayerFolders Expected;
+    Home()
+    {
+        Choice.ProgramFolder = Program.path() + "/";
+        Choice.DataFolder = Root.path() + "/share/pikora/";
+        Choice.ConfigFolder = Root.path() + "/config/pikora/";
+        Choice.StateFolder = Root.path() + "/state/pikora/";
+        Expected = {Choice.ConfigFolder, Choice.StateFolder, Choice.DataFolder};
+    }
+    void PutEarlierFiles() const
+    {
+        QDir().mkpath(Choice.DataFolder + "Scores");
+        for (const auto& [name, bytes] : EarlierFiles)
+            Put(Choice.DataFolder + name, bytes);
+    }
+};
+
+} // namespace
+
+void TestDataFolder::xdgFolders_data()
+{
+    QTest::addColumn<QByteArray>("value");  // of the variable; null: unset
+    QTest::addColumn<QString>("expected");  // "home" for the default under $HOME
+    QTest::addRow("absolute") << QByteArray("/srv/state") << "/srv/state/pikora/";
+    QTest::addRow("trailing slash") << QByteArray("/srv/state/") << "/srv/state/pikora/";
+    QTest::addRow("unset") << QByteArray() << "home";
+    QTest::addRow("empty") << QByteArray("") << "home";
+    QTest::addRow("relative: ignored") << QByteArray("state") << "home";
+}
+
+void TestDataFolder::xdgFolders()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, expected);
+    const char* const variable = "PIKORA_TEST_XDG_STATE_HOME";
+    if (value.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+    const QString folder = app::XdgFolder(variable, ".local/state");
+    qunsetenv(variable);
+    QCOMPARE(folder, expected == "home" ? QDir::homePath() + "/.local/state/pikora/" : expected);
+}
+
+// A fresh home: each kind of file in its own folder, all three made.
+void TestDataFolder::threePlaces()
+{
+    Home home;
+    const app::PlayerFolders folders = app::ChoosePlayerFolders(home.Choice);
+    QCOMPARE(folders, home.Expected);
+    for (const QString& folder : {folders.Config, folders.State, folders.Data})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    QCOMPARE(app::ChooseDataFolder(home.Choice), home.Choice.DataFolder);
+    // A portable copy keeps all three beside the executable.
+    Put(home.Choice.ProgramFolder + "pikora.ini", "[PIKORA]\n");
+    QCOMPARE(app::ChoosePlayerFolders(home.Choice), app::PlayerFolders::InOne(home.Choice.ProgramFolder));
+}
+
+// The files an earlier version kept in the data folder move at the first
+// start, by rename or (another file system) by copy, and a start killed at
+// any step loses nothing: the next start finishes the move.
+void TestDataFolder::earlierFilesMoveOnce_data()
+{
+    QTest::addColumn<bool>("acrossFileSystems");
+    QTest::addColumn<int>("killedAt");  // the step the first start dies before; -1: it does not
+    for (const bool across : {false, true}) {
+        const int steps = across ? 6 : 3;  // the copy is a step of its own
+        for (int k = -1; k < steps; ++k)
+            QTest::addRow("%s, killed at %d", across ? "copy" : "rename", k) << across << k;
+    }
+}
+
+void TestDataFolder::earlierFilesMoveOnce()
+{
+    QFETCH(bool, acrossFileSystems);
+    QFETCH(int, killedAt);
+    Home home;
+    home.PutEarlierFiles();
+    if (acrossFileSystems)
+        home.Choice.Rename = [](const QString&, const QString&) { return false; };  // EXDEV
+    QStringList steps;
+    home.Choice.BeforeMoveStep = [&](const QString& step) {
+        if (int(steps.size()) == killedAt)
+            return false;
+        steps << step;
+        return true;
+    };
+    const app::PlayerFolders first = app::ChoosePlayerFolders(home.Choice);
+    QCOMPARE(first, home.Expected);
+    // Whatever the kill left: every file whole, at its old place or its new.
+    for (const auto& [name, bytes] : EarlierFiles) {
+        const QString old = home.Choice.DataFolder + name, now = NewPlace(name, first);
+        QVERIFY2(Get(old) == bytes || Get(now) == bytes, qPrintable(name));
+        if (QFileInfo::exists(now))
+            QCOMPARE(Get(now), bytes);
+    }
+    home.Choice.BeforeMoveStep = {};
+    const app::PlayerFolders second = app::ChoosePlayerFolders(home.Choice);
+    QCOMPARE(second, home.Expected);
+    for (const auto& [name, bytes] : EarlierFiles) {
+        QCOMPARE(Get(NewPlace(name, second)), bytes);
+        if (!name.startsWith("Scores/"))
+            QVERIFY2(!QFileInfo::exists(home.Choice.DataFolder + name), qPrintable(name));
+    }
+    if (killedAt < 0)
+        QCOMPARE(steps, acrossFileSystems ? QStringList({"resume.state", "resume.state copied", "resume.pkr",
+                                                         "resume.pkr copied", "pikora.ini", "pikora.ini copied"})
+                                          : QStringList({"resume.state", "resume.pkr", "pikora.ini"}));
+    // Once: the game's own writes since stay as they are.
+    Put(second.Config + "pikora.ini", "[PIKORA]\nPIECESX=6\n");
+    QCOMPARE(app::ChoosePlayerFolders(home.Choice), home.Expected);
+    QCOMPARE(Get(second.Config + "pikora.ini"), QByteArray("[PIKORA]\nPIECESX=6\n"));
+}
+
+// Settings already in the config folder (written by this version) are not
+// replaced by an older file in the data folder, which is left alone.
+void TestDataFolder::playersNewerFileStays()
+{
+    Home home;
+    home.PutEarlierFiles();
+    QDir().mkpath(home.Choice.ConfigFolder);
+    Put(home.Choice.ConfigFolder + "pikora.ini", "[PIKORA]\nPIECESX=9\n");
+    app::ChoosePlayerFolders(home.Choice);
+    QCOMPARE(Get(home.Choice.ConfigFolder + "pikora.ini"), QByteArray("[PIKORA]\nPIECESX=9\n"));
+    QCOMPARE(Get(home.Choice.DataFolder + "pikora.ini"), EarlierFiles.front().second);
+    QCOMPARE(Get(home.Choice.StateFolder + "resume.pkr"), QByteArray("PKR20 the kept game"));
+}
 
 void TestDataFolder::chooses_data()
 {
@@ -86,7 +244,10 @@ void TestDataFolder::readOnlyCopyIsCopiedOnce()
     const QString programFolder = program.path() + "/";
     const QString dataFolder = home.path() + "/pikora/";
     Put(programFolder + "pikora.ini", "[PIKORA]\nTYPE=2\n");
-    app::FolderChoice choice{programFolder, dataFolder, [&](const QString& f) { return f != programFolder; }};
+    app::FolderChoice choice;
+    choice.ProgramFolder = programFolder;
+    choice.DataFolder = dataFolder;
+    choice.CanWrite = [&](const QString& f) { return f != programFolder; };
     QCOMPARE(app::ChooseDataFolder(choice), dataFolder);
     QCOMPARE(Get(dataFolder + "pikora.ini"), QByteArray("[PIKORA]\nTYPE=2\n"));
     Put(dataFolder + "pikora.ini", "[PIKORA]\nTYPE=3\n");  // written by the game since

@@ -178,6 +178,9 @@ private slots:
         QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
         QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: %1").arg(length));
         QCOMPARE(rig.Model().MoveCount(), length);
+        // A screen reader hears that the game is over, not the last move's state.
+        QVERIFY2(rig.Frame->BoardWindow().accessibleDescription().startsWith("No game in progress."),
+                 qPrintable(rig.Frame->BoardWindow().accessibleDescription()));
         rig.Frame->SolveTick();  // a late frame plays nothing
         QCOMPARE(rig.Model().MoveCount(), length);
         QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));

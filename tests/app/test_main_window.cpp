@@ -3,6 +3,7 @@
 // the game commands - all with scripted prompts, a hand-wound tick source
 // and the real game.
 #include "app/application.h"
+#include "app/data_folder.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"
@@ -100,21 +101,30 @@ private slots:
     void setEmptyIsOnlyForSlidingPuzzles();
 };
 
-// Without a pikora.ini beside the executable: the per-user data folder,
-// made on first use (test_data_folder.cpp has the other cases).
+// Without a pikora.ini beside the executable: the XDG folders, made on
+// first use (test_data_folder.cpp has the other cases).
 void TestMainWindow::programDirectoryIsTheDataFolder()
 {
     QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/pikora.ini"));
     QTemporaryDir home;
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    const QString folder = FindProgramDirectory();
-    if (saved.isNull())
-        qunsetenv("XDG_DATA_HOME");
-    else
-        qputenv("XDG_DATA_HOME", saved);
-    QCOMPARE(folder, home.path() + "/" + QCoreApplication::applicationName() + "/");
-    QVERIFY(QFileInfo(folder).isDir());
+    const QList<QByteArray> variables{"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"};
+    QList<QByteArray> saved;
+    for (const QByteArray& variable : variables) {
+        saved << qgetenv(variable);
+        qputenv(variable, QFile::encodeName(home.path() + "/" + variable));
+    }
+    const PlayerFolders folders = FindPlayerFolders();
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], saved[i]);
+    }
+    QCOMPARE(folders.Data, home.path() + "/XDG_DATA_HOME/pikora/");
+    QCOMPARE(folders.Config, home.path() + "/XDG_CONFIG_HOME/pikora/");
+    QCOMPARE(folders.State, home.path() + "/XDG_STATE_HOME/pikora/");
+    for (const QString& folder : {folders.Data, folders.Config, folders.State})
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
 }
 
 void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
@@ -215,7 +225,7 @@ void TestMainWindow::menuItemTextsAndHints_data()
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QKeySequence>("key");
     QTest::newRow("scramble") << 11840 << "&Scramble\tF2" << "Scramble the puzzle" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("open") << 11842 << "&Open image...\tCtrl+O" << "Open a BMP or JPEG file from a disk"
+    QTest::newRow("open") << 11842 << "&Open image...\tCtrl+O" << "Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"
                           << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("save") << 11877 << "S&ave game...\tCtrl+S" << "Save the current game"
                           << QKeySequence(Qt::CTRL | Qt::Key_S);
@@ -569,7 +579,7 @@ void TestMainWindow::hintsShowInTheStatusBar()
     auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_OPENIMAGE));
     QStatusTipEvent tip(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &tip);
-    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
     QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString());
@@ -579,7 +589,7 @@ void TestMainWindow::hintsShowInTheStatusBar()
     rig.Frame->FloatBars();
     QStatusTipEvent floating(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &floating);
-    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP or JPEG file from a disk"));
+    QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
 }
 
 void TestMainWindow::readsAndRebuildsShowTheWaitCursor()

@@ -3,6 +3,8 @@
 // a few times and the blinking colon.
 #include "dialogs/seven_gadget.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -294,6 +296,39 @@ private slots:
         c.Gadget.Seconds = 6;
         c.Gadget.Invalidate();
         QCOMPARE(ReadTime(c.Gadget.grab().toImage().convertToFormat(QImage::Format_RGB32)), QString("000106"));
+    }
+
+    // What a screen reader gets: a text named by the elapsed time, its
+    // value the time in seconds, following the frame's writes.
+    void readsTheElapsedTime_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start") << 0 << "Elapsed time 0:00:00";
+        QTest::newRow("1:02:03") << 3723 << "Elapsed time 1:02:03";
+        QTest::newRow("99:59:59") << 359999 << "Elapsed time 99:59:59";
+    }
+    void readsTheElapsedTime()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, name);
+        TSevenGadget gadget;
+        gadget.Hours = seconds / 3600;
+        gadget.Minutes = seconds / 60 % 60;
+        gadget.Seconds = seconds % 60;
+        gadget.Invalidate();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&gadget);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Value), name.mid(13));
+        QAccessibleValueInterface* value = face->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), seconds);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 359999);
+        value->setCurrentValue(5);  // only the game sets the time
+        QCOMPARE(value->currentValue().toInt(), seconds);
     }
 
     // Paint draws only inside the rectangle it is given.

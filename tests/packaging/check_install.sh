@@ -55,6 +55,12 @@ grep -q '^Keywords=.' "$entry" || fail "Keywords line"
 grep -qx "Icon=$id" "$entry" || fail "Icon line"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "Categories line"
 grep -qx 'MimeType=application/x-pikora-picture;application/x-pikora-game;' "$entry" || fail "MimeType line"
+# The menus show the desktop's language: every shipped one has its lines.
+for l in de fr es it pt_BR nl pl ru ja zh_CN; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$l\]=." "$entry" || fail "no $key[$l] in the desktop entry"
+  done
+done
 echo "desktop entry: valid"
 
 # AppStream: no error and no warning.
@@ -66,6 +72,10 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || fa
 grep -q "<release version=\"$version\"" "$meta" || fail "metainfo release $version"
 grep -q "<project_license>.*</project_license>" "$meta" || fail "metainfo project_license"
 grep -q "<developer id=" "$meta" || fail "metainfo developer"
+for l in de fr es it pt-BR nl pl ru ja zh-CN; do
+  grep -q "<summary xml:lang=\"$l\">" "$meta" || fail "metainfo summary in $l"
+  grep -q "<keyword xml:lang=\"$l\">" "$meta" || fail "metainfo keywords in $l"
+done
 if grep -q "<url" "$meta"; then fail "metainfo names a web page, and Pikora has none"; fi
 echo "metainfo: valid ($(tail -n1 <<<"$out" | sed 's/^[^A-Za-z]*//'))"
 

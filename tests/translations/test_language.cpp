@@ -9,11 +9,14 @@
 #include "translation_files.h"
 
 #include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace translation_test;
@@ -117,6 +120,30 @@ private slots:
         }
         QVERIFY(items > 40);
         QVERIFY2(english.isEmpty(), qPrintable("still English: " + english.join(", ")));
+    }
+
+    // The texts the frame makes itself, outside the menus: the status panes,
+    // the dock captions and the end of a game.
+    void germanFrameTexts()
+    {
+        app::InstallTranslations();
+        const auto phrases = ReadPhraseBook(PhraseBookPath("de"));
+        const auto german = [&phrases](const char* source) { return phrases[QString::fromUtf8(source)].Target; };
+        frame_test::RealFrame frame(1);
+        QStringList panes;
+        for (QLabel* label : frame.Frame->statusBar()->findChildren<QLabel*>())
+            panes << label->text();
+        QVERIFY2(panes.contains(german("Puzzle pieces: %1 x %2").arg(frame.Board().PiecesY).arg(frame.Board().PiecesX)),
+                 qPrintable(panes.join(" | ")));
+        QVERIFY2(panes.contains(german("Moves: %1").arg(0)), qPrintable(panes.join(" | ")));
+        QStringList captions;
+        for (QDockWidget* dock : frame.Frame->findChildren<QDockWidget*>())
+            captions << dock->windowTitle();
+        QVERIFY2(captions.contains(german("Timer")), qPrintable(captions.join(" | ")));
+        // One text per unit, its two-column count where the translation puts it.
+        QCOMPARE(app::TMyWindow::CongratulationsText(1, 0, 5),
+                 german("Congratulations. You solved the puzzle in ") + QString(german("%2d hour ")).replace("%2d", " 1")
+                     + QString(german("%2d seconds.")).replace("%2d", " 5"));
     }
 
     void everyLanguageLoads_data()

@@ -63,6 +63,7 @@ private:
         }
         void PuzzleSolved() override
         {
+            Owner.RefreshAccessibleText();  // as the game's wiring does
             if (Owner.OnSolved)
                 Owner.OnSolved();
         }
