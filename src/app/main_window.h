@@ -4,6 +4,7 @@
 // data() is the command number.
 #pragma once
 
+#include "app/frame_seams.h"
 #include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
@@ -66,29 +67,6 @@ class PausePanel;
 class Startup;
 
 struct CommandRow;
-
-// Everything a test wants to control; empty members get the real thing.
-struct FrameSeams {
-    platform::ITickSource* Ticks = nullptr;
-    engine::IRandomSource* Random = nullptr;
-    QString ProgramDirectory;                // the data folder (Scores), with its trailing "/"
-    // The settings' and the kept game's folders with their "/"; each empty
-    // one is the ProgramDirectory, as for a portable copy.
-    QString ConfigDirectory;
-    QString StateDirectory;
-    std::unique_ptr<IBestTimes> BestTimes;
-    std::unique_ptr<IClockFace> Clock;
-    std::unique_ptr<ISoundPlayer> Sound;
-    // Runs the open-picture dialog; the real one when empty. Gets the title
-    // and the proposed folder, answers the chosen path.
-    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenPictureDialog;
-    // Opens a web page in the desktop's browser; QDesktopServices when empty.
-    std::function<bool(const QUrl&)> OpenUrl;
-    // The manual's contents page; the bundled one when empty.
-    QUrl HelpContents;
-    // The day the statistics count a game on; the system's date when empty.
-    std::function<QDate()> Today;
-};
 
 // The frame also keeps the recent-files items of its "&Game" menu.
 class TMyWindow : public QMainWindow, private IRecentMenu {

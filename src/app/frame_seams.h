@@ -1,0 +1,50 @@
+// What the frame takes from whoever makes it: the tick and random sources,
+// the player's folders, the best times, clock face and sound, the open
+// dialog, the browser, the manual and the date. Tests hand in their own;
+// empty members get the real thing.
+#pragma once
+
+#include "app/parts.h"
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace engine {
+class IRandomSource;
+}
+namespace platform {
+class ITickSource;
+}
+
+namespace app {
+
+// Everything a test wants to control; empty members get the real thing.
+struct FrameSeams {
+    platform::ITickSource* Ticks = nullptr;
+    engine::IRandomSource* Random = nullptr;
+    QString ProgramDirectory;                // the data folder (Scores), with its trailing "/"
+    // The settings' and the kept game's folders with their "/"; each empty
+    // one is the ProgramDirectory, as for a portable copy.
+    QString ConfigDirectory;
+    QString StateDirectory;
+    std::unique_ptr<IBestTimes> BestTimes;
+    std::unique_ptr<IClockFace> Clock;
+    std::unique_ptr<ISoundPlayer> Sound;
+    // Runs the open-picture dialog; the real one when empty. Gets the title
+    // and the proposed folder, answers the chosen path.
+    std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenPictureDialog;
+    // Opens a web page in the desktop's browser; QDesktopServices when empty.
+    std::function<bool(const QUrl&)> OpenUrl;
+    // The manual's contents page; the bundled one when empty.
+    QUrl HelpContents;
+    // The day the statistics count a game on; the system's date when empty.
+    std::function<QDate()> Today;
+};
+
+} // namespace app
