@@ -22,7 +22,7 @@ PlayerFolders FindPlayerFolders()
 {
     FolderChoice choice;
     choice.ProgramFolder = QCoreApplication::applicationDirPath() + "/";
-    // Read as the base-directory specification says (only an absolute path
+    // Read by the freedesktop rules for base folders (only an absolute path
     // counts), the same way for all three.
     choice.DataFolder = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
     choice.ConfigFolder = XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));

@@ -35,7 +35,7 @@ struct FolderChoice {
     std::function<bool(const QString& file)> BeforeMoveStep;
 };
 
-// The base folders as the XDG base-directory specification gives them: the
+// The XDG base folders as freedesktop desktops use them: the
 // variable when it holds an absolute path, else the default under $HOME;
 // with "/pikora/" added. Empty when there is no home either.
 QString XdgFolder(const char* variable, const QString& underHome);

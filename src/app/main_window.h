@@ -52,7 +52,7 @@ struct GameKey;
 namespace platform {
 class ITickSource;
 class Profile;
-struct FontSpec;
+struct FontDescription;
 }
 namespace view {
 class TPuzzle;
@@ -280,7 +280,7 @@ private:
     void StopSolving();
     void SetEmptyHome(int column, int row);
     // The label font's face, weight and style, and the labels' colour.
-    void SetLabelFont(const platform::FontSpec& font, std::uint32_t color);
+    void SetLabelFont(const platform::FontDescription& font, std::uint32_t color);
     void RefreshAssistCommands();
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();

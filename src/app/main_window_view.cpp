@@ -88,9 +88,9 @@ void TMyWindow::RefreshThumbnail()
         ThumbnailWindow->SetBitmap(GameModel->Picture());
 }
 
-void TMyWindow::SetLabelFont(const platform::FontSpec& font, std::uint32_t color)
+void TMyWindow::SetLabelFont(const platform::FontDescription& font, std::uint32_t color)
 {
-    platform::FontSpec lf = font;
+    platform::FontDescription lf = font;
     BoardView->SetFont(lf, color);
 }
 
@@ -98,7 +98,7 @@ void TMyWindow::CmSetFont()
 {
     // Only the face, weight and style count: the board sizes the letters
     // from its cells, so a size chosen in the dialog changes nothing.
-    platform::FontSpec font = BoardView->Font;
+    platform::FontDescription font = BoardView->Font;
     std::uint32_t color = BoardView->Look.FontColor;
     if (platform::Prompts().ChooseFont(this, font, color))
         SetLabelFont(font, color);

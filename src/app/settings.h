@@ -4,7 +4,7 @@
 // the value to its game and builds one from it to write.
 #pragma once
 
-#include "platform/font_spec.h"
+#include "platform/font_description.h"
 
 #include <QRect>
 #include <QString>
@@ -32,7 +32,7 @@ struct Settings {
     bool Animate = true, HideClock = false;
     std::uint32_t PiecesColor = 0xC0C0C0, FontColor = 0xFF0000, Background = 0x808040;
     // Face, weight and style of the label font.
-    platform::FontSpec Font;
+    platform::FontDescription Font;
     // WINDOW: the frame's normal (un-maximised) geometry, "x,y,w,h"; none
     // at a first start, or for a value that is no geometry.
     std::optional<QRect> Window;

@@ -124,7 +124,7 @@ QIcon Swatch(std::uint32_t color)
 
 } // namespace
 
-bool QtPrompts::ChooseFont(QWidget* owner, FontSpec& font, std::uint32_t& color)
+bool QtPrompts::ChooseFont(QWidget* owner, FontDescription& font, std::uint32_t& color)
 {
     // The letters' colour is chosen with their face, as one choice; Qt's
     // font dialog has no colour of its own, so it gets a button for it.
@@ -147,7 +147,7 @@ bool QtPrompts::ChooseFont(QWidget* owner, FontSpec& font, std::uint32_t& color)
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    FontSpec result = LogFontFromFont(dialog.selectedFont());
+    FontDescription result = LogFontFromFont(dialog.selectedFont());
     result.lfHeight = font.lfHeight;
     result.lfWidth = font.lfWidth;
     font = result;

@@ -4,7 +4,7 @@
 // (tests/support/scripted_prompts.h) so nothing ever blocks on a modal loop.
 #pragma once
 
-#include "platform/font_spec.h"
+#include "platform/font_description.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +42,7 @@ public:
     // Colour chooser with its own table of 16 custom colours (COLORREF).
     virtual std::optional<std::uint32_t> ChooseColor(QWidget* owner, std::uint32_t initial, CustomColors& custom) = 0;
     // Font chooser; on OK the font and its colour are written back.
-    virtual bool ChooseFont(QWidget* owner, FontSpec& font, std::uint32_t& color) = 0;
+    virtual bool ChooseFont(QWidget* owner, FontDescription& font, std::uint32_t& color) = 0;
     // Runs a prepared modal dialog and returns its result (QDialog::Accepted
     // or Rejected). The scripted double hands the dialog to the test instead.
     virtual int Exec(QDialog& dialog) = 0;
@@ -60,7 +60,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* owner, const QString& title, const QStringList& filters,
                                         const QString& initialPath, const QString& defaultSuffix) override;
     std::optional<std::uint32_t> ChooseColor(QWidget* owner, std::uint32_t initial, CustomColors& custom) override;
-    bool ChooseFont(QWidget* owner, FontSpec& font, std::uint32_t& color) override;
+    bool ChooseFont(QWidget* owner, FontDescription& font, std::uint32_t& color) override;
     int Exec(QDialog& dialog) override;
 };
 
@@ -91,7 +91,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::uint32_t> ChooseColor(QWidget*, std::uint32_t, CustomColors&) override { return std::nullopt; }
-    bool ChooseFont(QWidget*, FontSpec&, std::uint32_t&) override { return false; }
+    bool ChooseFont(QWidget*, FontDescription&, std::uint32_t&) override { return false; }
     int Exec(QDialog&) override { return 0; }
 };
 

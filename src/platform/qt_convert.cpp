@@ -33,7 +33,7 @@ int PixelSizeForCellHeight(const QFont& font, int cellHeight)
 
 } // namespace
 
-QFont FontFromLogFont(const FontSpec& lf)
+QFont FontFromLogFont(const FontDescription& lf)
 {
     QFont font(QString::fromStdString(lf.lfFaceName));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -56,9 +56,9 @@ QFont FontFromLogFont(const FontSpec& lf)
     return font;
 }
 
-FontSpec LogFontFromFont(const QFont& font)
+FontDescription LogFontFromFont(const QFont& font)
 {
-    FontSpec lf;
+    FontDescription lf;
     lf.lfFaceName = font.family().toStdString();
     // The pixel size is the character height, which a LOGFONT writes negative.
     lf.lfHeight = font.pixelSize() > 0 ? -font.pixelSize() : 0;

@@ -2,7 +2,7 @@
 // and Qt's types.
 #pragma once
 
-#include "platform/font_spec.h"
+#include "platform/font_description.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +21,7 @@ inline std::uint32_t ColorRefFromColor(const QColor& c)
 // height, as with GDI; the font is stretched so that its average character
 // width comes close to lfWidth when that is set. LogFontFromFont gives the
 // character height (negative lfHeight) of a font with a pixel size.
-QFont FontFromLogFont(const FontSpec& lf);
-FontSpec LogFontFromFont(const QFont& font);
+QFont FontFromLogFont(const FontDescription& lf);
+FontDescription LogFontFromFont(const QFont& font);
 
 } // namespace platform

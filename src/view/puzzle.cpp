@@ -107,7 +107,7 @@ void TPuzzle::SetPiecesColor(engine::TColor color)
     RepaintAll();
 }
 
-void TPuzzle::SetFont(platform::FontSpec& lf, engine::TColor color)
+void TPuzzle::SetFont(platform::FontDescription& lf, engine::TColor color)
 {
     lf.lfWidth = (width() / Model.PiecesX) / 5;
     lf.lfHeight = (height() / Model.PiecesY) * 3 / 4;

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "engine/board.h"
-#include "platform/font_spec.h"
+#include "platform/font_description.h"
 #include "view/piece_cache.h"
 #include "view/board_layout.h"
 #include "view/hint_marks.h"
@@ -60,7 +60,7 @@ public:
     QImage Bitmap;
     // The label font as the settings store it, and the font made from it
     // (made when a label is first drawn or asked for after a layout).
-    platform::FontSpec Font;
+    platform::FontDescription Font;
     const QFont& LabelFont() const;
     // The picture's pieces and slices at the size and density they were last
     // painted; off, every paint stretches from the picture afresh.
@@ -83,7 +83,7 @@ public:
     void SetPiecesColor(engine::TColor color);
     // Takes the face, weight and style of lf; its width and height are set
     // from the cell pitch (the caller's lf is changed accordingly).
-    void SetFont(platform::FontSpec& lf, engine::TColor color);
+    void SetFont(platform::FontDescription& lf, engine::TColor color);
 
     // The board's layout for its present client size: cell geometry, label
     // font, full repaint. Runs on every resize and whenever the board or the
@@ -191,7 +191,7 @@ private:
 
     engine::TColor Background = DefaultBackground;
     mutable QFont CurrentFont;
-    mutable platform::FontSpec CurrentFontSource;
+    mutable platform::FontDescription CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
     PieceCache ScreenPicture;
     bool AccessibleRefreshPending = false;

@@ -292,7 +292,7 @@ void TestFrameOptions::cancelledChoosersChangeNothing()
     Rig rig;
     rig.Window().SetPiecesColor(0x111111);
     rig.Window().SetBackgroundColor(0x222222);
-    const platform::FontSpec font = rig.Window().Font;
+    const platform::FontDescription font = rig.Window().Font;
     const engine::TColor labels = rig.Window().Look.FontColor;
     const QImage before = rig.Window().grab().toImage();
     rig.Prompts.Colors = {std::nullopt, std::nullopt};
@@ -311,7 +311,7 @@ void TestFrameOptions::fontKeepsFaceAndStyleWithItsColour()
 {
     Rig rig;
     QCOMPARE(rig.Window().Look.FontColor, 0xFF0000u);  // the settings' default
-    platform::FontSpec chosen;
+    platform::FontDescription chosen;
     chosen.lfFaceName = "DejaVu Serif";
     chosen.lfWeight = 700;
     chosen.lfItalic = true;

@@ -305,7 +305,7 @@ void TestSettings::pathWithALineBreakIsNotWritten()
 void TestSettings::boldOnlyForWeight700()
 {
     Rig rig;
-    platform::FontSpec font;
+    platform::FontDescription font;
     font.lfFaceName = "Serif";
     font.lfWeight = 600;
     font.lfItalic = true;
@@ -430,7 +430,7 @@ void TestSettings::boardAndFontSurviveARestart()
     QFETCH(QPoint, home);
     QFETCH(int, style);
     QTemporaryDir dir;
-    platform::FontSpec font;
+    platform::FontDescription font;
     font.lfFaceName = "Liberation Serif";
     font.lfWeight = (style & 1) ? 700 : 400;
     font.lfItalic = (style & 2) != 0;
@@ -443,7 +443,7 @@ void TestSettings::boardAndFontSurviveARestart()
         b.EmptyX = home.x();
         b.EmptyY = home.y();
         b.Unscramble();
-        platform::FontSpec chosen = font;
+        platform::FontDescription chosen = font;
         first.Window().SetFont(chosen, 0x00FF00);
     }
     const QString ini = dir.path() + "/pikora.ini";
@@ -458,7 +458,7 @@ void TestSettings::boardAndFontSurviveARestart()
     QCOMPARE(QSize(b.PiecesX, b.PiecesY), board);
     QCOMPARE(QPoint(b.EmptyX, b.EmptyY), home);
     QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
-    const platform::FontSpec back = next.Window().Font;
+    const platform::FontDescription back = next.Window().Font;
     QCOMPARE(back.lfFaceName, font.lfFaceName);
     QCOMPARE(back.lfWeight, font.lfWeight);
     QCOMPARE(back.lfItalic, font.lfItalic);

@@ -318,7 +318,7 @@ private slots:
 
     void textSitsInsideItsExtent()
     {
-        platform::FontSpec lf;
+        platform::FontDescription lf;
         lf.lfHeight = 24;
         const QFont font = platform::FontFromLogFont(lf);
         QImage img = Blank(80, 50);
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(int, height);
         QFETCH(int, width);
-        platform::FontSpec lf;
+        platform::FontDescription lf;
         lf.lfHeight = height;
         lf.lfWidth = width;
         const QFontMetrics fm(platform::FontFromLogFont(lf));
@@ -380,11 +380,11 @@ private slots:
 
     void logFontRoundTrip()
     {
-        platform::FontSpec lf;
+        platform::FontDescription lf;
         lf.lfHeight = -30;
         lf.lfWeight = 700;
         lf.lfItalic = true;
-        const platform::FontSpec back = platform::LogFontFromFont(platform::FontFromLogFont(lf));
+        const platform::FontDescription back = platform::LogFontFromFont(platform::FontFromLogFont(lf));
         QCOMPARE(back.lfHeight, -30);
         QCOMPARE(back.lfWeight, 700);
         QVERIFY(back.lfItalic);

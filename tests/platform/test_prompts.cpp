@@ -24,7 +24,7 @@ private slots:
     {
         QFETCH(bool, accept);
         platform::QtPrompts prompts;
-        platform::FontSpec font;
+        platform::FontDescription font;
         font.lfHeight = 30;
         font.lfWidth = 7;
         std::uint32_t colour = 0xFF0000;
@@ -79,7 +79,7 @@ private slots:
             scalable = fonts->testOption(QFontDialog::ScalableFonts);
             fonts->reject();
         });
-        platform::FontSpec font;
+        platform::FontDescription font;
         std::uint32_t colour = 0;
         QVERIFY(!prompts.ChooseFont(nullptr, font, colour));
         QVERIFY(scalable);

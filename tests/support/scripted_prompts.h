@@ -31,7 +31,7 @@ public:
     std::deque<std::optional<QString>> Texts;                // for AskText
     std::deque<std::optional<QString>> Files;                // for OpenFileName / SaveFileName
     std::deque<std::optional<std::uint32_t>> Colors;         // for ChooseColor
-    std::deque<std::optional<platform::FontSpec>> Fonts;     // for ChooseFont
+    std::deque<std::optional<platform::FontDescription>> Fonts;     // for ChooseFont
     std::deque<std::uint32_t> FontColors;                    // the colour chosen with a font
     std::deque<platform::CustomColors> CustomColorsChosen;   // custom tables left by ChooseColor
     platform::CustomColors LastCustomColors{};
@@ -96,7 +96,7 @@ public:
         return Pop(Colors);
     }
     // The record's text is the starting face and its caption the colour.
-    bool ChooseFont(QWidget*, platform::FontSpec& font, std::uint32_t& color) override
+    bool ChooseFont(QWidget*, platform::FontDescription& font, std::uint32_t& color) override
     {
         Records.push_back({"font", QString::fromStdString(font.lfFaceName), QString::number(color, 16)});
         auto f = Pop(Fonts);

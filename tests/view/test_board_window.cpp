@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(board.BackgroundColor(), engine::TColor(0x000080));
         QVERIFY(board.Whole > 0);
 
-        platform::FontSpec lf;
+        platform::FontDescription lf;
         lf.lfFaceName = "Liberation Serif";
         lf.lfWeight = 700;
         lf.lfHeight = 5;

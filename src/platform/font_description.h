@@ -6,7 +6,7 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontDescription {
     int lfHeight = 0;      // character height in pixels (0: default)
     int lfWidth = 0;       // average character width in pixels (0: default)
     int lfWeight = 400;    // 400 normal, 700 bold
@@ -14,7 +14,7 @@ struct FontSpec {
     bool lfUnderline = false;
     bool lfStrikeOut = false;
     std::string lfFaceName = "Arial";
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontDescription&) const = default;
 };
 
 } // namespace platform
