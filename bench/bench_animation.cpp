@@ -6,6 +6,7 @@
 // Both in CPU time of the process, medians with the spread; the line that
 // counts is "animation frame ms: X" (target: under 2 ms, so that 60 frames
 // a second leave the machine idle).
+#include "board_bench.h"
 #include "pictures/screen_image.h"
 #include "view/puzzle.h"
 
@@ -18,6 +19,9 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+
+using board_bench::CpuMs;
+using board_bench::Picture;
 
 namespace {
 
@@ -35,26 +39,6 @@ struct Figures {
     double Low() { return *std::min_element(values.begin(), values.end()); }
     double High() { return *std::max_element(values.begin(), values.end()); }
 };
-
-double CpuMs(const std::function<void()>& run)
-{
-    timespec a{}, b{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
-    run();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
-    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
-}
-
-QImage Picture(int w, int h)
-{
-    QImage img = pictures::NewScreenImage(w, h);
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb(x * 255 / w, y * 255 / h, (x ^ y) & 0xFF);
-    }
-    return img;
-}
 
 // The board window with its repaint requests gathered, as the window
 // system would gather them into the next paint event's region.

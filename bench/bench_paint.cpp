@@ -14,6 +14,7 @@
 // a memcpy of as many bytes as the painted image holds, round by round. A
 // zoom step (zoom in, or back out, and the full paint that follows, which
 // stretches every slice anew) is timed in CPU time of the process.
+#include "board_bench.h"
 #include "pictures/screen_image.h"
 #include "view/puzzle.h"
 
@@ -29,6 +30,9 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+using board_bench::CpuMs;
+using board_bench::Picture;
 
 namespace {
 
@@ -52,27 +56,6 @@ double Ms(const std::function<void()>& run)
     timer.start();
     run();
     return timer.nsecsElapsed() / 1e6;
-}
-
-double CpuMs(const std::function<void()>& run)
-{
-    timespec a{}, b{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
-    run();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
-    return double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6;
-}
-
-// Held as an opened picture file is held.
-QImage Picture(int w, int h)
-{
-    QImage img = pictures::NewScreenImage(w, h);
-    for (int y = 0; y < h; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = qRgb(x * 255 / w, y * 255 / h, (x ^ y) & 0xFF);
-    }
-    return img;
 }
 
 } // namespace

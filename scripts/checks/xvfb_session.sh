@@ -76,9 +76,11 @@ pikora_wm_start() {
 }
 
 # Waits until the main window is mapped; prints its window id.
+# Up to 30 s: a start under strace on a machine busy with a parallel test
+# run has been seen to take more than ten.
 pikora_wait_window() {
-  local id=""
-  for _ in $(seq 400); do
+  local id="" deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name '^Pikora$' 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && break
     sleep 0.025

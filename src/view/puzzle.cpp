@@ -23,8 +23,6 @@ using engine::TTombol;
 
 namespace {
 
-QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight); }
-
 // A plain widget is a nameless "filler" to AT-SPI; the board is a canvas.
 QAccessibleInterface* BoardAccessible(const QString& key, QObject* object)
 {
@@ -149,7 +147,7 @@ const QFont& TPuzzle::LabelFont() const
 void TPuzzle::PaintCell(const TTombol& cell)
 {
     Glide.CellChanged(cell);
-    RepaintRect(CellQRect(cell));
+    RepaintRect(CellRect(cell));
     if (!AccessibleRefreshPending) {
         AccessibleRefreshPending = true;
         QTimer::singleShot(0, this, [this] { RefreshAccessibleText(); });
@@ -159,7 +157,7 @@ void TPuzzle::PaintCell(const TTombol& cell)
 void TPuzzle::InvalidateCell(const TTombol& cell)
 {
     Glide.CellChanged(cell);
-    RepaintRect(CellQRect(cell));
+    RepaintRect(CellRect(cell));
 }
 
 void TPuzzle::InvalidateBoard(bool)
@@ -228,7 +226,7 @@ QRect TPuzzle::CellRect(QPoint cell) const
 {
     if (cell.x() < 0 || cell.y() < 0 || cell.x() >= Model.PiecesX || cell.y() >= Model.PiecesY)
         return {};
-    return CellQRect(*Model.Pieces[cell.y()][cell.x()]);
+    return CellRect(*Model.Pieces[cell.y()][cell.x()]);
 }
 
 void TPuzzle::RepaintCell(QPoint cell)
@@ -279,7 +277,7 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
     Cursor.Hide();
     Drag.Press(p);
     if (Model.PressedPiece)
-        RepaintRect(CellQRect(*Model.PressedPiece));
+        RepaintRect(CellRect(*Model.PressedPiece));
 }
 
 void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
@@ -293,7 +291,7 @@ void TPuzzle::mouseReleaseEvent(QMouseEvent* event)
     // A sliding piece looks raised again before it moves; a jigsaw pick stays
     // pressed as the selection.
     if (!Model.NotPlaying && Model.IsSliding() && Model.PressedPiece)
-        RepaintRect(CellQRect(*Model.PressedPiece));
+        RepaintRect(CellRect(*Model.PressedPiece));
     if (TTombol* cell = Model.PressedPiece) {
         PendingPick = Model.IsSliding() ? nullptr : cell;
         // The move runs after this handler has returned, as a posted message would.

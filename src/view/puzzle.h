@@ -153,6 +153,10 @@ public:
     // A cell's rectangle by column and row (empty outside the board), and
     // its repaint; for the overlays.
     QRect CellRect(QPoint cell) const;
+    static QRect CellRect(const engine::TTombol& cell)
+    {
+        return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight);
+    }
     void RepaintCell(QPoint cell);
 
 protected:

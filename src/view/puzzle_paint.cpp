@@ -14,12 +14,6 @@ namespace view {
 
 using engine::TTombol;
 
-namespace {
-
-QRect CellQRect(const TTombol& cell) { return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight); }
-
-} // namespace
-
 bool TPuzzle::IsPressed(const TTombol& cell) const
 {
     if (&cell == Model.PressedPiece)
@@ -52,14 +46,14 @@ void TPuzzle::Paint(QPainter& painter, const QRegion& region)
     for (int row = 0; row < Model.PiecesY; ++row)
         for (int column = 0; column < Model.PiecesX; ++column) {
             const TTombol& cell = *Model.Pieces[row][column];
-            QRect reach = CellQRect(cell);
+            QRect reach = CellRect(cell);
             if (tiles)
                 reach.adjust(-cell.CellWidth / 4 - 3, -cell.CellHeight / 4 - 3, cell.CellWidth / 4 + 3,
                              cell.CellHeight / 4 + 3);
             if (!reach.intersects(bounds) || Glide.Hides(cell))
                 continue;
             if (pictureShown && cell.Shown && !IsPressed(cell) && Covers(dc, cell))
-                covered.push_back(CellQRect(cell));
+                covered.push_back(CellRect(cell));
             cells.push_back(&cell);
         }
 
