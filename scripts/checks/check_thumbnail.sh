@@ -18,7 +18,8 @@ sleep 1
 xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || true
 xdotool key --window "$frame" alt+o t
 thumb=""
-for _ in $(seq 200); do
+deadline=$((SECONDS + 15))
+while [ "$SECONDS" -lt "$deadline" ]; do
   thumb=$(xdotool search --onlyvisible --name '^Thumbnail$' 2>/dev/null | head -n1 || true)
   [ -n "$thumb" ] && break
   sleep 0.025
@@ -33,10 +34,7 @@ xdotool key --window "$frame" F2
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$frame")"
 xdotool mousemove $((X + 200)) $((Y + HEIGHT / 2)) click 1
-sleep 0.5
-
 # Stacking order, bottom to top, as the window manager keeps it.
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
 position() {
   local i=0 target
   target=$(printf '0x%x' "$1")
@@ -46,8 +44,17 @@ position() {
   done
   echo -1
 }
-frame_at=$(position "$frame")
-thumb_at=$(position "$thumb")
+# The window manager settles the order a moment after the click (later on
+# a busy machine): the order that counts is the one it settles on, so it is
+# read again for up to 5 s until the thumbnail stands above the frame.
+deadline=$((SECONDS + 5))
+while :; do
+  sleep 0.5
+  stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  frame_at=$(position "$frame")
+  thumb_at=$(position "$thumb")
+  [ "$thumb_at" -gt "$frame_at" ] || [ "$SECONDS" -ge "$deadline" ] && break
+done
 active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
 eval "$(xdotool getwindowgeometry --shell "$thumb")"
 tx=$X ty=$Y tw=$WIDTH th=$HEIGHT
