@@ -29,13 +29,12 @@ unset SDL_AUDIODRIVER DBUS_SESSION_BUS_ADDRESS
 
 trace=$PIKORA_RUN_DIR/trace
 cd "$PIKORA_RUN_DIR"
-strace -f -e trace=clone,clone3,fork,vfork -o "$trace" "$PIKORA_EXE" >/dev/null 2>&1 &
+strace -f -e trace=clone,clone3,fork,vfork -o "$trace" "$PIKORA_EXE" >"$PIKORA_RUN_DIR/game.log" 2>&1 &
 game=$!
 id=$(pikora_wait_window)
-[ -n "$id" ] || { echo "no window"; kill "$(pgrep -P "$game")"; exit 2; }
+[ -n "$id" ] || { echo "no window"; cat "$PIKORA_RUN_DIR/game.log"; kill "$(pgrep -P "$game")" 2>/dev/null; exit 2; }
 sleep 2  # the picture, if any, is on the board and the first paint done
-xdotool windowfocus "$id"
-sleep 0.3
+pikora_focus "$id"
 before=$(wc -l <"$trace")
 xdotool key F2
 sleep 0.5

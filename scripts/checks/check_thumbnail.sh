@@ -14,23 +14,27 @@ convert -size 4000x3000 gradient:navy-orange "$PIKORA_RUN_DIR/photo.jpg"
 printf '[PIKORA]\r\nFIRST=1\r\nTYPE=3\r\nFILE=%s\r\n' "$PIKORA_RUN_DIR/photo.jpg" >"$PIKORA_RUN_DIR/pikora.ini"
 pikora_launch
 frame=$window
-sleep 1
-xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || true
-xdotool key --window "$frame" alt+o t
+# Options, Thumbnail. Should the keys still be lost, they are sent again, but
+# only while no thumbnail has shown: a second press would close it.
 thumb=""
-deadline=$((SECONDS + 15))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  thumb=$(xdotool search --onlyvisible --name '^Thumbnail$' 2>/dev/null | head -n1 || true)
+for _ in 1 2 3; do
+  pikora_focus "$frame"
+  xdotool key alt+o t
+  deadline=$((SECONDS + 5))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    thumb=$(xdotool search --onlyvisible --name '^Thumbnail$' 2>/dev/null | head -n1 || true)
+    [ -n "$thumb" ] && break
+    sleep 0.025
+  done
   [ -n "$thumb" ] && break
-  sleep 0.025
 done
 [ -n "$thumb" ] || { echo "check_thumbnail: no thumbnail window" >&2; exit 1; }
 sleep 0.5
 
 # A game in progress (F2), then a click on the board well left of the
 # thumbnail, as a move would be made.
-xdotool windowactivate --sync "$frame" >/dev/null 2>&1 || true
-xdotool key --window "$frame" F2
+pikora_focus "$frame"
+xdotool key F2
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$frame")"
 xdotool mousemove $((X + 200)) $((Y + HEIGHT / 2)) click 1

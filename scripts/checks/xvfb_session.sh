@@ -13,6 +13,7 @@
 #   pikora_wm_start           starts openbox on that display (PIKORA_WM_PID)
 #   pikora_launch [ARG...]    starts the game, waits for its window; sets
 #                             game (its pid) and window (its id), or fails
+#   pikora_focus WINDOW       gives WINDOW the keyboard focus, waiting for it
 #   pikora_shot NAME [DELAY]  a screenshot of the whole screen into $PIKORA_SHOTS/NAME
 #   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -93,6 +94,21 @@ pikora_launch() {
   game=$!
   window=$(pikora_wait_window)
   [ -n "$window" ] || { echo "$(basename "$0"): the main window did not appear" >&2; exit 1; }
+}
+
+# A key sent before the window manager has handed the frame the focus goes
+# nowhere (seen on a two-core machine running the suite in parallel), so the
+# focus is asked for again until the X server reports it, for up to 15 s.
+pikora_focus() {
+  local deadline=$((SECONDS + 15)) focused
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" >/dev/null 2>&1 || true
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    [ -n "$focused" ] && [ "$((focused))" -eq "$(($1))" ] && return 0
+    sleep 0.1
+  done
+  echo "$(basename "$0"): the window $1 did not get the focus" >&2
+  return 1
 }
 
 pikora_shot() {
