@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder.h"
+#include "app/game_keeper.h"
 #include "app/frame_resources.h"
 #include "app/single_instance.h"
 #include "app/translations.h"
@@ -75,7 +76,7 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
     for (const QString& folder : {folders.Config, folders.State, folders.Data}) {
         if (FolderIsWritable(folder))
             continue;
-        Frame->KeepNothing();
+        Frame->Keeper().KeepNothing();
         platform::Prompts().Message(
             Frame.get(),
             QCoreApplication::translate("app::TMyWindow",
@@ -96,7 +97,7 @@ void TAppRiro::QuitOnSignal()
 {
     if (!Frame)
         return;
-    Frame->KeepAtSessionEnd();
+    Frame->Keeper().SessionEnds();
     // exit, not quit: quit closes the windows first, and the frame's close
     // would put the exit question to a player who is not there.
     QCoreApplication::exit(0);
@@ -105,7 +106,7 @@ void TAppRiro::QuitOnSignal()
 void TAppRiro::KeepForSession()
 {
     if (Frame)
-        Frame->KeepAtSessionEnd();
+        Frame->Keeper().SessionEnds();
 }
 
 int TAppRiro::Run(std::optional<QString> file)

@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include "app/main_window.h"
+#include "app/player_extras.h"
 #include "engine/types.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ std::vector<CommandRow> MakeCommandRows()
     const auto hasPicture = [](const F& f) { return f.PictureNameValue.has_value(); };
     const auto tiles = [](const F& f) { return f.Rules().GameKind != engine::Picture; };
     // Help is for a game in progress.
-    const auto playing = [](const F& f) { return !f.Rules().NotPlaying && !f.Paused(); };
+    const auto playing = [](const F& f) { return !f.Rules().NotPlaying && !f.Extras().Paused(); };
 
     std::vector<CommandRow> rows = {
         {.Id = CM_SCRAMBLE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Scramble"),
@@ -66,11 +67,11 @@ std::vector<CommandRow> MakeCommandRows()
         // Help for the player; their access keys clash with no other item of the Game menu.
         {.Id = CM_UNDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Un&do"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Take back the last move"), .Keys = {Ctrl(Qt::Key_Z)},
-         .Run = &F::CmUndo, .Enabled = [](const F& f) { return f.Rules().CanUndo() && !f.Paused(); }},
+         .Run = &F::CmUndo, .Enabled = [](const F& f) { return f.Rules().CanUndo() && !f.Extras().Paused(); }},
         {.Id = CM_REDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Redo"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Make the move taken back again"),
          .Keys = {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, .Run = &F::CmRedo,
-         .Enabled = [](const F& f) { return f.Rules().CanRedo() && !f.Paused(); }},
+         .Enabled = [](const F& f) { return f.Rules().CanRedo() && !f.Extras().Paused(); }},
         {.Id = CM_HINT, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Hint"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show which piece to move next"), .Keys = {Ctrl(Qt::Key_H)},
          .Run = &F::CmHint, .Enabled = playing},
@@ -80,8 +81,8 @@ std::vector<CommandRow> MakeCommandRows()
         // P and the Pause key also go on; "&Pause" would take the P of Paste.
         {.Id = CM_PAUSE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Pause &game"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Pause the game"),
-         .Keys = {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}, .Checkable = true, .Run = &F::CmPause,
-         .Enabled = [](const F& f) { return f.Paused() || !f.Rules().NotPlaying; }},
+         .Keys = {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}, .Checkable = true, .Run = [](F& f) { f.Extra->TogglePause(); },
+         .Enabled = [](const F& f) { return f.Extras().Paused() || !f.Rules().NotPlaying; }},
         {.Menu = M::Game},
         {.Id = CM_OPENIMAGE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Open image..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"),
@@ -106,7 +107,7 @@ std::vector<CommandRow> MakeCommandRows()
          .Enabled = [](const F& f) { return !f.IsClipboardPicture() && f.BestTimesList().has_value(); }},
         {.Id = CM_STATISTICS, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "S&tatistics..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show the statistics of the games played"),
-         .Run = &F::CmStatistics},
+         .Run = [](F& f) { f.Extra->ShowStatistics(); }},
         {.Menu = M::Game},
         {.Id = CM_EXIT, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Exit"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Exit from this program"),
@@ -186,7 +187,7 @@ std::vector<CommandRow> MakeCommandRows()
          .Run = &F::CmStatusBar},
         {.Id = CM_HIDECLOCK, .Menu = M::View, .Text = QT_TRANSLATE_NOOP("CommandTable", "Hide the &clock"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Hide the Timer bar's clock; it still runs"), .Checkable = true,
-         .Run = &F::CmHideClock},
+         .Run = [](F& f) { f.Extra->SetClockHidden(f.Extra->ClockShown()); }},
 
         {.Id = CM_SHOWFALSE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Show f&alse pieces"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Mark or unmark the misplaced pieces"), .Glyph = 36,
@@ -216,7 +217,7 @@ std::vector<CommandRow> MakeCommandRows()
          .Run = &F::CmSound},
         {.Id = CM_ANIMATE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Animate &moves"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Let the pieces glide into place"), .Checkable = true,
-         .Run = &F::CmAnimate},
+         .Run = [](F& f) { f.Extra->SetAnimateMoves(!f.Extra->MovesAnimated()); }},
 
         {.Id = CM_HELP, .Menu = M::Help, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Help contents"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Display the contents of the help file"),

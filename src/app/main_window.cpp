@@ -12,6 +12,8 @@
 #include "app/frame_bars.h"
 #include "app/frame_events.h"
 #include "app/game_clock.h"
+#include "app/game_keeper.h"
+#include "app/player_extras.h"
 #include "app/solve_player.h"
 #include "app/startup.h"
 #include "app/game_window.h"
@@ -21,7 +23,6 @@
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "platform/tick_source.h"
-#include "scores/statistics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,13 +40,6 @@
 
 namespace app {
 
-namespace {
-
-// At most this long after the last move, a crash or power cut loses nothing more.
-constexpr int AutoKeepDelayMs = 1500;
-
-} // namespace
-
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     : QMainWindow(parent),
       Ticks(seams.Ticks),
@@ -58,7 +52,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       Sound(std::move(seams.Sound)),
       OpenDialog(std::move(seams.OpenPictureDialog)),
       OpenUrl(std::move(seams.OpenUrl)),
-      HelpContents(std::move(seams.HelpContents)), TodaySource(std::move(seams.Today))
+      HelpContents(std::move(seams.HelpContents))
 {
     InitFrameResources();
     if (!Ticks) {
@@ -136,11 +130,35 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Placement->Restore(std::nullopt);
 
     GameTime = new GameClock(*Ticks, *ClockFace, this);
-    // Written from the event loop, never from a paint.
-    AutoKeep = new QTimer(this);
-    AutoKeep->setSingleShot(true);
-    AutoKeep->setInterval(AutoKeepDelayMs);
-    connect(AutoKeep, &QTimer::timeout, this, &TMyWindow::AutoKeepNow);
+    Kept = new GameKeeper(*GameModel, StateDir + "resume.pkr",
+                          {.StartFinished = [this] { return Start->Finished(); },
+                           .Playing = [this] { return !Rules().NotPlaying; },
+                           .PictureKept = [this] { return !IsClipboardPicture(); },
+                           .ElapsedSeconds =
+                               [this] {
+                                   return ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60
+                                          + ClockFace->Seconds();
+                               },
+                           .PictureName = [this] { return PictureNameValue; },
+                           .WriteSettings =
+                               [this] {
+                                   if (SetUp)
+                                       SaveSettings();
+                               }},
+                          this);
+    Extra = new PlayerExtras(*GameModel, *BoardView, *GameTime,
+                             {.Owner = this,
+                              .ClockDisplay = ClockFace->Widget(),
+                              .Thumbnail = [this] { return ThumbnailWindow; },
+                              .Action = [this](int id) { return Action(id); },
+                              .PauseCommand = [this] { Command(CM_PAUSE); },
+                              .StatisticsList =
+                                  [this] {
+                                      return IsClipboardPicture() ? std::nullopt : BestTimesList();
+                                  },
+                              .ScoresFolder = ProgramDir,
+                              .Today = std::move(seams.Today)},
+                             this);
     Solver = new SolvePlayer(*GameModel, this);
     ConnectAssist();
     Events = new FrameEvents(*this, *BoardView, *Solver,
@@ -189,8 +207,8 @@ void TMyWindow::closeEvent(QCloseEvent* event)
 {
     // The session closes the windows it has asked to keep their data: the
     // game and the settings are kept, nobody is there to answer a question.
-    if (SessionEnding) {
-        KeepAtSessionEnd();
+    if (Kept->SessionEnding()) {
+        Kept->SessionEnds();
         SettingsWritten = true;
         event->accept();
         return;
@@ -202,9 +220,9 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     const bool playing = !Rules().NotPlaying;
     if (playing)
         GameTime->Pause();  // the time kept is the time the question was answered at
-    AutoKeep->stop();
+    Kept->StopAutoKeep();
     // Told before the game ends, so the player can stay with it.
-    if (!KeepGameQuietly()
+    if (!Kept->KeepQuietly()
         && platform::Prompts().Message(this, tr("The game in progress cannot be kept. Exit anyway?"), "Pikora",
                                        platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
                != platform::MsgAnswer::Yes) {
@@ -232,11 +250,9 @@ void TMyWindow::FocusLost()
 void TMyWindow::FocusGained()
 {
     // The player's pause outlasts the focus coming back.
-    if (!Rules().NotPlaying && !PlayerPaused)
+    if (!Rules().NotPlaying && !Extra->Paused())
         GameTime->Resume();
 }
-
-bool TMyWindow::AutoKeepPending() const { return AutoKeep->isActive(); }
 
 bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
 
@@ -296,8 +312,8 @@ void TMyWindow::Command(int id)
     if (const CommandRow* row = FindCommand(id))
         row->Run(*this);
     // Whatever ended the game ends its pause.
-    if (PlayerPaused && Rules().NotPlaying)
-        EndPause();
+    if (Extra->Paused() && Rules().NotPlaying)
+        Extra->EndPause();
     EnableCommands();
 }
 

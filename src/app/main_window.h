@@ -45,10 +45,6 @@ class NormalPlacement;
 namespace pictures {
 class TOrgWindow;
 }
-namespace scores {
-class Statistics;
-struct GameKey;
-}
 namespace platform {
 class ITickSource;
 class Profile;
@@ -63,7 +59,8 @@ namespace app {
 class FrameBars;
 class FrameEvents;
 class GameClock;
-class PausePanel;
+class GameKeeper;
+class PlayerExtras;
 class Startup;
 
 struct CommandRow;
@@ -94,20 +91,8 @@ public:
     bool OpenGivenFile(const QString& path);
     // A file dropped or handed over by a second start, once its start is over.
     void OpenHandedFile(const QString& path);
-    // The game in progress comes back from here at the next start; it is
-    // kept at exit, a short while after each move, and when the session
-    // ends or a signal asks the program to, and stays until its game ends.
-    QString KeptGamePath() const { return StateDir + "resume.pkr"; }
-    // True when the game in progress is kept (or there is none to keep).
-    bool KeepGameInProgress();
-    // The keeping a short while after a move (the timer's slot).
-    void AutoKeepNow();
-    bool AutoKeepPending() const;
-    // The session is ending, or a signal asks the program to end: the game
-    // and the settings are kept as at exit, without a word.
-    void KeepAtSessionEnd();
-    // The player's folder cannot be written: nothing is kept this run.
-    void KeepNothing();
+    // The game in progress, kept for the next start.
+    GameKeeper& Keeper() const { return *Kept; }
 
     // Shared steps of the commands.
     bool OpenPictureFile(const QString* name);
@@ -160,13 +145,9 @@ public:
     bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
-    // Beside the written commands (main_window_players.cpp): the player's
-    // pause, the hidden clock, pieces that glide, the games' statistics.
-    bool Paused() const { return PlayerPaused; }
-    PausePanel* PauseCover() const { return Cover; }
-    bool ClockShown() const { return !ClockHidden; }
-    bool MovesAnimated() const { return AnimateMoves; }
-    scores::Statistics& Statistics();
+    // Beside the written commands: Pause, the hidden clock, pieces that
+    // glide, the games' statistics.
+    PlayerExtras& Extras() const { return *Extra; }
 
     // The clock's window-timer tick and the activation changes, callable
     // directly by tests.
@@ -222,11 +203,6 @@ private:
 
     void PieceMoved();
     void PuzzleSolved();
-    // A new game on the board replaces the kept one a moment later; an
-    // ended one takes it away.
-    void KeepAfterMove();
-    void GameEnded();
-    bool KeepGameQuietly();
 
     void CmScramble();
     void CmOpenImage();
@@ -266,17 +242,6 @@ private:
     void ConnectAssist();
     void CmUndo();
     void CmRedo();
-    void CmPause();
-    void EndPause();
-    void CmHideClock();
-    void SetClockHidden(bool hidden);
-    void CmAnimate();
-    void SetAnimateMoves(bool on);
-    void CmStatistics();
-    std::optional<scores::GameKey> StatisticsKey() const;
-    QDate Today() const;
-    void CountGameStarted();
-    void CountGameFinished(int seconds);
     void StopSolving();
     void SetEmptyHome(int column, int row);
     // The label font's face, weight and style, and the labels' colour.
@@ -339,17 +304,8 @@ private:
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
 
-    // main_window_players.cpp
-    bool PlayerPaused = false;
-    PausePanel* Cover = nullptr;  // a child of the frame, made at the first pause
-    bool ClockHidden = false;
-    bool AnimateMoves = true;
-    std::unique_ptr<scores::Statistics> Stats;  // made on first use
-    std::function<QDate()> TodaySource;
-    QTimer* AutoKeep = nullptr;   // single shot, restarted by each move
-    bool KeptIsOurs = false;      // the kept game on disk is this run's (resumed or written)
-    bool KeepingNothing = false;  // the player's folder cannot be written
-    bool SessionEnding = false;   // kept for the session's end: the close asks nothing
+    GameKeeper* Kept = nullptr;     // a child of the frame
+    PlayerExtras* Extra = nullptr;  // a child of the frame
 };
 
 } // namespace app

@@ -1,6 +1,8 @@
 // The status bar and the end of a game.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_keeper.h"
+#include "app/player_extras.h"
 #include "app/frame_bars.h"
 #include "app/game_clock.h"
 #include "engine/types.h"
@@ -32,7 +34,7 @@ void TMyWindow::PieceMoved()
 {
     RefreshStatus();
     RefreshAssistCommands();
-    KeepAfterMove();
+    Kept->MoveMade();
 }
 
 namespace {
@@ -67,10 +69,10 @@ void TMyWindow::PuzzleSolved()
         Sound->PlayNamed("SystemStart");
     GameTime->Stop();
     BoardView->Glide.SetLongest(view::PieceAnimation::DurationMs);  // Solve's pace is over
-    GameEnded();
+    Kept->GameEnded();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
-    CountGameFinished(h * 3600 + m * 60 + s);
+    Extra->GameFinished(h * 3600 + m * 60 + s);
     const int type = Rules().PuzzleType;
     // A pasted picture, or one without a name, has no list of best times.
     const std::optional<QString> bestList = BestTimesList();

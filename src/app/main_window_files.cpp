@@ -2,6 +2,7 @@
 // and the Best Times command.
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_keeper.h"
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
@@ -93,7 +94,7 @@ bool TMyWindow::LoadGameFile(const QString& path, bool remember)
     RefreshThumbnail();
     ClockFace->Invalidate();
     RefreshStatus();
-    KeepAfterMove();  // the new game takes the kept one's place
+    Kept->MoveMade();  // the new game takes the kept one's place
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "app/commands.h"
 #include "app/frame_helpers.h"
 #include "app/main_window.h"
+#include "app/game_keeper.h"
+#include "app/player_extras.h"
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "dialogs/empty_dialog.h"
@@ -109,7 +111,7 @@ void TMyWindow::RefreshTypeChecks()
 
 void TMyWindow::CmScramble()
 {
-    EndPause();
+    Extra->EndPause();
     Rules().Scramble();
     // A 4 x 4 game's first hint is optimal only once the search's tables
     // are built; they are built in their own thread from now on.
@@ -119,8 +121,8 @@ void TMyWindow::CmScramble()
     GameTime->Reset();
     RefreshStatus();
     GameTime->Start();
-    CountGameStarted();
-    KeepAfterMove();  // the new game takes the kept one's place
+    Extra->GameStarted();
+    Kept->MoveMade();  // the new game takes the kept one's place
 }
 
 std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)

@@ -3,6 +3,7 @@
 // A game in progress is kept apart, as a saved game (main_window_startup.cpp).
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/player_extras.h"
 #include "app/settings.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
@@ -67,8 +68,8 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     SetLabelFont(settings.Font, settings.FontColor);
     BoardView->SetBackgroundColor(settings.Background);
     BoardView->InvalidateBoard(true);
-    SetAnimateMoves(settings.Animate);
-    SetClockHidden(settings.HideClock);
+    Extra->SetAnimateMoves(settings.Animate);
+    Extra->SetClockHidden(settings.HideClock);
 
     RefreshSizeChecks();
     RefreshTypeChecks();
@@ -101,8 +102,8 @@ bool TMyWindow::SaveSettings() const
     settings.FitIn = BoardView->Look.FitIn;
     settings.Grid = BoardView->Look.ShowGrid;
     settings.ShowFalse = BoardView->Look.ShowFalse;
-    settings.Animate = AnimateMoves;
-    settings.HideClock = ClockHidden;
+    settings.Animate = Extra->MovesAnimated();
+    settings.HideClock = !Extra->ClockShown();
     if (PictureNameValue)
         settings.File = lost ? QString() : *PictureNameValue;
     settings.Window = Placement->Normal();

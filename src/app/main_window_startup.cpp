@@ -1,7 +1,7 @@
 // The frame's start-up after the settings: the window first, then the file
 // named on the command line, the game kept at the last exit or the
 // settings' picture; the refit of that picture once the window manager has
-// given the frame its real size; and keeping a game in progress at exit.
+// given the frame its real size.
 #include "app/frame_helpers.h"
 #include "app/given_file.h"
 #include "app/main_window.h"
@@ -9,10 +9,9 @@
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
-#include "pictures/kept_game_state.h"
+#include "app/game_keeper.h"
 #include "pictures/picture_loader.h"
 #include "platform/profile.h"
-#include "platform/prompts.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -39,10 +38,8 @@ bool TMyWindow::StartupFinished() const { return Start->Finished(); }
 
 void TMyWindow::RestoreGame()
 {
-    const QString kept = KeptGamePath();
-    // What a write cut short by a crash left behind.
-    platform::RemoveLeftoverSaveFiles(kept);
-    platform::RemoveLeftoverSaveFiles(pictures::KeptGameStatePath(kept));
+    const QString kept = Kept->Path();
+    Kept->RemoveLeftovers();
     if (const std::optional<QString> file = Start->TakeFile()) {
         // The kept game stays for the next plain start: it is replaced only
         // once a new game starts on the board.
@@ -94,10 +91,10 @@ bool TMyWindow::ResumeKeptGame(const QString& path)
         // Damaged: told, and dropped. A picture not found (a drive not
         // mounted yet) keeps it for the next start.
         if (!pictureLost)
-            pictures::RemoveKeptGame(path);
+            Kept->Drop();
         return false;
     }
-    KeptIsOurs = true;
+    Kept->Resumed();
     PictureNameValue = resumed->Game.PictureName;
     GameFileNameValue.reset();
     BoardView->Zoom(0);
@@ -156,70 +153,6 @@ void TMyWindow::FitAfterResize()
         return;
     BoardView->Zoom(0);
     BoardView->SizeBoard();
-}
-
-bool TMyWindow::KeepGameInProgress()
-{
-    if (!Start->Finished() || KeepingNothing)
-        return true;  // closed before its start was over: what was kept stays
-    const QString kept = KeptGamePath();
-    // A pasted picture cannot come back, so its game cannot either (Save
-    // game is off for it too). A kept game of another run is no game of
-    // this one's to drop.
-    if (Rules().NotPlaying || IsClipboardPicture()) {
-        if (KeptIsOurs)
-            pictures::RemoveKeptGame(kept);
-        return true;
-    }
-    const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
-    const std::optional<QString> picture = PictureNameValue;
-    const bool keptNow = GameModel->KeepGame(kept, picture ? &*picture : nullptr, seconds);
-    KeptIsOurs = KeptIsOurs || keptNow;
-    return keptNow;
-}
-
-bool TMyWindow::KeepGameQuietly()
-{
-    platform::IPrompts& previous = platform::Prompts();
-    platform::SilentPrompts silent;
-    platform::SetPrompts(&silent);
-    const bool kept = KeepGameInProgress();
-    platform::SetPrompts(&previous);
-    return kept;
-}
-
-void TMyWindow::KeepAfterMove()
-{
-    SessionEnding = false;  // a session that was cancelled: the player is back
-    if (!Rules().NotPlaying)
-        AutoKeep->start();
-}
-
-void TMyWindow::AutoKeepNow()
-{
-    AutoKeep->stop();
-    if (Rules().NotPlaying || !Start->Finished())
-        return;
-    KeepGameQuietly();
-}
-
-void TMyWindow::KeepAtSessionEnd()
-{
-    SessionEnding = true;
-    AutoKeep->stop();
-    KeepGameQuietly();
-    if (SetUp && !KeepingNothing)
-        SaveSettings();
-}
-
-void TMyWindow::KeepNothing() { KeepingNothing = true; }
-
-void TMyWindow::GameEnded()
-{
-    AutoKeep->stop();
-    if (!KeepingNothing && Start->Finished())
-        pictures::RemoveKeptGame(KeptGamePath());
-    KeptIsOurs = false;
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 // restart, from a damaged file) and the usual desktop keys.
 #include "app/commands.h"
 #include "app/pause_panel.h"
+#include "app/player_extras.h"
 #include "fake_frame.h"
 #include "pictures/thumbnail.h"
 #include "scores/statistics.h"
@@ -21,8 +22,8 @@ namespace {
 
 const scores::GameStats* LetterStats(Rig& rig)
 {
-    rig.Frame->Statistics().Refresh();
-    return rig.Frame->Statistics().Find({"Alphabet", engine::Sliding, 3, 3});
+    rig.Frame->Extras().Statistics().Refresh();
+    return rig.Frame->Extras().Statistics().Find({"Alphabet", engine::Sliding, 3, 3});
 }
 
 QString IniText(Rig& rig)
@@ -43,7 +44,7 @@ private slots:
         rig.Frame->EnableCommands();
         QVERIFY(!rig.Frame->Action(CM_PAUSE)->isEnabled());  // no game yet
         rig.Frame->Command(CM_PAUSE);
-        QVERIFY(!rig.Frame->Paused());
+        QVERIFY(!rig.Frame->Extras().Paused());
         rig.Frame->Command(CM_SCRAMBLE);
         rig.Frame->EnableCommands();
         QVERIFY(rig.Frame->Action(CM_PAUSE)->isEnabled());
@@ -51,12 +52,12 @@ private slots:
         QCOMPARE(rig.Clock->Shown(), QString("0:00:03"));
 
         rig.Frame->Command(CM_PAUSE);
-        QVERIFY(rig.Frame->Paused());
+        QVERIFY(rig.Frame->Extras().Paused());
         QVERIFY(rig.Checked(CM_PAUSE));
         QVERIFY(!rig.Frame->ClockRunning());
-        QVERIFY(rig.Frame->PauseCover()->isVisible());
-        QCOMPARE(rig.Frame->PauseCover()->geometry(), rig.Window().geometry());
-        QCOMPARE(rig.Frame->PauseCover()->text(), QString("The game is paused. Press P or click to go on."));
+        QVERIFY(rig.Frame->Extras().Cover()->isVisible());
+        QCOMPARE(rig.Frame->Extras().Cover()->geometry(), rig.Window().geometry());
+        QCOMPARE(rig.Frame->Extras().Cover()->text(), QString("The game is paused. Press P or click to go on."));
         rig.Frame->EnableCommands();
         for (int id : {CM_UNDO, CM_HINT, CM_SOLVE})
             QVERIFY(!rig.Frame->Action(id)->isEnabled());
@@ -72,13 +73,13 @@ private slots:
         rig.Ticks.Advance(60000);
         rig.Frame->FocusLost();
         rig.Frame->FocusGained();
-        QVERIFY(rig.Frame->Paused());
+        QVERIFY(rig.Frame->Extras().Paused());
         QVERIFY(!rig.Frame->ClockRunning());
 
         // A click on the panel goes on.
-        QTest::mouseClick(rig.Frame->PauseCover(), Qt::LeftButton);
-        QVERIFY(!rig.Frame->Paused());
-        QVERIFY(!rig.Frame->PauseCover()->isVisible());
+        QTest::mouseClick(rig.Frame->Extras().Cover(), Qt::LeftButton);
+        QVERIFY(!rig.Frame->Extras().Paused());
+        QVERIFY(!rig.Frame->Extras().Cover()->isVisible());
         QVERIFY(rig.Frame->ClockRunning());
         QVERIFY(rig.Window().isEnabled());
         rig.Seconds(1);
@@ -94,8 +95,8 @@ private slots:
         rig.Frame->Command(CM_SCRAMBLE);
         rig.Frame->FocusLost();
         QVERIFY(!rig.Frame->ClockRunning());
-        QVERIFY(!rig.Frame->Paused());
-        QVERIFY(!rig.Frame->PauseCover() || !rig.Frame->PauseCover()->isVisible());
+        QVERIFY(!rig.Frame->Extras().Paused());
+        QVERIFY(!rig.Frame->Extras().Cover() || !rig.Frame->Extras().Cover()->isVisible());
         rig.Frame->FocusGained();
         QVERIFY(rig.Frame->ClockRunning());
     }
@@ -117,7 +118,7 @@ private slots:
         QVERIFY(rig.Frame->Thumbnail()->isVisible());
         rig.Frame->Command(CM_PAUSE);
         rig.Frame->Command(CM_SCRAMBLE);
-        QVERIFY(!rig.Frame->Paused());
+        QVERIFY(!rig.Frame->Extras().Paused());
         QVERIFY(rig.Frame->Thumbnail()->isVisible());
         QVERIFY(rig.Frame->ClockRunning());
     }
@@ -270,9 +271,9 @@ private slots:
         QTest::keyClick(rig.Frame.get(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(!rig.Rules().NotPlaying);
         QTest::keyClick(rig.Frame.get(), Qt::Key_P);
-        QVERIFY(rig.Frame->Paused());
+        QVERIFY(rig.Frame->Extras().Paused());
         QTest::keyClick(rig.Frame.get(), Qt::Key_Pause);
-        QVERIFY(!rig.Frame->Paused());
+        QVERIFY(!rig.Frame->Extras().Paused());
     }
 };
 

@@ -4,6 +4,7 @@
 // a kept game whose picture has moved is looked for and, when not found,
 // kept for a later start.
 #include "app/commands.h"
+#include "app/game_keeper.h"
 #include "app/main_window.h"
 #include "engine/board.h"
 #include "engine/solver.h"
@@ -103,23 +104,23 @@ private slots:
             QVERIFY(before.Moves >= 3);
             QVERIFY(before.Help);
             if (way == "timer") {
-                QVERIFY(game.Frame->AutoKeepPending());  // the move started it
-                game.Frame->AutoKeepNow();              // what its timeout runs
-                QVERIFY(!game.Frame->AutoKeepPending());
+                QVERIFY(game.Frame->Keeper().AutoKeepPending());  // the move started it
+                game.Frame->Keeper().AutoKeepNow();              // what its timeout runs
+                QVERIFY(!game.Frame->Keeper().AutoKeepPending());
             } else if (way == "signal") {
                 platform::QuitSignals quit;
                 QVERIFY(quit.Catching());
                 bool asked = false;
                 connect(&quit, &platform::QuitSignals::quitRequested, game.Frame.get(), [&] {
                     asked = true;
-                    game.Frame->KeepAtSessionEnd();
+                    game.Frame->Keeper().SessionEnds();
                 });
                 ::raise(SIGTERM);
                 for (int i = 0; i < 100 && !asked; ++i)
                     QCoreApplication::processEvents();
                 QVERIFY(asked);
             } else {
-                game.Frame->KeepAtSessionEnd();
+                game.Frame->Keeper().SessionEnds();
                 QVERIFY(QFileInfo(dir.path() + "/pikora.ini").isFile());  // the settings too
             }
             QVERIFY(QFileInfo(dir.path() + "/resume.pkr").isFile());
@@ -158,14 +159,14 @@ private slots:
         {
             StartedFrame game(prompts, dir.path(), picture);
             old = PlaySome(game);
-            game.Frame->AutoKeepNow();
+            game.Frame->Keeper().AutoKeepNow();
             QVERIFY(MoveOnce(game));
             game.Seconds(3);
             next = Take(game);
             platform::SetProfileSaveHook([&](platform::SaveStage at, const QString& path) {
                 return !(int(at) == stage && path.endsWith(file));
             });
-            game.Frame->AutoKeepNow();
+            game.Frame->Keeper().AutoKeepNow();
             platform::SetProfileSaveHook(nullptr);
             QVERIFY(prompts.Messages().isEmpty());  // written off the player's way: no box
         }
@@ -194,7 +195,7 @@ private slots:
         StartedFrame game(prompts, dir.path(), MakeBandedPicture(dir.path() + "/p.bmp"));
         PlaySome(game, false);
         prompts.Clear();
-        game.Frame->KeepAtSessionEnd();
+        game.Frame->Keeper().SessionEnds();
         QVERIFY(game.Frame->close());
         QVERIFY(prompts.Records.empty());
         QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
@@ -231,7 +232,7 @@ private slots:
         {
             StartedFrame game(prompts, dir.path(), picture);
             PlaySome(game, false);
-            game.Frame->AutoKeepNow();
+            game.Frame->Keeper().AutoKeepNow();
             QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
             game.Frame->Command(CM_SOLVE);
             while (game.Frame->Solving())
