@@ -681,6 +681,14 @@ gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</transla
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ gespeichertes Spiel (.pkr), das wie mit „Spiel laden“ geladen wird.</transla
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Miniaturbild</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>%1 kann nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

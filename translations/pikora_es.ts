@@ -681,6 +681,14 @@ guardada (.pkr), que se carga como con «Cargar partida».</translation>
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>No se puede abrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ guardada (.pkr), que se carga como con «Cargar partida».</translation>
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Miniatura</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>No se puede abrir %1.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,14 @@ enregistrée (.pkr), chargée comme avec « Charger une partie ».</translation>
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ enregistrée (.pkr), chargée comme avec « Charger une partie ».</translation>
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Miniature</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,14 @@ een opgeslagen spel (.pkr), geladen zoals &quot;Spel laden&quot; dat doet.</tran
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Kan %1 niet openen.</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ een opgeslagen spel (.pkr), geladen zoals &quot;Spel laden&quot; dat doet.</tran
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Miniatuur</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Kan %1 niet openen.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,14 @@ PNG, GIF, WebP или TIFF, которое открывается как чер�
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ PNG, GIF, WebP или TIFF, которое открывается как чер�
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>Миниатюра</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>Не удалось открыть %1.</translation>
     </message>
 </context>
 <context>

@@ -681,6 +681,14 @@ game loads it.</source>
     </message>
 </context>
 <context>
+    <name>app::HelpMenu</name>
+    <message>
+        <source>Unable to open %1.</source>
+        <translatorcomment>needs review by a native speaker</translatorcomment>
+        <translation>无法打开 %1。</translation>
+    </message>
+</context>
+<context>
     <name>app::PausePanel</name>
     <message>
         <source>The game is paused. Press P or click to go on.</source>
@@ -794,11 +802,6 @@ game loads it.</source>
         <source>Thumbnail</source>
         <translatorcomment>needs review by a native speaker</translatorcomment>
         <translation>缩略图</translation>
-    </message>
-    <message>
-        <source>Unable to open %1.</source>
-        <translatorcomment>needs review by a native speaker</translatorcomment>
-        <translation>无法打开 %1。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "app/command_table.h"
 
 #include "app/main_window.h"
+#include "app/frame_bars.h"
+#include "app/help_menu.h"
+#include "app/look_choosers.h"
 #include "app/player_extras.h"
 #include "engine/types.h"
 
@@ -175,13 +178,13 @@ std::vector<CommandRow> MakeCommandRows()
         {.Menu = M::View},
         {.Id = CM_TOOLBARLEFT, .Menu = M::Toolbar, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Left"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Toolbar is displayed at the left of the window"),
-         .Run = &F::DockToolbarLeft},
+         .Run = [](F& f) { f.BarsOwn->DockLeft(); }},
         {.Id = CM_TOOLBARTOP, .Menu = M::Toolbar, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Top"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Toolbar is displayed at the top of the window"),
-         .Run = &F::DockToolbarTop},
+         .Run = [](F& f) { f.BarsOwn->DockTop(); }},
         {.Id = CM_TOOLBARFLOAT, .Menu = M::Toolbar, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Floating"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Toolbar is displayed in a floating window"),
-         .Run = &F::FloatBars},
+         .Run = [](F& f) { f.BarsOwn->Float(); }},
         {.Id = CM_STATUSBAR, .Menu = M::View, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Status bar"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show or hide status bar"), .Checkable = true,
          .Run = &F::CmStatusBar},
@@ -198,14 +201,14 @@ std::vector<CommandRow> MakeCommandRows()
         {.Menu = M::Options},
         {.Id = CM_SETFONT, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &font..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the font of alphabet or numeric puzzle"),
-         .Run = &F::CmSetFont, .Enabled = tiles},
+         .Run = [](F& f) { f.Choosers->ChooseFont(); }, .Enabled = tiles},
         {.Id = CM_PIECESCOLOR, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &pieces color..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of pieces of alphabet or numeric puzzle"),
-         .Run = &F::CmPiecesColor, .Enabled = tiles},
+         .Run = [](F& f) { f.Choosers->ChoosePiecesColor(); }, .Enabled = tiles},
         {.Menu = M::Options},
         {.Id = CM_BACKCOLOR, .Menu = M::Options,
          .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &background color..."),
-         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of client window"), .Run = &F::CmBackColor},
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of client window"), .Run = [](F& f) { f.Choosers->ChooseBackColor(); }},
         {.Id = CM_3DEFFECT, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Add &3D effect"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Add or remove 3 dimension effect on each piece"),
          .Checkable = true, .Run = &F::Cm3DEffect},
@@ -221,14 +224,14 @@ std::vector<CommandRow> MakeCommandRows()
 
         {.Id = CM_HELP, .Menu = M::Help, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Help contents"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Display the contents of the help file"),
-         .Keys = {QKeySequence(Qt::Key_F1)}, .Glyph = 32, .Run = &F::CmHelp},
+         .Keys = {QKeySequence(Qt::Key_F1)}, .Glyph = 32, .Run = [](F& f) { f.Helps->ShowContents(); }},
         {.Menu = M::Help},
         {.Id = CM_WEBSITE, .Menu = M::Help, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Pikora Web site"),
-         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Visit Pikora Web site"), .Run = &F::CmWebSite},
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Visit Pikora Web site"), .Run = [](F& f) { f.Helps->ShowWebSite(); }},
         {.Menu = M::Help},
         {.Id = CM_ABOUT, .Menu = M::Help, .Text = QT_TRANSLATE_NOOP("CommandTable", "&About..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Display some information about this program"),
-         .Run = &F::CmAbout},
+         .Run = [](F& f) { f.Helps->ShowAbout(); }},
     });
 
     // Their texts are the paths, set by the recent-files list.

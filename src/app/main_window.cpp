@@ -13,6 +13,8 @@
 #include "app/frame_events.h"
 #include "app/game_clock.h"
 #include "app/game_keeper.h"
+#include "app/help_menu.h"
+#include "app/look_choosers.h"
 #include "app/player_extras.h"
 #include "app/solve_player.h"
 #include "app/startup.h"
@@ -50,9 +52,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
-      OpenDialog(std::move(seams.OpenPictureDialog)),
-      OpenUrl(std::move(seams.OpenUrl)),
-      HelpContents(std::move(seams.HelpContents))
+      OpenDialog(std::move(seams.OpenPictureDialog))
 {
     InitFrameResources();
     if (!Ticks) {
@@ -99,7 +99,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     InstallShortcutNames();
     BuildActions();
     BuildMenus();
-    Bars = new FrameBars(
+    BarsOwn = new FrameBars(
         *this,
         [this](int id) {
             QAction* action = Action(id);
@@ -111,7 +111,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     // the two bars theirs while docked, across the top or down the left.
     GameModel->SetBoardMargin([this] {
         QSize margin(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-        QDockWidget* bars[] = {Bars->ToolBar(), Bars->TimerBar()};
+        QDockWidget* bars[] = {BarsOwn->ToolBar(), BarsOwn->TimerBar()};
         int across = 0, down = 0;
         for (QDockWidget* bar : bars) {
             if (bar->isFloating())
@@ -159,6 +159,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                               .ScoresFolder = ProgramDir,
                               .Today = std::move(seams.Today)},
                              this);
+    Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));
+    Choosers = std::make_unique<LookChoosers>(*this, *BoardView);
     Solver = new SolvePlayer(*GameModel, this);
     ConnectAssist();
     Events = new FrameEvents(*this, *BoardView, *Solver,
@@ -236,8 +238,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     // The thumbnail and the manual go with the frame, so the run ends here.
     if (ThumbnailWindow)
         ToggleThumbnail();
-    if (Help)
-        Help->close();
+    Helps->Close();
     event->accept();
 }
 
@@ -254,7 +255,7 @@ void TMyWindow::FocusGained()
         GameTime->Resume();
 }
 
-bool TMyWindow::IsBar(const QWidget* widget) const { return Bars->IsBar(widget); }
+bool TMyWindow::IsBar(const QWidget* widget) const { return BarsOwn->IsBar(widget); }
 
 bool TMyWindow::event(QEvent* e)
 {

@@ -60,6 +60,8 @@ class FrameBars;
 class FrameEvents;
 class GameClock;
 class GameKeeper;
+class HelpMenu;
+class LookChoosers;
 class PlayerExtras;
 class Startup;
 
@@ -101,11 +103,8 @@ public:
     void RefreshSizeChecks();
     void RefreshTypeChecks();
     void RefreshStatus();
-    void DockToolbarTop();
     void ToggleFitIn();
     void ToggleThumbnail();
-    void DockToolbarLeft();
-    void FloatBars();
 
     // The one enabling routine for every command.
     void EnableCommands();
@@ -125,23 +124,17 @@ public:
     const RecentFileList& Recent() const { return RecentFiles; }
     // The thumbnail window while it is shown, else null.
     pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
-    dialogs::HelpViewer* HelpViewer() const { return Help; }
     // The geometry the frame takes when it is not maximised.
     QRect NormalGeometry() const;
-    // The product page the Web site command opens; empty when the settings
-    // name none, and the command shows the manual instead.
-    const QString& WebSite() const { return WebSiteAddress; }
+    // The Help menu's manual, product page and About box.
+    HelpMenu& HelpPages() const { return *Helps; }
     // For the commands that bring a picture of their own (paste, load game).
     void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const QString& ProgramDirectory() const { return ProgramDir; }
     QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
-    QDockWidget* ToolBar() const;
-    QDockWidget* TimerBar() const;
+    // The toolbar, the Timer bar and the status bar's panes.
+    FrameBars& Bars() const { return *BarsOwn; }
     QMenu* GameMenu() const { return GameMenuPtr; }
-    QLabel* MessageLabel() const;
-    QLabel* PiecesLabel() const;
-    QLabel* IncorrectLabel() const;
-    QLabel* MovesLabel() const;
     bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
@@ -227,15 +220,9 @@ private:
     void CmZoom(int direction);
     void CmStatusBar();
     void CmShowFalse();
-    void CmSetFont();
-    void CmPiecesColor();
-    void CmBackColor();
     void Cm3DEffect();
     void CmGrid();
     void CmSound();
-    void CmHelp();
-    void CmWebSite();
-    void CmAbout();
     void CmHint();
     void CmSolve();
     // Hint's and Solve's answers, which may come a little after the command.
@@ -244,8 +231,6 @@ private:
     void CmRedo();
     void StopSolving();
     void SetEmptyHome(int column, int row);
-    // The label font's face, weight and style, and the labels' colour.
-    void SetLabelFont(const platform::FontDescription& font, std::uint32_t color);
     void RefreshAssistCommands();
     // Gives the thumbnail, when shown, the board's present picture.
     void RefreshThumbnail();
@@ -269,18 +254,9 @@ private:
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
-    std::function<bool(const QUrl&)> OpenUrl;
-    QUrl HelpContents;
-    QString WebSiteAddress;
     pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
-    dialogs::HelpViewer* Help = nullptr;              // made on first use, closed with the frame
     platform::NormalPlacement* Placement = nullptr;   // watches the frame, owned by it
-    // Each colour dialog keeps its own custom colours for the run.
-    platform::CustomColors BackColors{};
-    platform::CustomColors TileColors{};
-    bool BackColorsFilled = false;
     RecentFileList RecentFiles{*static_cast<IRecentMenu*>(this)};
-    bool TileColorsFilled = false;
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
@@ -291,7 +267,7 @@ private:
     QMenu* GameMenuPtr = nullptr;
     QMenu* PiecesMenu = nullptr;
     QMenu* TypeMenu = nullptr;
-    FrameBars* Bars = nullptr;  // a child of the frame
+    FrameBars* BarsOwn = nullptr;  // a child of the frame
     bool SetUp = false;
 
     // Start-up (startup.h, main_window_startup.cpp).
@@ -306,6 +282,8 @@ private:
 
     GameKeeper* Kept = nullptr;     // a child of the frame
     PlayerExtras* Extra = nullptr;  // a child of the frame
+    HelpMenu* Helps = nullptr;      // a child of the frame
+    std::unique_ptr<LookChoosers> Choosers;
 };
 
 } // namespace app

@@ -123,12 +123,4 @@ QAction* TMyWindow::CommandButtonAction(QAction* item)
     return button;
 }
 
-
-QDockWidget* TMyWindow::ToolBar() const { return Bars->ToolBar(); }
-QDockWidget* TMyWindow::TimerBar() const { return Bars->TimerBar(); }
-QLabel* TMyWindow::MessageLabel() const { return Bars->MessageLabel(); }
-QLabel* TMyWindow::PiecesLabel() const { return Bars->PiecesLabel(); }
-QLabel* TMyWindow::IncorrectLabel() const { return Bars->IncorrectLabel(); }
-QLabel* TMyWindow::MovesLabel() const { return Bars->MovesLabel(); }
-
 } // namespace app

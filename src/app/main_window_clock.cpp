@@ -27,7 +27,7 @@ void TMyWindow::RefreshStatus()
     // Counted while a game is in progress; the winning move still shows the
     // game's count, since the board ends the game only after this refresh.
     panes.Moves = Rules().NotPlaying ? 0 : GameModel->MoveCount();
-    Bars->Update(panes);
+    BarsOwn->Update(panes);
 }
 
 void TMyWindow::PieceMoved()

@@ -3,6 +3,8 @@
 // A game in progress is kept apart, as a saved game (main_window_startup.cpp).
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/frame_bars.h"
+#include "app/help_menu.h"
 #include "app/player_extras.h"
 #include "app/settings.h"
 #include "view/puzzle.h"
@@ -20,7 +22,7 @@ void TMyWindow::RestoreSettings()
     const platform::Profile ini = platform::Profile::Load(SettingsPath());
     RecentFiles.Load(ini);
     const Settings settings = Settings::Read(ini);
-    WebSiteAddress = settings.WebSite;
+    Helps->SetWebSite(settings.WebSite);
     Placement->Restore(settings.Window);
     RestoreBoard(ini);
     PrepareStart();
@@ -65,7 +67,8 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
     BoardView->SizeBoard();
     Action(CM_GRID)->setChecked(BoardView->Look.ShowGrid);
     BoardView->SetPiecesColor(settings.PiecesColor);
-    SetLabelFont(settings.Font, settings.FontColor);
+    platform::FontDescription font = settings.Font;
+    BoardView->SetFont(font, settings.FontColor);
     BoardView->SetBackgroundColor(settings.Background);
     BoardView->InvalidateBoard(true);
     Extra->SetAnimateMoves(settings.Animate);
@@ -73,7 +76,7 @@ void TMyWindow::RestoreBoard(const platform::Profile& ini)
 
     RefreshSizeChecks();
     RefreshTypeChecks();
-    DockToolbarTop();
+    BarsOwn->DockTop();
     BoardView->Zoom(0);
     RefreshStatus();
 }

@@ -1,6 +1,7 @@
 // The command line: what the parser takes and refuses, and what the frame
 // does with the file it names (a picture, a saved game under its own name
 // or another, a missing file, a text file) in place of the settings' picture.
+#include "app/frame_bars.h"
 #include "app/command_line.h"
 #include "app/commands.h"
 #include "app/main_window.h"
@@ -197,7 +198,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
         QCOMPARE(game.Frame->Model().Picture().size(), QSize(200, 150));
         QCOMPARE(game.Board().PiecesX, 4);
         QVERIFY(game.Frame->Rules().NotPlaying);
-        QCOMPARE(game.Frame->MessageLabel()->text(), path);
+        QCOMPARE(game.Frame->Bars().MessageLabel()->text(), path);
     }
 }
 

@@ -2,6 +2,7 @@
 // Solve, Undo and Redo, their keys and access keys, the pace of Solve and
 // what stops it, the move counter, and the end of a game with and without
 // help.
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "fake_frame.h"
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(rig.Prompts.Messages(), QStringList{"The puzzle is solved."});
         QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));
         QCOMPARE(rig.Best->Calls, QStringList{"Migrate " + rig.Dir.path() + "/pikora.ini"});
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: %1").arg(length));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: %1").arg(length));
         QCOMPARE(rig.Model().MoveCount(), length);
         // A screen reader hears that the game is over, not the last move's state.
         QVERIFY2(rig.Frame->BoardWindow().accessibleDescription().startsWith("No game in progress."),
@@ -255,7 +256,7 @@ private slots:
         case 1: QTest::keyClick(rig.Frame.get(), Qt::Key_F2); break;
         case 2: QTest::keyClick(rig.Frame.get(), Qt::Key_Z, Qt::ControlModifier); break;
         case 3: QTest::mouseClick(&rig.Window(), Qt::LeftButton); break;
-        case 4: QTest::mouseClick(rig.Frame->MessageLabel(), Qt::LeftButton); break;
+        case 4: QTest::mouseClick(rig.Frame->Bars().MessageLabel(), Qt::LeftButton); break;
         default: rig.Frame->Command(CM_SHOWFALSE); break;
         }
         QVERIFY(!rig.Frame->Solving());
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(Activate(rig));
         rig.Frame->Command(CM_SCRAMBLE);
         QCoreApplication::processEvents();
-        QLabel* panes[] = {rig.Frame->PiecesLabel(), rig.Frame->IncorrectLabel(), rig.Frame->MovesLabel()};
+        QLabel* panes[] = {rig.Frame->Bars().PiecesLabel(), rig.Frame->Bars().IncorrectLabel(), rig.Frame->Bars().MovesLabel()};
         QWidget* bar = panes[0]->parentWidget();
         struct Counter : QObject {
             QHash<QObject*, int> Paints;
@@ -310,7 +311,7 @@ private slots:
             QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
             QCoreApplication::processEvents();
         }
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 12"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 12"));
         QCOMPARE(panes[0]->text(), pieces);
         QCOMPARE(counter.Layouts, 0);
         for (int i = 0; i < 3; ++i)
@@ -322,25 +323,25 @@ private slots:
     void movesPaneCountsTheGame()
     {
         Rig rig;
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 0"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 0"));
         // After the other panes of the status bar.
-        QVERIFY(rig.Frame->MovesLabel()->geometry().left() > rig.Frame->IncorrectLabel()->geometry().right());
+        QVERIFY(rig.Frame->Bars().MovesLabel()->geometry().left() > rig.Frame->Bars().IncorrectLabel()->geometry().right());
         rig.Frame->Command(CM_SCRAMBLE);
         QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
         QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 2"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 2"));
         rig.Frame->Command(CM_UNDO);
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 3"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 3"));
         rig.Frame->Command(CM_REDO);
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 4"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 4"));
         rig.Frame->Command(CM_SCRAMBLE);
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 0"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 0"));
         QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 1"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 1"));
         rig.Prompts.Files.push_back(rig.WriteGame("game.pkr", std::nullopt, 30));
         rig.Frame->Command(CM_LOADGAME);
         QVERIFY(!rig.Rules().NotPlaying);
-        QCOMPARE(rig.Frame->MovesLabel()->text(), QString("Moves: 0"));
+        QCOMPARE(rig.Frame->Bars().MovesLabel()->text(), QString("Moves: 0"));
     }
 };
 

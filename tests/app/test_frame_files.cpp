@@ -1,6 +1,7 @@
 // The frame with the real board for the commands that keep or bring a game
 // or a picture: a game saved and loaded again, the board set-up dialogs,
 // and a picture pasted from the clipboard.
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "real_frame.h"
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(g.Board().PiecesY, 20);
         QVERIFY(g.Frame->Action(CM_CUSTOMPIECES)->isChecked());
         QVERIFY(!g.Frame->Action(CommandOfSize(3))->isChecked());
-        QCOMPARE(g.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 20 x 3"));
+        QCOMPARE(g.Frame->Bars().PiecesLabel()->text(), QString("Puzzle pieces: 20 x 3"));
     }
 
     // From the menu or its button, as the player does it: the item has
@@ -219,7 +220,7 @@ private slots:
     {
         Played g;
         QAction* item = g.Frame->Action(CM_CUSTOMPIECES);
-        auto* button = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_CUSTOMPIECES));
+        auto* button = g.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_CUSTOMPIECES));
         QVERIFY(button);
         QVERIFY(!button->isCheckable());
         g.Pick(-1, 0);
@@ -354,7 +355,7 @@ private slots:
         QVERIFY(g.AllHome());
         const QMimeData* left = QApplication::clipboard()->mimeData();
         QVERIFY(!left || !left->hasImage());
-        QCOMPARE(g.Frame->MessageLabel()->text(), QString("[clipboard]"));
+        QCOMPARE(g.Frame->Bars().MessageLabel()->text(), QString("[clipboard]"));
     }
 };
 

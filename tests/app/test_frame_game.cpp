@@ -1,6 +1,7 @@
 // The main frame with the real board, picture loader, best-times store and
 // clock gadget: opening pictures, the fall-back to letters, the puzzle
 // types, and a game played with the keys to its end.
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "real_frame.h"
@@ -148,7 +149,7 @@ void TestFrameGame::openPictureIsCutAndZoomedToFit()
     QVERIFY(g.Window().Look.BoardRect.bottom <= g.Window().height());
     QVERIFY(g.Window().Look.BoardRect.Width() > g.Window().width() * 3 / 4
             || g.Window().Look.BoardRect.Height() > g.Window().height() * 3 / 4);
-    QCOMPARE(g.Frame->MessageLabel()->text(), path);
+    QCOMPARE(g.Frame->Bars().MessageLabel()->text(), path);
     QVERIFY(!g.Checked(CM_ALPHABET) && !g.Checked(CM_NUMERIC) && g.Checked(CM_SLIDING));
     QCOMPARE(g.Prompts.Records.front().text, QString("Open Image"));
 }
@@ -171,7 +172,7 @@ void TestFrameGame::unreadablePictureReportsAndFallsBackToLetters()
     QCOMPARE(g.Frame->PictureName(), std::optional<QString>(good));
     QCOMPARE(g.Board().GameKind, std::uint8_t(engine::Picture));
     QVERIFY(!g.Window().Bitmap.isNull());
-    QCOMPARE(g.Frame->MessageLabel()->text(), good);
+    QCOMPARE(g.Frame->Bars().MessageLabel()->text(), good);
 }
 
 void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
@@ -193,8 +194,8 @@ void TestFrameGame::unscrambleOfADeletedPictureFallsBack()
 void TestFrameGame::jigsawOnLettersCancelledStaysSliding()
 {
     Played g;
-    auto* jigsaw = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
-    auto* sliding = g.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
+    auto* jigsaw = g.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
+    auto* sliding = g.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
     bool oneDownWhileAsked = false;
     g.Prompts.Dialogs.push_back([&](QDialog&) {
         oneDownWhileAsked = jigsaw->isChecked() != sliding->isChecked();
@@ -255,7 +256,7 @@ void TestFrameGame::jigsawPictureGameThenAlphabet()
     QCOMPARE(g.Board().PuzzleType, std::uint8_t(engine::Sliding));
     QVERIFY(g.Window().Bitmap.isNull());
     QVERIFY(!g.Frame->PictureName());
-    QCOMPARE(g.Frame->MessageLabel()->text(), QString(" "));
+    QCOMPARE(g.Frame->Bars().MessageLabel()->text(), QString(" "));
     QVERIFY(g.Board().NotPlaying);
     QVERIFY(!g.Frame->ClockRunning());
 }
@@ -269,7 +270,7 @@ void TestFrameGame::scrambleThenArrowsMovePieces()
     QVERIFY(!g.Board().NotPlaying);
     QVERIFY(g.Frame->ClockRunning());
     QCOMPARE(g.Frame->Clock().Seconds(), 0);
-    const QString misplaced = g.Frame->IncorrectLabel()->text();
+    const QString misplaced = g.Frame->Bars().IncorrectLabel()->text();
     QVERIFY(misplaced.startsWith("Incorrect pieces: "));
 
     // Each arrow moves a piece next to the empty cell into it, whichever
@@ -277,7 +278,7 @@ void TestFrameGame::scrambleThenArrowsMovePieces()
     int moves = 0;
     for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
         const QPoint before = g.Empty();
-        QWidget* target = moves % 2 ? static_cast<QWidget*>(g.Frame.get()) : g.Frame->ToolBar()->widget();
+        QWidget* target = moves % 2 ? static_cast<QWidget*>(g.Frame.get()) : g.Frame->Bars().ToolBar()->widget();
         QTest::keyClick(target, Qt::Key(key));
         if (g.Empty() != before)
             ++moves;
@@ -344,8 +345,8 @@ void TestFrameGame::anotherActiveWindowPausesTheClock()
     QCOMPARE(g.Frame->Clock().Minutes(), 0);
 
     // A floating bar is part of the frame: working with it keeps the clock going.
-    g.Frame->FloatBars();
-    QDockWidget* bar = g.Frame->ToolBar();
+    g.Frame->Bars().Float();
+    QDockWidget* bar = g.Frame->Bars().ToolBar();
     bar->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(bar));
     QVERIFY(g.Frame->ClockRunning());

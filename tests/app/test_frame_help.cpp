@@ -3,6 +3,7 @@
 // time, the move counter through moves, undo, redo, Scramble and Load game,
 // the hint's marks, the jigsaw by drag and by keyboard, and a drag in a
 // sliding game that does what it always did.
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "engine/solver.h"
@@ -23,7 +24,7 @@ namespace {
 
 struct Played : frame_test::RealFrame {
     Played() : RealFrame(2024) {}
-    QString Moves() const { return Frame->MovesLabel()->text(); }
+    QString Moves() const { return Frame->Bars().MovesLabel()->text(); }
     QPoint Empty() const
     {
         for (int r = 0; r < Board().PiecesY; ++r)
@@ -378,11 +379,11 @@ private slots:
         QTest::keyClick(g.Frame.get(), Qt::Key_Space);
         QCOMPARE(b.CurEmptyX, 0);
         QVERIFY(w.IsPressed(*g.Cell(0, 0)));
-        QTest::keyClick(g.Frame->ToolBar()->widget(), Qt::Key_Right);
+        QTest::keyClick(g.Frame->Bars().ToolBar()->widget(), Qt::Key_Right);
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(g.Frame.get(), Qt::Key_Down);  // the last one stops at the edge
         QCOMPARE(w.Cursor.Cell(), QPoint(1, 3));
-        QTest::keyClick(g.Frame->MessageLabel(), Qt::Key_Return);
+        QTest::keyClick(g.Frame->Bars().MessageLabel(), Qt::Key_Return);
         QCOMPARE(g.Cell(0, 0)->Number, c);
         QCOMPARE(g.Cell(1, 3)->Number, a);
         QCOMPARE(b.CurEmptyX, -1);

@@ -3,6 +3,8 @@
 // flags, zoom against fitting, the bars, the thumbnail, the colour and font
 // choosers, the manual, the web page (or the manual in its place) and the
 // About box.
+#include "app/help_menu.h"
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "dialogs/about_dialog.h"
@@ -190,8 +192,8 @@ void TestFrameOptions::barsFloatAndDockAgain()
 {
     Rig rig;
     rig.Frame->Command(CM_TOOLBARFLOAT);
-    QDockWidget* tools = rig.Frame->ToolBar();
-    QDockWidget* timer = rig.Frame->TimerBar();
+    QDockWidget* tools = rig.Frame->Bars().ToolBar();
+    QDockWidget* timer = rig.Frame->Bars().TimerBar();
     QVERIFY(tools->isFloating());
     QVERIFY(timer->isFloating());
     QVERIFY(timer->y() < tools->y());  // the clock hangs above the buttons
@@ -333,7 +335,7 @@ void TestFrameOptions::helpOpensTheManualAtItsContents()
     Rig rig;
     rig.Frame->setGeometry(60, 40, 700, 500);
     rig.Frame->Command(CM_HELP);
-    dialogs::HelpViewer* help = rig.Frame->HelpViewer();
+    dialogs::HelpViewer* help = rig.Frame->HelpPages().Viewer();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
@@ -357,7 +359,7 @@ void TestFrameOptions::helpOpensTheManualAtItsContents()
     QVERIFY(!help->Browser()->toPlainText().contains("could not be opened"));
     help->hide();
     rig.Frame->Command(CM_HELP);  // the same viewer, back at its contents
-    QCOMPARE(rig.Frame->HelpViewer(), help);
+    QCOMPARE(rig.Frame->HelpPages().Viewer(), help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->Browser()->source(), contents);
     // It belongs to the frame and goes with it.
@@ -385,7 +387,7 @@ void TestFrameOptions::webSiteMinimizesAndOpensThePage()
     rig.Frame->Command(CM_WEBSITE);
     QCOMPARE(rig.Opened, QList<QUrl>{QUrl("https://example.com/pikora")});
     QVERIFY(rig.Frame->isMinimized());
-    QVERIFY(!rig.Frame->HelpViewer());
+    QVERIFY(!rig.Frame->HelpPages().Viewer());
 }
 
 void TestFrameOptions::webSiteThatCannotBeOpenedIsReported()
@@ -404,12 +406,12 @@ void TestFrameOptions::webSiteThatCannotBeOpenedIsReported()
 void TestFrameOptions::webSiteWithoutAnAddressShowsTheManual()
 {
     Rig rig;
-    QVERIFY(rig.Frame->WebSite().isEmpty());
+    QVERIFY(rig.Frame->HelpPages().WebSite().isEmpty());
     rig.Frame->Command(CM_WEBSITE);
     QVERIFY(rig.Opened.isEmpty());
     QVERIFY(!rig.Frame->isMinimized());
     QVERIFY(rig.Prompts.Messages().isEmpty());
-    dialogs::HelpViewer* help = rig.Frame->HelpViewer();
+    dialogs::HelpViewer* help = rig.Frame->HelpPages().Viewer();
     QVERIFY(help && help->isVisible());
     QVERIFY(!help->Browser()->toPlainText().isEmpty());
     const QUrl shown = help->Browser()->source();

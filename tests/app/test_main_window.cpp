@@ -2,6 +2,7 @@
 // question, the game clock, the end of a game, the keys and the bars, and
 // the game commands - all with scripted prompts, a hand-wound tick source
 // and the real game.
+#include "app/frame_bars.h"
 #include "app/application.h"
 #include "app/data_folder.h"
 #include "app/commands.h"
@@ -147,16 +148,16 @@ void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
     QVERIFY(rig.Checked(CM_SOUND) && rig.Checked(CM_GRID) && !rig.Checked(CM_3DEFFECT));
 
     // Both bars at the top, the clock at the right end of the row.
-    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::TopDockWidgetArea);
-    QCOMPARE(f.dockWidgetArea(f.TimerBar()), Qt::TopDockWidgetArea);
-    QVERIFY(!f.ToolBar()->isFloating() && !f.TimerBar()->isFloating());
-    QVERIFY(f.TimerBar()->geometry().left() > f.ToolBar()->geometry().right());
-    QCOMPARE(f.TimerBar()->geometry().top(), f.ToolBar()->geometry().top());
-    QVERIFY(f.width() - f.TimerBar()->geometry().right() < 20);
-    QCOMPARE(f.ToolBar()->findChildren<QToolButton*>().size(), 14);
+    QCOMPARE(f.dockWidgetArea(f.Bars().ToolBar()), Qt::TopDockWidgetArea);
+    QCOMPARE(f.dockWidgetArea(f.Bars().TimerBar()), Qt::TopDockWidgetArea);
+    QVERIFY(!f.Bars().ToolBar()->isFloating() && !f.Bars().TimerBar()->isFloating());
+    QVERIFY(f.Bars().TimerBar()->geometry().left() > f.Bars().ToolBar()->geometry().right());
+    QCOMPARE(f.Bars().TimerBar()->geometry().top(), f.Bars().ToolBar()->geometry().top());
+    QVERIFY(f.width() - f.Bars().TimerBar()->geometry().right() < 20);
+    QCOMPARE(f.Bars().ToolBar()->findChildren<QToolButton*>().size(), 14);
     // The buttons and separators left to right, each button its command's.
     QStringList order;
-    const QLayout* buttons = f.ToolBar()->widget()->layout();
+    const QLayout* buttons = f.Bars().ToolBar()->widget()->layout();
     for (int i = 0; i < buttons->count(); ++i)
         if (const QWidget* w = buttons->itemAt(i)->widget())
             order << (w->objectName() == "separator" ? QString("|") : w->objectName().mid(6));
@@ -169,9 +170,9 @@ void TestMainWindow::firstStartShowsSlidingAlphabetBoard()
     // No recent files: the Game menu ends with Exit.
     QCOMPARE(f.GameMenu()->actions().last(), f.Action(CM_EXIT));
 
-    QCOMPARE(f.MessageLabel()->text(), QString(" "));
-    QCOMPARE(f.PiecesLabel()->text(), QString("Puzzle pieces: 3 x 3"));
-    QCOMPARE(f.IncorrectLabel()->text(), QString("Incorrect pieces: 0"));
+    QCOMPARE(f.Bars().MessageLabel()->text(), QString(" "));
+    QCOMPARE(f.Bars().PiecesLabel()->text(), QString("Puzzle pieces: 3 x 3"));
+    QCOMPARE(f.Bars().IncorrectLabel()->text(), QString("Incorrect pieces: 0"));
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
     QVERIFY(!f.ClockRunning());
 
@@ -286,7 +287,7 @@ void TestMainWindow::firstStartEnablesWhatLettersAllow()
     for (int id : {11843, 11877, 11863, 11876, 11846, 11864, 11900, 11901, 11902, 11903})
         QVERIFY2(!rig.Frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
     // The toolbar button and the menu item are the same command.
-    auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>("button11877");
+    auto* button = rig.Frame->Bars().ToolBar()->findChild<QToolButton*>("button11877");
     QVERIFY(button && !button->isEnabled());
 }
 
@@ -502,14 +503,14 @@ void TestMainWindow::statusBarShowsRowsFirst()
     const int misplaced = rig.Rules().CountMisplaced();
     QVERIFY(misplaced > 0);
     rig.Frame->RefreshStatus();
-    QCOMPARE(rig.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 4 x 6"));
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(misplaced));
+    QCOMPARE(rig.Frame->Bars().PiecesLabel()->text(), QString("Puzzle pieces: 4 x 6"));
+    QCOMPARE(rig.Frame->Bars().IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(misplaced));
     // A move refreshes the status bar at once.
     rig.Frame->Command(CM_SCRAMBLE);
-    rig.Frame->IncorrectLabel()->setText(QString());
+    rig.Frame->Bars().IncorrectLabel()->setText(QString());
     QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
     QCOMPARE(rig.Model().MoveCount(), 1);
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
+    QCOMPARE(rig.Frame->Bars().IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
 }
 
 void TestMainWindow::arrowKeysReachTheBoardWhereverTheFocusIs()
@@ -521,8 +522,8 @@ void TestMainWindow::arrowKeysReachTheBoardWhereverTheFocusIs()
     rig.Frame->Command(CM_SCRAMBLE);
     // Each key moves the empty cell its own way, wherever it was pressed.
     int moves = 0;
-    for (QWidget* target : {static_cast<QWidget*>(rig.Frame.get()), static_cast<QWidget*>(rig.Frame->MessageLabel()),
-                            rig.Frame->ToolBar()->widget(), static_cast<QWidget*>(&rig.Window())}) {
+    for (QWidget* target : {static_cast<QWidget*>(rig.Frame.get()), static_cast<QWidget*>(rig.Frame->Bars().MessageLabel()),
+                            rig.Frame->Bars().ToolBar()->widget(), static_cast<QWidget*>(&rig.Window())}) {
         const Qt::Key key = rig.KeyThatMoves();
         const QPoint before = rig.Empty();
         QTest::keyClick(target, key);
@@ -536,57 +537,57 @@ void TestMainWindow::barsDockLeftAndFloat()
     Rig rig;
     TMyWindow& f = *rig.Frame;
     // Docked, each bar is taken by a handle at its start instead of a caption.
-    for (QDockWidget* bar : {f.ToolBar(), f.TimerBar()}) {
+    for (QDockWidget* bar : {f.Bars().ToolBar(), f.Bars().TimerBar()}) {
         QVERIFY(bar->titleBarWidget());
         QCOMPARE(bar->titleBarWidget()->objectName(), QString("grip"));
         QVERIFY(bar->features() & QDockWidget::DockWidgetVerticalTitleBar);  // at its left end
     }
     // Let go by the mouse, the toolbar shrinks to its buttons as well.
-    f.ToolBar()->setFloating(true);
-    QCOMPARE(f.ToolBar()->width(), f.ToolBar()->sizeHint().width());
-    f.DockToolbarTop();
-    f.FloatBars();
-    QVERIFY(f.ToolBar()->isFloating() && f.TimerBar()->isFloating());
-    QVERIFY(f.TimerBar()->y() < f.ToolBar()->y());
-    QVERIFY(f.ToolBar()->titleBarWidget() == nullptr);  // a caption while floating
-    QCOMPARE(f.TimerBar()->windowTitle(), QString("Timer"));
+    f.Bars().ToolBar()->setFloating(true);
+    QCOMPARE(f.Bars().ToolBar()->width(), f.Bars().ToolBar()->sizeHint().width());
+    f.Bars().DockTop();
+    f.Bars().Float();
+    QVERIFY(f.Bars().ToolBar()->isFloating() && f.Bars().TimerBar()->isFloating());
+    QVERIFY(f.Bars().TimerBar()->y() < f.Bars().ToolBar()->y());
+    QVERIFY(f.Bars().ToolBar()->titleBarWidget() == nullptr);  // a caption while floating
+    QCOMPARE(f.Bars().TimerBar()->windowTitle(), QString("Timer"));
     // Let go from the top, the toolbar shrinks to its buttons: both bars
     // hang 20 pixels inside the frame's right edge (plus the client origin).
     const QRect frame = f.frameGeometry();
     const int hangAt = frame.right() + 1 + f.mapToGlobal(QPoint(0, 0)).x() - 20;
-    QCOMPARE(f.ToolBar()->width(), f.ToolBar()->sizeHint().width());
-    QCOMPARE(f.ToolBar()->x() + f.ToolBar()->width(), hangAt);
-    QCOMPARE(f.TimerBar()->x() + f.TimerBar()->width(), hangAt);
+    QCOMPARE(f.Bars().ToolBar()->width(), f.Bars().ToolBar()->sizeHint().width());
+    QCOMPARE(f.Bars().ToolBar()->x() + f.Bars().ToolBar()->width(), hangAt);
+    QCOMPARE(f.Bars().TimerBar()->x() + f.Bars().TimerBar()->width(), hangAt);
 
-    f.DockToolbarLeft();
-    QVERIFY(!f.ToolBar()->isFloating());
-    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::LeftDockWidgetArea);
-    QVERIFY(f.TimerBar()->isFloating());
-    QCOMPARE(f.TimerBar()->pos(), QPoint(frame.right() + 1 - 96 - 20, 50));
-    QVERIFY(!(f.ToolBar()->features() & QDockWidget::DockWidgetVerticalTitleBar));  // its handle on top
-    QTRY_VERIFY(f.ToolBar()->widget()->height() > f.ToolBar()->widget()->width());
+    f.Bars().DockLeft();
+    QVERIFY(!f.Bars().ToolBar()->isFloating());
+    QCOMPARE(f.dockWidgetArea(f.Bars().ToolBar()), Qt::LeftDockWidgetArea);
+    QVERIFY(f.Bars().TimerBar()->isFloating());
+    QCOMPARE(f.Bars().TimerBar()->pos(), QPoint(frame.right() + 1 - 96 - 20, 50));
+    QVERIFY(!(f.Bars().ToolBar()->features() & QDockWidget::DockWidgetVerticalTitleBar));  // its handle on top
+    QTRY_VERIFY(f.Bars().ToolBar()->widget()->height() > f.Bars().ToolBar()->widget()->width());
 
-    f.DockToolbarTop();
-    QVERIFY(!f.ToolBar()->isFloating() && !f.TimerBar()->isFloating());
-    QCOMPARE(f.dockWidgetArea(f.ToolBar()), Qt::TopDockWidgetArea);
-    QCOMPARE(f.dockWidgetArea(f.TimerBar()), Qt::TopDockWidgetArea);
-    QTRY_VERIFY(f.TimerBar()->geometry().left() > f.ToolBar()->geometry().right());
+    f.Bars().DockTop();
+    QVERIFY(!f.Bars().ToolBar()->isFloating() && !f.Bars().TimerBar()->isFloating());
+    QCOMPARE(f.dockWidgetArea(f.Bars().ToolBar()), Qt::TopDockWidgetArea);
+    QCOMPARE(f.dockWidgetArea(f.Bars().TimerBar()), Qt::TopDockWidgetArea);
+    QTRY_VERIFY(f.Bars().TimerBar()->geometry().left() > f.Bars().ToolBar()->geometry().right());
 }
 
 void TestMainWindow::hintsShowInTheStatusBar()
 {
     Rig rig;
-    auto* button = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_OPENIMAGE));
+    auto* button = rig.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_OPENIMAGE));
     QStatusTipEvent tip(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &tip);
     QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
     QStatusTipEvent none{QString()};
     QCoreApplication::sendEvent(button, &none);
     QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString());
-    QVERIFY(rig.Frame->MessageLabel()->isVisibleTo(rig.Frame.get()));
+    QVERIFY(rig.Frame->Bars().MessageLabel()->isVisibleTo(rig.Frame.get()));
 
     // A floating bar is a window of its own; its hints still reach the frame.
-    rig.Frame->FloatBars();
+    rig.Frame->Bars().Float();
     QStatusTipEvent floating(button->defaultAction()->statusTip());
     QCoreApplication::sendEvent(button, &floating);
     QCOMPARE(rig.Frame->statusBar()->currentMessage(), QString("Open a BMP, JPEG, PNG, GIF, WebP or TIFF picture"));
@@ -629,7 +630,7 @@ void TestMainWindow::openPictureCutsAndZooms()
     QCOMPARE(rig.Window().Look.ZoomStep, 0);
     QCOMPARE(rig.Pitch(), QSize(100, 66));
     QCOMPARE(rig.Window().Look.BoardRect.Width(), 300);
-    QCOMPARE(rig.Frame->MessageLabel()->text(), path);
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), path);
     QVERIFY(!rig.Checked(CM_ALPHABET) && !rig.Checked(CM_NUMERIC) && rig.Checked(CM_SLIDING));
 
     // The next dialog proposes the picture's folder.
@@ -662,7 +663,7 @@ void TestMainWindow::unreadablePictureFallsBackToAlphabet()
     QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
     QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
     QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING));
-    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), QString(" "));
 }
 
 void TestMainWindow::jigsawCancelledOnLetterBoardStaysSliding()
@@ -675,8 +676,8 @@ void TestMainWindow::jigsawCancelledOnLetterBoardStaysSliding()
     QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Alphabet));
     QVERIFY(rig.Checked(CM_SLIDING));
     QVERIFY(!rig.Checked(CM_JIGSAW));
-    auto* jigsaw = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
-    auto* sliding = rig.Frame->ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
+    auto* jigsaw = rig.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_JIGSAW));
+    auto* sliding = rig.Frame->Bars().ToolBar()->findChild<QToolButton*>(QString("button%1").arg(CM_SLIDING));
     QVERIFY(sliding->isChecked() && !jigsaw->isChecked());
 }
 
@@ -689,7 +690,7 @@ void TestMainWindow::alphabetDuringJigsawPictureGame()
     QCOMPARE(rig.Rules().GameKind, std::uint8_t(engine::Picture));
     QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Jigsaw));
     QVERIFY(rig.Checked(CM_JIGSAW) && !rig.Checked(CM_SLIDING));
-    QCOMPARE(rig.Frame->MessageLabel()->text(), path);
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), path);
     rig.Frame->Command(CM_SCRAMBLE);
     rig.Seconds(12);
 
@@ -700,7 +701,7 @@ void TestMainWindow::alphabetDuringJigsawPictureGame()
     QCOMPARE(rig.Rules().PuzzleType, std::uint8_t(engine::Sliding));
     QVERIFY(rig.Model().Picture().isNull());
     QVERIFY(!rig.Frame->PictureName());
-    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), QString(" "));
     QVERIFY(rig.Checked(CM_ALPHABET) && rig.Checked(CM_SLIDING) && !rig.Checked(CM_JIGSAW));
     QVERIFY(!rig.Frame->ClockRunning());
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
@@ -749,7 +750,7 @@ void TestMainWindow::sizeCommandRebuildsAndStopsTheClock()
     QVERIFY(rig.Checked(11853) && !rig.Checked(11850));
     QVERIFY(!rig.Frame->ClockRunning());
     QCOMPARE(rig.Clock->Shown(), QString("0:00:00"));
-    QCOMPARE(rig.Frame->PiecesLabel()->text(), QString("Puzzle pieces: 6 x 6"));
+    QCOMPARE(rig.Frame->Bars().PiecesLabel()->text(), QString("Puzzle pieces: 6 x 6"));
 }
 
 void TestMainWindow::scrambleStartsTheClockFromZero()
@@ -766,7 +767,7 @@ void TestMainWindow::scrambleStartsTheClockFromZero()
     QVERIFY(rig.Frame->ClockRunning());
     QVERIFY(!rig.Rules().NotPlaying);
     QVERIFY(rig.Rules().CountMisplaced() > 0);
-    QCOMPARE(rig.Frame->IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
+    QCOMPARE(rig.Frame->Bars().IncorrectLabel()->text(), QString("Incorrect pieces: %1").arg(rig.Rules().CountMisplaced()));
     rig.Seconds(1);
     QCOMPARE(rig.Clock->Shown(), QString("0:00:01"));
     const Qt::Key key = rig.KeyThatMoves();
@@ -908,7 +909,7 @@ void TestMainWindow::loadGameGoesOnFromTheSavedTime()
     QVERIFY(rig.Frame->ClockRunning());
     rig.Seconds(1);
     QCOMPARE(rig.Clock->Shown(), QString("0:05:11"));
-    QCOMPARE(rig.Frame->MessageLabel()->text(), picture);
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), picture);
     QVERIFY(rig.Frame->Action(CM_SAVEGAME)->isEnabled());
     // The next load proposes the picture's folder.
     rig.Prompts.Files.push_back(std::nullopt);
@@ -983,7 +984,7 @@ void TestMainWindow::failedPasteNamesNoPicture()
     QCOMPARE(rig.Prompts.Messages(), QStringList{"Unable to copy image from clipboard."});
     QVERIFY(!rig.Frame->PictureName());
     QVERIFY(rig.Model().Picture().isNull());
-    QCOMPARE(rig.Frame->MessageLabel()->text(), QString(" "));
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), QString(" "));
 }
 
 void TestMainWindow::bestTimesShowsTheListOfTheBoard()

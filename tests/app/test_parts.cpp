@@ -1,5 +1,6 @@
 // The real parts the frame is built from besides the board: the clock
 // gadget of the "Timer" bar as it is set up and as it paints.
+#include "app/frame_bars.h"
 #include "dialogs/seven_gadget.h"
 #include "real_frame.h"
 
@@ -30,7 +31,7 @@ private slots:
         frame_test::RealFrame f(3);
         auto* clock = qobject_cast<TSevenGadget*>(f.Frame->Clock().Widget());
         QVERIFY(clock);
-        QVERIFY(f.Frame->TimerBar()->isAncestorOf(clock));
+        QVERIFY(f.Frame->Bars().TimerBar()->isAncestorOf(clock));
         QCOMPARE(clock->Thickness, 3);
         QCOMPARE(clock->Gap, 1);
         QCOMPARE(clock->GetBorderStyle(), TSevenGadget::Border::Recessed);

@@ -1,6 +1,8 @@
 // The settings file: what a start reads from "pikora.ini" and what the
 // frame writes when it goes, with the frame's other seams in the test's
 // hand, plus the restored board size and empty home.
+#include "app/help_menu.h"
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "fake_frame.h"
@@ -249,7 +251,7 @@ void TestSettings::pictureComesBackAtTheNextStart()
     QCOMPARE(rig.Rules().Pieces[0][1]->SrcRect, (engine::TRect{60, 0, 120, 40}));  // cut in 5 x 5
     QVERIFY(rig.Frame->Action(CM_JIGSAW)->isChecked());
     QVERIFY(rig.Frame->Action(CommandOfSize(5))->isChecked());
-    QCOMPARE(rig.Frame->MessageLabel()->text(), picture);
+    QCOMPARE(rig.Frame->Bars().MessageLabel()->text(), picture);
     QVERIFY(rig.Rules().NotPlaying);  // a game in progress is not kept
 }
 
@@ -322,7 +324,7 @@ void TestSettings::otherSectionsAndKeysSurvive()
     Rig rig(Rig::Later);
     testing_support::Put(Ini(rig), "[PIKORA]\nFIRST=1\nWEBSITE=https://example.com/p\n[OTHER]\nx=y\n");
     rig.Start();
-    QCOMPARE(rig.Frame->WebSite(), QString("https://example.com/p"));
+    QCOMPARE(rig.Frame->HelpPages().WebSite(), QString("https://example.com/p"));
     rig.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
     rig.Frame.reset();
     QCOMPARE(Value(Ini(rig), "FIRST"), QString("1"));
@@ -370,10 +372,10 @@ void TestSettings::webSiteIsAWebPage()
     testing_support::Put(Ini(rig), "[PIKORA]\nWEBSITE=" + value + "\n");
     rig.Start();
     // Anything but a web page is no site at all: the command shows the manual.
-    QCOMPARE(rig.Frame->WebSite(), kept ? QString::fromUtf8(value) : QString());
+    QCOMPARE(rig.Frame->HelpPages().WebSite(), kept ? QString::fromUtf8(value) : QString());
     rig.Frame->Command(CM_WEBSITE);
     QCOMPARE(rig.Opened, kept ? QList<QUrl>{QUrl(QString::fromUtf8(value))} : QList<QUrl>{});
-    QCOMPARE(rig.Frame->HelpViewer() != nullptr, !kept);
+    QCOMPARE(rig.Frame->HelpPages().Viewer() != nullptr, !kept);
 }
 
 void TestSettings::boardSizeAndEmptyHomeComeBack_data()
@@ -407,7 +409,7 @@ void TestSettings::boardSizeAndEmptyHomeComeBack()
     // Every piece home, the empty cell in its own.
     QCOMPARE(b.Pieces[home.y()][home.x()]->Number, 0);
     QCOMPARE(b.CountMisplaced(), 0);
-    QCOMPARE(game.Frame->PiecesLabel()->text(),
+    QCOMPARE(game.Frame->Bars().PiecesLabel()->text(),
              QString("Puzzle pieces: %1 x %2").arg(board.height()).arg(board.width()));
 }
 

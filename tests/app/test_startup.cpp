@@ -3,6 +3,7 @@
 // a start that loads it first ends in; the restored picture follows the
 // size the window really gets until the player zooms; and the game in
 // progress at exit comes back at the next start.
+#include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "frame_doubles.h"
@@ -53,7 +54,7 @@ struct Seen {
                     .arg(w.Bitmap.width())
                     .arg(w.Bitmap.height());
         Picture = frame.PictureName().value_or("<none>");
-        Status = frame.MessageLabel()->text() + "|" + frame.PiecesLabel()->text() + "|" + frame.IncorrectLabel()->text();
+        Status = frame.Bars().MessageLabel()->text() + "|" + frame.Bars().PiecesLabel()->text() + "|" + frame.Bars().IncorrectLabel()->text();
         for (int id : {CM_SLIDING, CM_JIGSAW, CM_ALPHABET, CM_NUMERIC, CM_3DEFFECT, CM_FITIN, CM_CUSTOMPIECES})
             Checks += frame.Action(id)->isChecked() ? '1' : '0';
         for (int id : {CM_SAVEGAME, CM_NORMAL, CM_ZOOMIN, CM_THUMBNAIL, CM_SETFONT, CM_SETEMPTY})
