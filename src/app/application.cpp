@@ -1,4 +1,5 @@
 // The application object and the folder of the player's files.
+#include "app/startup.h"
 #include "app/application.h"
 
 #include "app/command_line.h"
@@ -62,7 +63,7 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
     seams.Random = Random.get();
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
     // The window comes first; the picture or game follows once it is seen.
-    Frame->StartWindowFirst(std::move(file));
+    Frame->StartUp().WindowFirst(std::move(file));
     // Laid out at the maximized size already, the frame shows without a
     // second layout; the picture is fitted to the size it really gets.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -131,7 +132,7 @@ int TAppRiro::Run(std::optional<QString> file)
         Frame->activateWindow();
     });
     Frame->showMaximized();
-    Frame->FinishStartupWhenShown();
+    Frame->StartUp().FinishWhenShown();
     const int code = Application.exec();
     Frame.reset();  // before the random source the board draws from
     return code;

@@ -8,47 +8,30 @@
 #include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
-#include "app/solve_player.h"
-#include "platform/prompts.h"
 
-#include <QDate>
 #include <QMainWindow>
 #include <QString>
-#include <QTimer>
-#include <QUrl>
-#include <array>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
-class QBoxLayout;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QDockWidget;
-class QFileDialog;
-class QLabel;
 class QMenu;
 
-namespace dialogs {
-class HelpViewer;
-}
 namespace engine {
 class IRandomSource;
-}
-namespace platform {
-class NormalPlacement;
 }
 namespace pictures {
 class TOrgWindow;
 }
 namespace platform {
 class ITickSource;
+class NormalPlacement;
 class Profile;
-struct FontDescription;
 }
 namespace view {
 class TPuzzle;
@@ -63,6 +46,7 @@ class GameKeeper;
 class HelpMenu;
 class LookChoosers;
 class PlayerExtras;
+class SolvePlayer;
 class Startup;
 
 struct CommandRow;
@@ -77,16 +61,9 @@ public:
     // Restores the previous state; runs once, before the frame is shown.
     void SetupWindow();
 
-    // Start-up with the window first (main_window_startup.cpp). Called
-    // before SetupWindow, it leaves the picture or game to come back (the
-    // file named on the command line, the game kept at the last exit, the
-    // settings' picture) to FinishStartup, which FinishStartupWhenShown
-    // runs once the frame has been painted. Without it SetupWindow loads
-    // them itself.
-    void StartWindowFirst(std::optional<QString> file);
-    void FinishStartupWhenShown();
-    void FinishStartup();
-    bool StartupFinished() const;
+    // Start-up, with the window first or not (startup.h): what comes back
+    // at the start (main_window_startup.cpp) comes when it says.
+    Startup& StartUp() const { return *Start; }
     // What the command line and a drop do with a file: a picture opens as
     // Open image opens it, a saved game loads as Load game loads it, and
     // anything else gets Open image's message. True when the file was opened.
@@ -153,11 +130,6 @@ public:
     void SolveTick();
     bool Solving() const;
 
-    // The congratulations text for a final time.
-    static QString CongratulationsText(int h, int m, int s);
-    // The file name Save game proposes (see CmSaveGame).
-    static QString ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
-                                    int gameKind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -239,7 +211,6 @@ private:
     bool IsClipboardPicture() const;
     std::optional<QString> BestTimesList() const;
     std::optional<QString> RunOpenPicture(const QString& folder);
-    static QString FolderOf(const QString& name);
 
     std::unique_ptr<platform::ITickSource> OwnTicks;
     std::unique_ptr<engine::IRandomSource> OwnRandom;

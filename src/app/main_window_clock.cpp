@@ -1,5 +1,6 @@
 // The status bar and the end of a game.
 #include "app/frame_helpers.h"
+#include "app/game_texts.h"
 #include "app/main_window.h"
 #include "app/game_keeper.h"
 #include "app/player_extras.h"
@@ -35,32 +36,6 @@ void TMyWindow::PieceMoved()
     RefreshStatus();
     RefreshAssistCommands();
     Kept->MoveMade();
-}
-
-namespace {
-
-// The best-time texts keep their printf field: "%2d" is the count, two
-// columns wide, wherever a translation puts it.
-QString WithCount(const QString& text, int count)
-{
-    return QString(text).replace(QLatin1String("%2d"), QString::number(count).rightJustified(2));
-}
-
-} // namespace
-
-QString TMyWindow::CongratulationsText(int h, int m, int s)
-{
-    // One text per form: the phrase books hold no plural forms, so languages
-    // with more than two (Polish, Russian) use unit abbreviations that do
-    // not change with the count.
-    QString text = tr("Congratulations. You solved the puzzle in ");
-    if (h != 0)
-        text += WithCount(h == 1 ? tr("%2d hour ") : tr("%2d hours "), h);
-    if (m != 0)
-        text += WithCount(m == 1 ? tr("%2d minute ") : tr("%2d minutes "), m);
-    if (s != 0)
-        text += WithCount(s == 1 ? tr("%2d second.") : tr("%2d seconds."), s);
-    return text;
 }
 
 void TMyWindow::PuzzleSolved()

@@ -1,6 +1,7 @@
 // Saved games, the clipboard picture, the recent files of the Game menu
 // and the Best Times command.
 #include "app/frame_helpers.h"
+#include "app/game_texts.h"
 #include "app/main_window.h"
 #include "app/game_keeper.h"
 #include "app/game_clock.h"
@@ -96,22 +97,6 @@ bool TMyWindow::LoadGameFile(const QString& path, bool remember)
     RefreshStatus();
     Kept->MoveMade();  // the new game takes the kept one's place
     return true;
-}
-
-QString TMyWindow::ProposedSaveName(const std::optional<QString>& gameFile, const std::optional<QString>& picture,
-                                    int gameKind)
-{
-    if (gameFile)
-        return *gameFile;
-    if (picture) {
-        const int dot = picture->lastIndexOf('.');
-        return (dot < 0 ? *picture : picture->left(dot)) + ".PKR";
-    }
-    if (gameKind == engine::Alphabet)
-        return QStringLiteral("Alphabet.PKR");
-    if (gameKind == engine::Numeric)
-        return QStringLiteral("Numeric.PKR");
-    return QString();
 }
 
 void TMyWindow::CmSaveGame()

@@ -3,6 +3,7 @@
 // the frame, the board and the clock in line.
 #include "app/commands.h"
 #include "app/frame_helpers.h"
+#include "app/game_texts.h"
 #include "app/main_window.h"
 #include "app/game_keeper.h"
 #include "app/player_extras.h"
@@ -19,12 +20,6 @@
 #include <QStandardPaths>
 
 namespace app {
-
-QString TMyWindow::FolderOf(const QString& name)
-{
-    const int slash = name.lastIndexOf('/');
-    return slash < 0 ? QString() : name.left(slash);
-}
 
 // A picture that cannot be read leaves the game there is as it was; only
 // a picture game without its picture (a start's) falls back to letters.

@@ -21,20 +21,12 @@
 
 namespace app {
 
-void TMyWindow::StartWindowFirst(std::optional<QString> file) { Start->WindowFirst(std::move(file)); }
-
 // The end of RestoreSettings.
 void TMyWindow::PrepareStart()
 {
     setAcceptDrops(true);
     Start->Prepare();
 }
-
-void TMyWindow::FinishStartupWhenShown() { Start->FinishWhenShown(); }
-
-void TMyWindow::FinishStartup() { Start->Finish(); }
-
-bool TMyWindow::StartupFinished() const { return Start->Finished(); }
 
 void TMyWindow::RestoreGame()
 {
@@ -135,7 +127,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
 
 void TMyWindow::OpenHandedFile(const QString& path)
 {
-    FinishStartup();  // a start's own game first, so the file is not overwritten
+    Start->Finish();  // a start's own game first, so the file is not overwritten
     StopSolving();
     OpenGivenFile(path);
     EnableCommands();

@@ -1,11 +1,12 @@
 // The frame with the real board, started the way the program starts it:
-// window first, the picture or game following in FinishStartup, with an
+// window first, the picture or game following in Startup::Finish, with an
 // optional file named on the command line; in a folder the test chooses,
 // so a second start can find what the first one left.
 #pragma once
 
 #include <deque>
 
+#include "app/startup.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"
 #include "platform/tick_source.h"
@@ -41,7 +42,7 @@ struct StartedFrame {
             return chosen ? std::optional<QString>(next) : std::nullopt;
         };
         Frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
-        Frame->StartWindowFirst(std::move(file));
+        Frame->StartUp().WindowFirst(std::move(file));
         Frame->SetupWindow();
         Frame->resize(size);
         Frame->show();

@@ -1,6 +1,7 @@
 // The command line: what the parser takes and refuses, and what the frame
 // does with the file it names (a picture, a saved game under its own name
 // or another, a missing file, a text file) in place of the settings' picture.
+#include "app/startup.h"
 #include "app/frame_bars.h"
 #include "app/command_line.h"
 #include "app/commands.h"
@@ -161,7 +162,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     else if (content == "game") {
         // A game in progress at 0:00:42, saved by the program itself.
         StartedFrame maker(prompts, dir.path(), gamePicture);
-        maker.Frame->FinishStartup();
+        maker.Frame->StartUp().Finish();
         maker.Frame->Command(CM_SCRAMBLE);
         QVERIFY(maker.Frame->Model().SaveGame(path, &gamePicture, 42));
     }
@@ -170,7 +171,7 @@ void TestCommandLine::fileTakesTheSettingsPicturesPlace()
     prompts.Clear();
 
     StartedFrame game(prompts, dir.path(), path);
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     const QStringList expected = message.isEmpty() ? QStringList{} : QStringList{QString(message).replace("@", path.left(50))};
     QCOMPARE(prompts.Messages(), expected);
     if (!opened) {

@@ -1,6 +1,7 @@
 // Drag and drop onto the frame: one picture or saved game is taken and
 // opened once the drop is over; text, several files, a folder, a remote
 // address or a file of another kind are refused while they are dragged.
+#include "app/startup.h"
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "started_frame.h"
@@ -76,7 +77,7 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
     testing_support::Put(dir.path() + "/notes.txt", "notes");
     {
         StartedFrame maker(prompts, dir.path(), picture);
-        maker.Frame->FinishStartup();
+        maker.Frame->StartUp().Finish();
         maker.Frame->Command(CM_SCRAMBLE);
         QVERIFY(maker.Frame->Model().SaveGame(game, &picture, 30));
     }
@@ -84,7 +85,7 @@ void TestDrop::dropOpensOnePictureOrSavedGame()
     prompts.Clear();
 
     StartedFrame frame(prompts, dir.path());
-    frame.Frame->FinishStartup();
+    frame.Frame->StartUp().Finish();
     QVERIFY(frame.Frame->acceptDrops());
     const QStringList before = frame.Cells();
     const std::unique_ptr<QMimeData> data = Carrying(carried, dir.path());

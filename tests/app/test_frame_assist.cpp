@@ -2,6 +2,7 @@
 // Solve, Undo and Redo, their keys and access keys, the pace of Solve and
 // what stops it, the move counter, and the end of a game with and without
 // help.
+#include "app/solve_player.h"
 #include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"

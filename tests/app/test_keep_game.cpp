@@ -3,6 +3,7 @@
 // never leaves a mix of two games; failed loads and opens change nothing;
 // a kept game whose picture has moved is looked for and, when not found,
 // kept for a later start.
+#include "app/startup.h"
 #include "app/commands.h"
 #include "app/game_keeper.h"
 #include "app/main_window.h"
@@ -62,7 +63,7 @@ Snapshot Take(StartedFrame& game)
 // A started game on a 3 x 3 picture: scrambled, three moves, a hint, 7 s.
 Snapshot PlaySome(StartedFrame& game, bool hint = true)
 {
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     game.Frame->Command(CommandOfSize(3));
     game.Frame->Command(CM_SCRAMBLE);
     for (int i = 0; i < 3; ++i)
@@ -129,7 +130,7 @@ private slots:
         }
         prompts.Clear();
         StartedFrame back(prompts, dir.path());
-        back.Frame->FinishStartup();
+        back.Frame->StartUp().Finish();
         QCOMPARE(Take(back), before);
         QVERIFY(back.Frame->ClockRunning());
         QVERIFY(prompts.Messages().isEmpty());
@@ -174,7 +175,7 @@ private slots:
             QVERIFY2(!name.startsWith("resume.pkr.") && !name.startsWith("resume.state."), qPrintable(name));
         prompts.Clear();
         StartedFrame back(prompts, dir.path());
-        back.Frame->FinishStartup();
+        back.Frame->StartUp().Finish();
         const Snapshot now = Take(back);
         if (file == "resume.pkr") {
             QCOMPARE(now, old);
@@ -250,7 +251,7 @@ private slots:
         ScriptedPrompts prompts;
         QTemporaryDir dir;
         StartedFrame game(prompts, dir.path());
-        game.Frame->FinishStartup();
+        game.Frame->StartUp().Finish();
         game.Frame->Command(CommandOfSize(3));
         game.Frame->Command(CM_SCRAMBLE);
         game.Seconds(4);
@@ -285,7 +286,7 @@ private slots:
         prompts.Clear();
         {
             StartedFrame game(prompts, dir.path());
-            game.Frame->FinishStartup();  // the dialog is cancelled
+            game.Frame->StartUp().Finish();  // the dialog is cancelled
             QCOMPARE(game.DialogsShown, 1);
             QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
             QVERIFY(QFile::exists(dir.path() + "/resume.state"));
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(QFile::copy(elsewhere.path() + "/moved.bmp", dir.path() + "/p.bmp"));
         prompts.Clear();
         StartedFrame game(prompts, dir.path());
-        game.Frame->FinishStartup();
+        game.Frame->StartUp().Finish();
         QCOMPARE(game.DialogsShown, 0);
         QVERIFY(prompts.Messages().isEmpty() || prompts.Messages().size() == 1);
         QCOMPARE(Take(game), before);
@@ -360,7 +361,7 @@ private slots:
         const QString path = dir.path() + "/bad.png";
         testing_support::Put(path, "\x89PNG not really");
         StartedFrame game(prompts, dir.path(), path);
-        game.Frame->FinishStartup();
+        game.Frame->StartUp().Finish();
         QCOMPARE(prompts.Messages().size(), 1);
         QCOMPARE(game.Board().GameKind, std::uint8_t(engine::Alphabet));
     }

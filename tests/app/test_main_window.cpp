@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/data_folder.h"
 #include "app/commands.h"
+#include "app/game_texts.h"
 #include "app/main_window.h"
 #include "engine/random_source.h"
 #include "pictures/saved_game.h"
@@ -823,7 +824,7 @@ void TestMainWindow::proposedSaveName()
     QFETCH(int, kind);
     QFETCH(QString, proposed);
     const auto opt = [](const QString& s) { return s.isEmpty() ? std::nullopt : std::optional<QString>(s); };
-    QCOMPARE(TMyWindow::ProposedSaveName(opt(gameFile), opt(picture), kind), proposed);
+    QCOMPARE(ProposedSaveName(opt(gameFile), opt(picture), kind), proposed);
 }
 
 void TestMainWindow::saveGameIsOnlyForAGameInProgress()

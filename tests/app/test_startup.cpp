@@ -3,6 +3,7 @@
 // a start that loads it first ends in; the restored picture follows the
 // size the window really gets until the player zooms; and the game in
 // progress at exit comes back at the next start.
+#include "app/startup.h"
 #include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
@@ -97,18 +98,18 @@ void TestStartup::windowComesBeforeThePicture()
     StartedFrame game(prompts, dir.path());
     QVERIFY(game.Exposed);
     // Shown, and the board already has its size, but no picture yet.
-    QVERIFY(!game.Frame->StartupFinished());
+    QVERIFY(!game.Frame->StartUp().Finished());
     QVERIFY(game.Window().Bitmap.isNull());
     QVERIFY(game.Frame->Model().Picture().isNull());
     QCOMPARE(game.Board().PiecesX, 4);
     QCoreApplication::processEvents();  // the paints of showing are over
-    game.Frame->FinishStartupWhenShown();
+    game.Frame->StartUp().FinishWhenShown();
     QCoreApplication::sendPostedEvents();
-    QVERIFY(!game.Frame->StartupFinished());  // not before a paint
+    QVERIFY(!game.Frame->StartUp().Finished());  // not before a paint
     game.Frame->centralWidget()->repaint();   // the first paint, as the window system asks for it
-    QVERIFY(!game.Frame->StartupFinished());  // nor inside it
+    QVERIFY(!game.Frame->StartUp().Finished());  // nor inside it
     QCoreApplication::sendPostedEvents();
-    QVERIFY(game.Frame->StartupFinished());
+    QVERIFY(game.Frame->StartUp().Finished());
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(picture));
     QCOMPARE(game.Window().Bitmap.size(), QSize(320, 240));
     QVERIFY(game.Frame->Action(CM_THUMBNAIL)->isEnabled());
@@ -128,7 +129,7 @@ void TestStartup::loadRunsUnderTheWaitCursor()
     seams.Random = &random;
     seams.ProgramDirectory = dir.path() + "/";
     auto frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
-    frame->StartWindowFirst(std::nullopt);
+    frame->StartUp().WindowFirst(std::nullopt);
     frame->SetupWindow();
     QVERIFY(frame->Model().Picture().isNull());
     frame->show();
@@ -140,14 +141,14 @@ void TestStartup::loadRunsUnderTheWaitCursor()
     });
     {
         testing_support::CursorWatch watch(frame->Model(), frame->BoardWindow());  // the settings are no read of a file
-        frame->FinishStartup();
+        frame->StartUp().Finish();
         QCOMPARE(frame->Model().Picture().size(), QSize(320, 240));
         QCOMPARE(opened, 1);
         QVERIFY(watch.Seen > 0);
         QVERIFY(watch.AlwaysWaitCursor);
     }
     QVERIFY(!QApplication::overrideCursor());
-    frame->FinishStartup();  // once only
+    frame->StartUp().Finish();  // once only
     QCOMPARE(opened, 1);
 }
 
@@ -182,7 +183,7 @@ void TestStartup::sameStateAsLoadingFirst()
     }
     ScriptedPrompts prompts;
     StartedFrame game(prompts, later.path());
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     const Seen loadedLater(*game.Frame);
     QCOMPARE(prompts.Messages(), firstMessages);
     QCOMPARE(loadedLater.Board, loadedFirst->Board);
@@ -211,7 +212,7 @@ void TestStartup::pictureFollowsTheWindowItGets()
     const QString picture = MakeBandedPicture(dir.path() + "/tall.bmp", 1000, 800);
     testing_support::Put(dir.path() + "/pikora.ini", Ini(picture, "PIECESX=4\nPIECESY=4\n"));
     StartedFrame game(prompts, dir.path(), std::nullopt, QSize(900, 700));
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     const engine::Board& b = game.Board();
     const view::TPuzzle& w = game.Window();
     const auto bottomOfLastRow = [&b] { return b.Pieces[b.PiecesY - 1][0]->CellRect().bottom; };
@@ -250,7 +251,7 @@ KeptGame KeepAGame(ScriptedPrompts& prompts, const QString& folder, const QStrin
                       const std::function<void(StartedFrame&)>& setUp = {})
 {
     StartedFrame game(prompts, folder, picture);
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     if (setUp)
         setUp(game);
     game.Frame->Command(CM_SCRAMBLE);
@@ -280,7 +281,7 @@ void TestStartup::gameInProgressComesBackWithItsClock()
     prompts.Clear();  // the exit question
 
     StartedFrame game(prompts, dir.path());
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     QVERIFY(!game.Board().NotPlaying);
     QCOMPARE(game.Cells(), cells);
     QCOMPARE(game.Board().PuzzleType, std::uint8_t(engine::Jigsaw));
@@ -316,12 +317,12 @@ void TestStartup::noGameInProgressKeepsNothing()
     // A kept game of an earlier run, taken back at this start.
     {
         StartedFrame game(prompts, dir.path(), picture);
-        game.Frame->FinishStartup();
+        game.Frame->StartUp().Finish();
         game.Frame->Command(CM_SCRAMBLE);
         QVERIFY(game.Exit());
     }
     StartedFrame game(prompts, dir.path());
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     QVERIFY(!game.Board().NotPlaying);
     game.Frame->Command(CM_UNSCRAMBLE);
     for (int command : commands)
@@ -350,7 +351,7 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     const QString kept = dir.path() + "/resume.pkr";
     {
         StartedFrame game(prompts, dir.path(), picture);
-        game.Frame->FinishStartup();
+        game.Frame->StartUp().Finish();
         game.Frame->Command(CommandOfSize(5));
         game.Frame->Command(CM_SCRAMBLE);
         QVERIFY(game.Exit());
@@ -362,7 +363,7 @@ void TestStartup::keptGameThatCannotComeBackIsDropped()
     prompts.Clear();
 
     StartedFrame game(prompts, dir.path());
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     QCOMPARE(prompts.Messages(), QStringList{QString(message).replace("@", picture.left(50))});
     // Nothing else is asked: a start does not send the player looking for a
     // picture before he has done anything.
@@ -386,7 +387,7 @@ void TestStartup::fileOnTheCommandLineLeavesTheKeptGameForLater()
     QVERIFY(!KeepAGame(prompts, dir.path(), picture).Cells.isEmpty());
     prompts.Clear();
     StartedFrame game(prompts, dir.path(), other);
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     QCOMPARE(game.Frame->PictureName(), std::optional<QString>(other));
     QCOMPARE(game.Window().Bitmap.size(), QSize(200, 100));
     QVERIFY(game.Board().NotPlaying);
@@ -395,7 +396,7 @@ void TestStartup::fileOnTheCommandLineLeavesTheKeptGameForLater()
     QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
     QVERIFY(game.Exit());
     StartedFrame plain(prompts, dir.path());
-    plain.Frame->FinishStartup();
+    plain.Frame->StartUp().Finish();
     QCOMPARE(plain.Frame->PictureName(), std::optional<QString>(picture));
     QVERIFY(!plain.Board().NotPlaying);
 }
@@ -412,7 +413,7 @@ void TestStartup::unreadableFileOnTheCommandLineLeavesTheKeptGame()
     prompts.Clear();
     const QString missing = dir.path() + "/missing.jpg";
     StartedFrame game(prompts, dir.path(), missing);
-    game.Frame->FinishStartup();
+    game.Frame->StartUp().Finish();
     QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + missing.left(50) + "."});
     QVERIFY(!game.Board().NotPlaying);
     QCOMPARE(game.Cells(), cells);

@@ -3,6 +3,7 @@
 // of the game and of Qt's own dialogs; every shipped language loads; English
 // first keeps English; a right-to-left language mirrors the frame; and the
 // access keys of each menu stay distinct in every language.
+#include "app/game_texts.h"
 #include "app/real_frame.h"
 #include "app/translations.h"
 #include "dialogs/about_dialog.h"
@@ -141,7 +142,7 @@ private slots:
             captions << dock->windowTitle();
         QVERIFY2(captions.contains(german("Timer")), qPrintable(captions.join(" | ")));
         // One text per unit, its two-column count where the translation puts it.
-        QCOMPARE(app::TMyWindow::CongratulationsText(1, 0, 5),
+        QCOMPARE(app::CongratulationsText(1, 0, 5),
                  german("Congratulations. You solved the puzzle in ") + QString(german("%2d hour ")).replace("%2d", " 1")
                      + QString(german("%2d seconds.")).replace("%2d", " 5"));
     }
