@@ -1,9 +1,10 @@
 #include "app/command_table.h"
 
-#include "app/main_window.h"
+#include "app/assist_commands.h"
 #include "app/frame_bars.h"
 #include "app/help_menu.h"
 #include "app/look_choosers.h"
+#include "app/main_window.h"
 #include "app/player_extras.h"
 #include "engine/types.h"
 
@@ -70,17 +71,17 @@ std::vector<CommandRow> MakeCommandRows()
         // Help for the player; their access keys clash with no other item of the Game menu.
         {.Id = CM_UNDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Un&do"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Take back the last move"), .Keys = {Ctrl(Qt::Key_Z)},
-         .Run = &F::CmUndo, .Enabled = [](const F& f) { return f.Rules().CanUndo() && !f.Extras().Paused(); }},
+         .Run = [](F& f) { f.Rules().Undo(); }, .Enabled = [](const F& f) { return f.Rules().CanUndo() && !f.Extras().Paused(); }},
         {.Id = CM_REDO, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Redo"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Make the move taken back again"),
-         .Keys = {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, .Run = &F::CmRedo,
+         .Keys = {Ctrl(Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, .Run = [](F& f) { f.Rules().Redo(); },
          .Enabled = [](const F& f) { return f.Rules().CanRedo() && !f.Extras().Paused(); }},
         {.Id = CM_HINT, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Hint"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show which piece to move next"), .Keys = {Ctrl(Qt::Key_H)},
-         .Run = &F::CmHint, .Enabled = playing},
+         .Run = [](F& f) { f.Assists->Hint(); }, .Enabled = playing},
         {.Id = CM_SOLVE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Sol&ve"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Let Pikora solve the puzzle; any key or click stops it"),
-         .Run = &F::CmSolve, .Enabled = playing},
+         .Run = [](F& f) { f.Assists->Solve(); }, .Enabled = playing},
         // P and the Pause key also go on; "&Pause" would take the P of Paste.
         {.Id = CM_PAUSE, .Menu = M::Game, .Text = QT_TRANSLATE_NOOP("CommandTable", "Pause &game"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Pause the game"),

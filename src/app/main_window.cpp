@@ -6,6 +6,8 @@
 #include "platform/window_placement.h"
 #include "view/puzzle.h"
 
+#include "app/assist_commands.h"
+#include "app/command_actions.h"
 #include "app/command_table.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
@@ -52,7 +54,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
-      OpenDialog(std::move(seams.OpenPictureDialog))
+      OpenDialog(std::move(seams.OpenPictureDialog)),
+      RecentItems([this] { return GameMenu(); }, [this](int id) { return Action(id) ? Action(id) : Commands->Make(id); })
 {
     InitFrameResources();
     if (!Ticks) {
@@ -97,13 +100,13 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         [this] { FitAfterResize(); }, this);
 
     InstallShortcutNames();
-    BuildActions();
-    BuildMenus();
+    Commands = new CommandActions(*this, [this](int id) { Command(id); }, [this] { EnableCommands(); });
+    Commands->Build();
     BarsOwn = new FrameBars(
         *this,
         [this](int id) {
             QAction* action = Action(id);
-            return id == CM_CUSTOMPIECES ? CommandButtonAction(action) : action;
+            return id == CM_CUSTOMPIECES ? Commands->ButtonAction(action) : action;
         },
         ClockFace->Widget());
     ClockFace->SetTime(0, 0, 0);
@@ -161,9 +164,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                              this);
     Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));
     Choosers = std::make_unique<LookChoosers>(*this, *BoardView);
-    Solver = new SolvePlayer(*GameModel, this);
-    ConnectAssist();
-    Events = new FrameEvents(*this, *BoardView, *Solver,
+    Assists = new AssistCommands(*GameModel, *BoardView, *this);
+    Events = new FrameEvents(*this, *BoardView, Assists->Player(),
                              [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },
                              [this](bool active) { active ? FocusGained() : FocusLost(); });
     qApp->installEventFilter(Events);
@@ -270,9 +272,22 @@ bool TMyWindow::event(QEvent* e)
 
 void TMyWindow::EnableCommands()
 {
-    for (auto& [id, action] : Actions)
+    for (auto& [id, action] : Commands->All())
         action->setEnabled(IsEnabled(id));
 }
+
+// After each move of the board: the rest of the enabling waits for the
+// next command or menu, as it always has.
+void TMyWindow::RefreshAssistCommands()
+{
+    for (int id : {CM_HINT, CM_SOLVE, CM_UNDO, CM_REDO})
+        if (QAction* action = Action(id))
+            action->setEnabled(IsEnabled(id));
+}
+
+QAction* TMyWindow::Action(int id) const { return Commands->Action(id); }
+
+QMenu* TMyWindow::GameMenu() const { return Commands->GameMenu(); }
 
 bool TMyWindow::IsEnabled(int id) const
 {
@@ -309,7 +324,7 @@ std::optional<QString> TMyWindow::BestTimesList() const
 
 void TMyWindow::Command(int id)
 {
-    StopSolving();  // every command stops a solution at play
+    Assists->StopSolving();  // every command stops a solution at play
     if (const CommandRow* row = FindCommand(id))
         row->Run(*this);
     // Whatever ended the game ends its pause.

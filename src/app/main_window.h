@@ -8,10 +8,10 @@
 #include "app/game.h"
 #include "app/parts.h"
 #include "app/recent_files.h"
+#include "app/recent_menu_items.h"
 
 #include <QMainWindow>
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +39,8 @@ class TPuzzle;
 
 namespace app {
 
+class AssistCommands;
+class CommandActions;
 class FrameBars;
 class FrameEvents;
 class GameClock;
@@ -46,13 +48,11 @@ class GameKeeper;
 class HelpMenu;
 class LookChoosers;
 class PlayerExtras;
-class SolvePlayer;
 class Startup;
 
 struct CommandRow;
 
-// The frame also keeps the recent-files items of its "&Game" menu.
-class TMyWindow : public QMainWindow, private IRecentMenu {
+class TMyWindow : public QMainWindow {
     Q_OBJECT
 public:
     TMyWindow(QWidget* parent, const QString& title, FrameSeams seams = {});
@@ -111,7 +111,7 @@ public:
     QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
     // The toolbar, the Timer bar and the status bar's panes.
     FrameBars& Bars() const { return *BarsOwn; }
-    QMenu* GameMenu() const { return GameMenuPtr; }
+    QMenu* GameMenu() const;
     bool ClockRunning() const;
     const QString& LastPlayerName() const { return NameBuffer; }
 
@@ -125,11 +125,8 @@ public:
     void FocusGained();
     void FocusLost();
 
-    // Solve at play (main_window_assist.cpp): the timer's frame, callable
-    // directly by tests, and whether a solution is being played.
-    void SolveTick();
-    bool Solving() const;
-
+    // Hint and Solve, with their answers.
+    AssistCommands& Assist() const { return *Assists; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,11 +141,6 @@ private:
     friend std::vector<CommandRow> MakeCommandRows();
 
     bool CanClose();
-    void BuildActions();
-    void BuildMenus();
-    // The action of a command, from its row; null for a number that is none.
-    QAction* MakeAction(int id);
-    QAction* CommandButtonAction(QAction* item);
     // The settings file: read once by SetupWindow, written once as the
     // frame goes (main_window_settings.cpp): when the close is accepted, or
     // in the destructor for a frame that was never closed. A write that
@@ -185,9 +177,6 @@ private:
     // picture that has moved is asked for (not so for the game kept at
     // exit, which is no file of the player's).
     bool LoadGameFile(const QString& path, bool remember = true);
-    void AppendSeparator() override;
-    void AppendItem(int command, const QString& text) override;
-    void SetItemText(int command, const QString& text) override;
     void CmNormal();
     void CmZoom(int direction);
     void CmStatusBar();
@@ -195,13 +184,6 @@ private:
     void Cm3DEffect();
     void CmGrid();
     void CmSound();
-    void CmHint();
-    void CmSolve();
-    // Hint's and Solve's answers, which may come a little after the command.
-    void ConnectAssist();
-    void CmUndo();
-    void CmRedo();
-    void StopSolving();
     void SetEmptyHome(int column, int row);
     void RefreshAssistCommands();
     // Gives the thumbnail, when shown, the board's present picture.
@@ -227,17 +209,15 @@ private:
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
     pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
     platform::NormalPlacement* Placement = nullptr;   // watches the frame, owned by it
-    RecentFileList RecentFiles{*static_cast<IRecentMenu*>(this)};
+    RecentMenuItems RecentItems;
+    RecentFileList RecentFiles{RecentItems};
 
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
     QString NameBuffer;  // the last name entered during this run
 
     GameClock* GameTime = nullptr;  // a child of the frame
-    std::map<int, QAction*> Actions;
-    QMenu* GameMenuPtr = nullptr;
-    QMenu* PiecesMenu = nullptr;
-    QMenu* TypeMenu = nullptr;
+    CommandActions* Commands = nullptr;  // a child of the frame
     FrameBars* BarsOwn = nullptr;  // a child of the frame
     bool SetUp = false;
 
@@ -246,7 +226,7 @@ private:
     std::optional<QString> RestoredPicture;  // the settings' FILE of a picture game
     bool FitPending = false;     // refit a start's picture to the window until the player zooms
 
-    SolvePlayer* Solver = nullptr;  // a child of the frame
+    AssistCommands* Assists = nullptr;  // a child of the frame
     FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
 
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes

@@ -124,25 +124,6 @@ void TMyWindow::CmSaveGame()
 
 // ---- Recent files --------------------------------------------------------
 
-void TMyWindow::AppendSeparator() { GameMenuPtr->addSeparator(); }
-
-void TMyWindow::AppendItem(int command, const QString& text)
-{
-    QAction* action = Action(command);
-    if (!action)
-        action = MakeAction(command);
-    SetItemText(command, text);
-    GameMenuPtr->addAction(action);
-    action->setEnabled(true);
-}
-
-// "&1 " and the path; an "&" inside the path is shown, not taken as a key.
-void TMyWindow::SetItemText(int command, const QString& text)
-{
-    if (QAction* action = Action(command))
-        action->setText(text.left(3) + QString(text.mid(3)).replace('&', "&&"));
-}
-
 void TMyWindow::CmRecent(int slot)
 {
     const std::optional<QString> path = RecentFiles.Path(slot);

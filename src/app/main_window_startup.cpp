@@ -9,6 +9,7 @@
 #include "app/game_clock.h"
 #include "view/puzzle.h"
 #include "engine/types.h"
+#include "app/assist_commands.h"
 #include "app/game_keeper.h"
 #include "pictures/picture_loader.h"
 #include "platform/profile.h"
@@ -128,7 +129,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
 void TMyWindow::OpenHandedFile(const QString& path)
 {
     Start->Finish();  // a start's own game first, so the file is not overwritten
-    StopSolving();
+    Assists->StopSolving();
     OpenGivenFile(path);
     EnableCommands();
 }

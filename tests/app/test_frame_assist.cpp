@@ -2,6 +2,7 @@
 // Solve, Undo and Redo, their keys and access keys, the pace of Solve and
 // what stops it, the move counter, and the end of a game with and without
 // help.
+#include "app/assist_commands.h"
 #include "app/solve_player.h"
 #include "app/frame_bars.h"
 #include "app/commands.h"
@@ -92,7 +93,7 @@ private slots:
         // Outside a game the commands do nothing even when run.
         rig.Frame->Command(CM_HINT);
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(!rig.Window().Hints.Shown() && !rig.Frame->Solving());
+        QVERIFY(!rig.Window().Hints.Shown() && !rig.Frame->Assist().Solving());
         QVERIFY(!rig.Model().HelpUsed());
         QVERIFY(rig.Prompts.Records.empty());
 
@@ -155,18 +156,18 @@ private slots:
         rig.Frame->Command(CM_SCRAMBLE);
         rig.Seconds(20);
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(rig.Frame->Solving());
+        QVERIFY(rig.Frame->Assist().Solving());
         const int length = rig.Model().SolveLeft();
         QVERIFY2(length > 64, qPrintable(QString::number(length)));  // more than a move a frame
         const SolvePlayer::Pace pace = SolvePlayer::PaceFor(length);
         QVERIFY(pace.MovesPerFrame > 1);
         QCOMPARE(rig.Model().MoveCount(), 0);  // nothing played before the first frame
-        rig.Frame->SolveTick();
+        rig.Frame->Assist().Tick();
         QCOMPARE(rig.Model().MoveCount(), pace.MovesPerFrame);
         QCOMPARE(rig.Model().SolveLeft(), length - pace.MovesPerFrame);
         int frames = 1;
-        while (rig.Frame->Solving() && frames < length) {
-            rig.Frame->SolveTick();
+        while (rig.Frame->Assist().Solving() && frames < length) {
+            rig.Frame->Assist().Tick();
             ++frames;
         }
         QCOMPARE(frames, (length + pace.MovesPerFrame - 1) / pace.MovesPerFrame);
@@ -183,7 +184,7 @@ private slots:
         // A screen reader hears that the game is over, not the last move's state.
         QVERIFY2(rig.Frame->BoardWindow().accessibleDescription().startsWith("No game in progress."),
                  qPrintable(rig.Frame->BoardWindow().accessibleDescription()));
-        rig.Frame->SolveTick();  // a late frame plays nothing
+        rig.Frame->Assist().Tick();  // a late frame plays nothing
         QCOMPARE(rig.Model().MoveCount(), length);
         QCOMPARE(rig.Prompts.Records.size(), std::size_t(1));
     }
@@ -222,7 +223,7 @@ private slots:
         rig.Frame->Command(CM_HINT);
         QVERIFY(!rig.Window().Hints.Shown());
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(!rig.Frame->Solving());
+        QVERIFY(!rig.Frame->Assist().Solving());
         const QString text("These pieces cannot be put in order from where they are.");
         QCOMPARE(rig.Prompts.Messages(), (QStringList{text, text}));
         QCOMPARE(rig.Prompts.Records[0].caption, QString("Pikora"));
@@ -247,8 +248,8 @@ private slots:
         QTest::keyClick(rig.Frame.get(), rig.KeyThatMoves());
         QCOMPARE(rig.Model().MoveCount(), 1);
         rig.Frame->Command(CM_SOLVE);
-        rig.Frame->SolveTick();
-        QVERIFY(rig.Frame->Solving());
+        rig.Frame->Assist().Tick();
+        QVERIFY(rig.Frame->Assist().Solving());
         const int moves = rig.Model().MoveCount();
         QCOMPARE(moves, 2);  // the key's and the first of the solution
         const QStringList cells = rig.Cells();
@@ -260,7 +261,7 @@ private slots:
         case 4: QTest::mouseClick(rig.Frame->Bars().MessageLabel(), Qt::LeftButton); break;
         default: rig.Frame->Command(CM_SHOWFALSE); break;
         }
-        QVERIFY(!rig.Frame->Solving());
+        QVERIFY(!rig.Frame->Assist().Solving());
         QCOMPARE(rig.Model().SolveLeft(), 0);  // the plan is dropped
         // The key or click does nothing else: no move, no new game (which
         // would count from 0), no undo.
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(rig.Cells(), cells);
         QCOMPARE(rig.Model().MoveCount(), moves);
         QVERIFY(!rig.Rules().NotPlaying);
-        rig.Frame->SolveTick();
+        rig.Frame->Assist().Tick();
         QCOMPARE(rig.Model().MoveCount(), moves);
         // And the next key is the board's again.
         const QPoint empty = rig.Empty();

@@ -3,6 +3,7 @@
 // time, the move counter through moves, undo, redo, Scramble and Load game,
 // the hint's marks, the jigsaw by drag and by keyboard, and a drag in a
 // sliding game that does what it always did.
+#include "app/assist_commands.h"
 #include "app/frame_bars.h"
 #include "app/commands.h"
 #include "app/main_window.h"
@@ -83,15 +84,15 @@ private slots:
         g.Frame->ClockTick();
         QVERIFY(g.Frame->Action(CM_SOLVE)->isEnabled());
         g.Frame->Action(CM_SOLVE)->trigger();
-        QVERIFY(g.Frame->Solving());  // from the ask on, while the plan is made off the UI thread
+        QVERIFY(g.Frame->Assist().Solving());  // from the ask on, while the plan is made off the UI thread
         QVERIFY(g.Frame->Model().WaitForHelp());
-        QVERIFY(g.Frame->Solving());
+        QVERIFY(g.Frame->Assist().Solving());
         int frames = 0;
-        while (g.Frame->Solving() && frames < 400) {
-            g.Frame->SolveTick();
+        while (g.Frame->Assist().Solving() && frames < 400) {
+            g.Frame->Assist().Tick();
             ++frames;
         }
-        QVERIFY(!g.Frame->Solving());
+        QVERIFY(!g.Frame->Assist().Solving());
         QVERIFY(g.Board().NotPlaying);
         QCOMPARE(g.Board().CountMisplaced(), 0);
         QVERIFY(!g.Frame->ClockRunning());
@@ -110,15 +111,15 @@ private slots:
         g.Frame->Command(CM_SCRAMBLE);
         g.Frame->Command(CM_SOLVE);
         QVERIFY(g.Frame->Model().WaitForHelp());
-        g.Frame->SolveTick();
-        g.Frame->SolveTick();
+        g.Frame->Assist().Tick();
+        g.Frame->Assist().Tick();
         const QList<int> reached = g.Numbers();
         const int moves = g.Board().History.Moves();
         QVERIFY(moves >= 2);
         QTest::mouseClick(&g.Window(), Qt::LeftButton, {}, Played::Centre(*g.Cell(0, 0)));
         QCoreApplication::processEvents();
-        QVERIFY(!g.Frame->Solving());
-        g.Frame->SolveTick();
+        QVERIFY(!g.Frame->Assist().Solving());
+        g.Frame->Assist().Tick();
         QCOMPARE(g.Numbers(), reached);
         QCOMPARE(g.Board().History.Moves(), moves);
         QVERIFY(!g.Board().NotPlaying);

@@ -3,6 +3,7 @@
 // on), the hidden clock, the Animate moves option and its key, the
 // statistics counted through a game (finished, helped, abandoned, after a
 // restart, from a damaged file) and the usual desktop keys.
+#include "app/assist_commands.h"
 #include "app/commands.h"
 #include "app/pause_panel.h"
 #include "app/player_extras.h"
@@ -171,10 +172,10 @@ private slots:
         rig.Frame->Command(CommandOfSize(5));
         rig.Frame->Command(CM_SCRAMBLE);
         rig.Frame->Command(CM_SOLVE);
-        QVERIFY(rig.Frame->Solving());
+        QVERIFY(rig.Frame->Assist().Solving());
         QVERIFY(rig.Window().Glide.Duration() <= view::PieceAnimation::DurationMs);
         rig.Frame->Command(CM_STATUSBAR);  // any command stops Solve
-        QVERIFY(!rig.Frame->Solving());
+        QVERIFY(!rig.Frame->Assist().Solving());
         QCOMPARE(rig.Window().Glide.Duration(), view::PieceAnimation::DurationMs);
     }
 

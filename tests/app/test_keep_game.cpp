@@ -3,6 +3,7 @@
 // never leaves a mix of two games; failed loads and opens change nothing;
 // a kept game whose picture has moved is looked for and, when not found,
 // kept for a later start.
+#include "app/assist_commands.h"
 #include "app/startup.h"
 #include "app/commands.h"
 #include "app/game_keeper.h"
@@ -236,8 +237,8 @@ private slots:
             game.Frame->Keeper().AutoKeepNow();
             QVERIFY(QFile::exists(dir.path() + "/resume.pkr"));
             game.Frame->Command(CM_SOLVE);
-            while (game.Frame->Solving())
-                game.Frame->SolveTick();
+            while (game.Frame->Assist().Solving())
+                game.Frame->Assist().Tick();
             QVERIFY(game.Board().NotPlaying);
             QCOMPARE(prompts.Messages().back(), QString("The puzzle is solved."));
             QVERIFY(!QFile::exists(dir.path() + "/resume.pkr"));

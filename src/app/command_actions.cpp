@@ -1,27 +1,41 @@
-// Building the frame: the actions and menus from the command table; the
-// bars are FrameBars'.
+#include "app/command_actions.h"
+
 #include "app/command_table.h"
-#include "app/main_window.h"
-#include "app/frame_bars.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDockWidget>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
-#include <QStatusBar>
-#include <QStyle>
-#include <QStyleOption>
-#include <QToolButton>
 
 namespace app {
 
-QAction* TMyWindow::MakeAction(int id)
+CommandActions::CommandActions(QMainWindow& frame, std::function<void(int)> run, std::function<void()> menuShown)
+    : QObject(&frame), Frame(frame), Run(std::move(run)), MenuShown(std::move(menuShown))
+{
+}
+
+void CommandActions::Build()
+{
+    // The recent files' items come when the list has them.
+    for (const CommandRow& row : CommandTable())
+        if (row.Id != 0 && row.Menu != CommandMenu::RecentFiles)
+            Make(row.Id);
+    Action(CM_STATUSBAR)->setChecked(true);
+    // Each pair shows at most one item down, even while a handler still runs
+    // (the Jigsaw command's picture dialog); the handlers set the marks.
+    for (const auto& pair : {std::pair{CM_SLIDING, CM_JIGSAW}, std::pair{CM_ALPHABET, CM_NUMERIC}}) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        group->addAction(Action(pair.first));
+        group->addAction(Action(pair.second));
+    }
+    BuildMenus();
+}
+
+QAction* CommandActions::Make(int id)
 {
     const CommandRow* row = FindCommand(id);
     if (!row)
@@ -32,7 +46,7 @@ QAction* TMyWindow::MakeAction(int id)
     QString hint = text(row->Hint);
     if (row->HintCount)
         hint = hint.arg(row->HintCount);
-    auto* action = new QAction(text(row->Text), this);
+    auto* action = new QAction(text(row->Text), &Frame);
     action->setData(id);
     action->setObjectName(QString::number(id));
     action->setStatusTip(hint);
@@ -45,36 +59,19 @@ QAction* TMyWindow::MakeAction(int id)
         action->setIcon(QIcon(glyph));
         action->setIconVisibleInMenu(false);  // the glyphs belong to the toolbar only
     }
-    connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+    connect(action, &QAction::triggered, this, [this, id] { Run(id); });
     Actions[id] = action;
-    addAction(action);  // accelerators work wherever the focus is in the frame
+    Frame.addAction(action);  // accelerators work wherever the focus is in the frame
     return action;
 }
 
-QAction* TMyWindow::Action(int id) const
+QAction* CommandActions::Action(int id) const
 {
     auto it = Actions.find(id);
     return it == Actions.end() ? nullptr : it->second;
 }
 
-void TMyWindow::BuildActions()
-{
-    // The recent files' items come when the list has them.
-    for (const CommandRow& row : CommandTable())
-        if (row.Id != 0 && row.Menu != CommandMenu::RecentFiles)
-            MakeAction(row.Id);
-    Action(CM_STATUSBAR)->setChecked(true);
-    // Each pair shows at most one item down, even while a handler still runs
-    // (the Jigsaw command's picture dialog); the handlers set the marks.
-    for (const auto& pair : {std::pair{CM_SLIDING, CM_JIGSAW}, std::pair{CM_ALPHABET, CM_NUMERIC}}) {
-        auto* group = new QActionGroup(this);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        group->addAction(Action(pair.first));
-        group->addAction(Action(pair.second));
-    }
-}
-
-void TMyWindow::BuildMenus()
+void CommandActions::BuildMenus()
 {
     std::map<CommandMenu, QMenu*> menus;
     auto make = [this, &menus](CommandMenu which, QMenu* parent) {
@@ -82,8 +79,8 @@ void TMyWindow::BuildMenus()
             if (m.Menu != which)
                 continue;
             const QString title = QCoreApplication::translate(CommandContext, m.Title);
-            QMenu* menu = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
-            connect(menu, &QMenu::aboutToShow, this, &TMyWindow::EnableCommands);
+            QMenu* menu = parent ? parent->addMenu(title) : Frame.menuBar()->addMenu(title);
+            connect(menu, &QMenu::aboutToShow, this, [this] { MenuShown(); });
             menus[which] = menu;
         }
     };
@@ -103,23 +100,18 @@ void TMyWindow::BuildMenus()
             menu->addAction(Action(row.Id));
     }
     // The recent files are appended to the Game menu, behind a separator of their own.
-    GameMenuPtr = menus.at(CommandMenu::Game);
-    PiecesMenu = menus.at(CommandMenu::Pieces);
-    TypeMenu = menus.at(CommandMenu::Type);
+    Game = menus.at(CommandMenu::Game);
 }
 
-// The menu item checks itself for a board of no listed size, but its
-// button only runs the command: it gets an action of its own that follows
-// the item's texts and enabling, never its check mark.
-QAction* TMyWindow::CommandButtonAction(QAction* item)
+QAction* CommandActions::ButtonAction(QAction* item)
 {
-    auto* button = new QAction(item->icon(), item->text(), this);
+    auto* button = new QAction(item->icon(), item->text(), &Frame);
     button->setStatusTip(item->statusTip());
     button->setToolTip(item->toolTip());
     button->setData(item->data());
     button->setEnabled(item->isEnabled());
     connect(item, &QAction::changed, button, [item, button] { button->setEnabled(item->isEnabled()); });
-    connect(button, &QAction::triggered, item, [this, item] { Command(item->data().toInt()); });
+    connect(button, &QAction::triggered, item, [this, item] { Run(item->data().toInt()); });
     return button;
 }
 
