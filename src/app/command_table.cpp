@@ -1,9 +1,9 @@
 #include "app/command_table.h"
 
 #include "app/assist_commands.h"
+#include "app/board_options.h"
 #include "app/frame_bars.h"
 #include "app/help_menu.h"
-#include "app/look_choosers.h"
 #include "app/main_window.h"
 #include "app/player_extras.h"
 #include "engine/types.h"
@@ -195,30 +195,30 @@ std::vector<CommandRow> MakeCommandRows()
 
         {.Id = CM_SHOWFALSE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Show f&alse pieces"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Mark or unmark the misplaced pieces"), .Glyph = 36,
-         .Checkable = true, .Run = &F::CmShowFalse, .Enabled = hasPicture},
+         .Checkable = true, .Run = [](F& f) { f.Options->ToggleShowFalse(); }, .Enabled = hasPicture},
         {.Id = CM_THUMBNAIL, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Show &thumbnail"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show or hide a window showing the whole image"), .Glyph = 37,
          .Checkable = true, .Run = &F::ToggleThumbnail, .Enabled = hasPicture},
         {.Menu = M::Options},
         {.Id = CM_SETFONT, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &font..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the font of alphabet or numeric puzzle"),
-         .Run = [](F& f) { f.Choosers->ChooseFont(); }, .Enabled = tiles},
+         .Run = [](F& f) { f.Options->ChooseFont(); }, .Enabled = tiles},
         {.Id = CM_PIECESCOLOR, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &pieces color..."),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of pieces of alphabet or numeric puzzle"),
-         .Run = [](F& f) { f.Choosers->ChoosePiecesColor(); }, .Enabled = tiles},
+         .Run = [](F& f) { f.Options->ChoosePiecesColor(); }, .Enabled = tiles},
         {.Menu = M::Options},
         {.Id = CM_BACKCOLOR, .Menu = M::Options,
          .Text = QT_TRANSLATE_NOOP("CommandTable", "Set &background color..."),
-         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of client window"), .Run = [](F& f) { f.Choosers->ChooseBackColor(); }},
+         .Hint = QT_TRANSLATE_NOOP("CommandTable", "Set the color of client window"), .Run = [](F& f) { f.Options->ChooseBackColor(); }},
         {.Id = CM_3DEFFECT, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Add &3D effect"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Add or remove 3 dimension effect on each piece"),
-         .Checkable = true, .Run = &F::Cm3DEffect},
+         .Checkable = true, .Run = [](F& f) { f.Options->Toggle3DEffect(); }},
         {.Id = CM_GRID, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Show &grid"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Show or hide the grid"), .Checkable = true,
-         .Run = &F::CmGrid},
+         .Run = [](F& f) { f.Options->ToggleGrid(); }},
         {.Id = CM_SOUND, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "&Sound on"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Turn on or turn off the sound effect"), .Checkable = true,
-         .Run = &F::CmSound},
+         .Run = [](F& f) { f.Options->ToggleSound(); }},
         {.Id = CM_ANIMATE, .Menu = M::Options, .Text = QT_TRANSLATE_NOOP("CommandTable", "Animate &moves"),
          .Hint = QT_TRANSLATE_NOOP("CommandTable", "Let the pieces glide into place"), .Checkable = true,
          .Run = [](F& f) { f.Extra->SetAnimateMoves(!f.Extra->MovesAnimated()); }},

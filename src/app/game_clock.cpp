@@ -4,8 +4,11 @@
 
 namespace app {
 
-GameClock::GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* parent)
-    : QObject(parent), Ticks(ticks), Face(face)
+GameClock::GameClock(platform::ITickSource* ticks, IClockFace& face, QObject* parent)
+    : QObject(parent),
+      OwnTicks(ticks ? nullptr : std::make_unique<platform::SteadyTickSource>()),
+      Ticks(ticks ? *ticks : *OwnTicks),
+      Face(face)
 {
     Timer.setSingleShot(true);
     // The face changes once a second: a precise timer lands a wake just past
@@ -13,6 +16,8 @@ GameClock::GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* pa
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, &GameClock::Tick);
 }
+
+GameClock::~GameClock() = default;
 
 void GameClock::Start()
 {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <memory>
 #include <cstdint>
 
 namespace platform {
@@ -21,7 +22,9 @@ namespace app {
 class GameClock : public QObject {
     Q_OBJECT
 public:
-    GameClock(platform::ITickSource& ticks, IClockFace& face, QObject* parent = nullptr);
+    // ticks: the milliseconds the clock counts; the system's steady clock when null.
+    GameClock(platform::ITickSource* ticks, IClockFace& face, QObject* parent = nullptr);
+    ~GameClock() override;
 
     // A new game: from 0 now. The face is not touched (Reset shows 0).
     void Start();
@@ -47,6 +50,7 @@ public:
     int NextWakeMs() const { return Timer.isActive() ? Timer.interval() : -1; }
 
 private:
+    std::unique_ptr<platform::ITickSource> OwnTicks;
     platform::ITickSource& Ticks;
     IClockFace& Face;
     // Sets the timer for the next second of the game.

@@ -7,6 +7,7 @@
 #include "view/puzzle.h"
 
 #include "app/assist_commands.h"
+#include "app/board_options.h"
 #include "app/command_actions.h"
 #include "app/command_table.h"
 #include "app/frame_helpers.h"
@@ -16,7 +17,6 @@
 #include "app/game_clock.h"
 #include "app/game_keeper.h"
 #include "app/help_menu.h"
-#include "app/look_choosers.h"
 #include "app/player_extras.h"
 #include "app/solve_player.h"
 #include "app/startup.h"
@@ -46,8 +46,6 @@ namespace app {
 
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     : QMainWindow(parent),
-      Ticks(seams.Ticks),
-      Random(seams.Random),
       ProgramDir(seams.ProgramDirectory),
       ConfigDir(seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory),
       StateDir(seams.StateDirectory.isEmpty() ? seams.ProgramDirectory : seams.StateDirectory),
@@ -58,14 +56,6 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       RecentItems([this] { return GameMenu(); }, [this](int id) { return Action(id) ? Action(id) : Commands->Make(id); })
 {
     InitFrameResources();
-    if (!Ticks) {
-        OwnTicks = std::make_unique<platform::SteadyTickSource>();
-        Ticks = OwnTicks.get();
-    }
-    if (!Random) {
-        OwnRandom = std::make_unique<engine::ClockSeededRandom>();
-        Random = OwnRandom.get();
-    }
     if (!BestTimes)
         BestTimes = MakeBestTimes(ProgramDir);
     if (!ClockFace)
@@ -81,7 +71,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         setWindowIcon(QIcon(":/icons/pikora.svg"));
     setDockOptions(QMainWindow::AnimatedDocks);
 
-    GameModel = new Game(Random, this);
+    GameModel = new Game(seams.Random, this);  // the board's own random source when null
     BoardView = new view::TPuzzle(GameModel->Board());
     ShowIn(*GameModel, *BoardView);
     connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
@@ -132,7 +122,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Placement = new platform::NormalPlacement(*this);
     Placement->Restore(std::nullopt);
 
-    GameTime = new GameClock(*Ticks, *ClockFace, this);
+    GameTime = new GameClock(seams.Ticks, *ClockFace, this);
     Kept = new GameKeeper(*GameModel, StateDir + "resume.pkr",
                           {.StartFinished = [this] { return Start->Finished(); },
                            .Playing = [this] { return !Rules().NotPlaying; },
@@ -163,7 +153,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                               .Today = std::move(seams.Today)},
                              this);
     Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));
-    Choosers = std::make_unique<LookChoosers>(*this, *BoardView);
+    Options = std::make_unique<BoardOptions>(*this, *BoardView, [this](int id) { return Action(id); });
     Assists = new AssistCommands(*GameModel, *BoardView, *this);
     Events = new FrameEvents(*this, *BoardView, Assists->Player(),
                              [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },

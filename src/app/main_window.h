@@ -40,13 +40,13 @@ class TPuzzle;
 namespace app {
 
 class AssistCommands;
+class BoardOptions;
 class CommandActions;
 class FrameBars;
 class FrameEvents;
 class GameClock;
 class GameKeeper;
 class HelpMenu;
-class LookChoosers;
 class PlayerExtras;
 class Startup;
 
@@ -180,10 +180,6 @@ private:
     void CmNormal();
     void CmZoom(int direction);
     void CmStatusBar();
-    void CmShowFalse();
-    void Cm3DEffect();
-    void CmGrid();
-    void CmSound();
     void SetEmptyHome(int column, int row);
     void RefreshAssistCommands();
     // Gives the thumbnail, when shown, the board's present picture.
@@ -194,10 +190,6 @@ private:
     std::optional<QString> BestTimesList() const;
     std::optional<QString> RunOpenPicture(const QString& folder);
 
-    std::unique_ptr<platform::ITickSource> OwnTicks;
-    std::unique_ptr<engine::IRandomSource> OwnRandom;
-    platform::ITickSource* Ticks;
-    engine::IRandomSource* Random;
     QString ProgramDir;
     QString ConfigDir;
     QString StateDir;
@@ -234,7 +226,7 @@ private:
     GameKeeper* Kept = nullptr;     // a child of the frame
     PlayerExtras* Extra = nullptr;  // a child of the frame
     HelpMenu* Helps = nullptr;      // a child of the frame
-    std::unique_ptr<LookChoosers> Choosers;
+    std::unique_ptr<BoardOptions> Options;
 };
 
 } // namespace app

@@ -1,5 +1,4 @@
-// The frame's View and Options commands: zoom and fit, the status bar,
-// the board's option flags with their check marks and the thumbnail.
+// The frame's View commands and the thumbnail: zoom and fit, the status bar.
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "view/puzzle.h"
@@ -42,12 +41,6 @@ void TMyWindow::CmStatusBar()
     Action(CM_STATUSBAR)->setChecked(!statusBar()->isHidden());
 }
 
-void TMyWindow::CmShowFalse()
-{
-    BoardView->SetShowFalse(!BoardView->Look.ShowFalse);
-    Action(CM_SHOWFALSE)->setChecked(BoardView->Look.ShowFalse);
-}
-
 void TMyWindow::ToggleThumbnail()
 {
     if (ThumbnailWindow) {
@@ -69,25 +62,6 @@ void TMyWindow::RefreshThumbnail()
 {
     if (ThumbnailWindow)
         ThumbnailWindow->SetBitmap(GameModel->Picture());
-}
-
-void TMyWindow::Cm3DEffect()
-{
-    BoardView->Set3DEffect(!BoardView->Look.Effect3D);
-    Action(CM_3DEFFECT)->setChecked(BoardView->Look.Effect3D);
-}
-
-void TMyWindow::CmGrid()
-{
-    BoardView->Look.ShowGrid = !BoardView->Look.ShowGrid;
-    BoardView->SizeBoard();  // the cells move apart or together
-    Action(CM_GRID)->setChecked(BoardView->Look.ShowGrid);
-}
-
-void TMyWindow::CmSound()
-{
-    Rules().SoundOn = !Rules().SoundOn;
-    Action(CM_SOUND)->setChecked(Rules().SoundOn);
 }
 
 } // namespace app

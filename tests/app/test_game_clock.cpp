@@ -35,7 +35,7 @@ private slots:
     {
         platform::ManualTickSource ticks;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         clock.Reset();
         QCOMPARE(face.Repaints, 1);
         clock.Start();
@@ -63,7 +63,7 @@ private slots:
         platform::ManualTickSource ticks;
         ticks.Now = 70;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         QCOMPARE(clock.NextWakeMs(), -1);
         clock.Start();
         QCOMPARE(clock.NextWakeMs(), 1001);
@@ -93,7 +93,7 @@ private slots:
         platform::ManualTickSource ticks;
         ticks.Now = 5000;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         clock.StartAt(125);
         QCOMPARE(face.Shown(), QString("0:02:05"));
         QCOMPARE(face.Repaints, 0);  // shown, not repainted: the face is painted with the frame
@@ -108,7 +108,7 @@ private slots:
     {
         platform::ManualTickSource ticks;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         clock.Start();
         ticks.Advance(2000);
         clock.Pause();
@@ -131,7 +131,7 @@ private slots:
         platform::ManualTickSource ticks;
         ticks.Now = 0xFFFFFFFFu - 500u;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         clock.Start();
         ticks.Advance(1500);  // past the wrap
         clock.Tick();
@@ -143,7 +143,7 @@ private slots:
     {
         platform::ManualTickSource ticks;
         Face face;
-        app::GameClock clock(ticks, face);
+        app::GameClock clock(&ticks, face);
         clock.Start();
         clock.Pause();
         clock.Stop();

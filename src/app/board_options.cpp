@@ -1,7 +1,11 @@
-#include "app/look_choosers.h"
+#include "app/board_options.h"
+
+#include "app/commands.h"
 
 #include "engine/board.h"
 #include "view/puzzle.h"
+
+#include <QAction>
 
 namespace app {
 
@@ -16,7 +20,32 @@ constexpr platform::CustomColors StandardColors = {
 
 } // namespace
 
-void LookChoosers::ChooseFont()
+void BoardOptions::ToggleShowFalse()
+{
+    Board.SetShowFalse(!Board.Look.ShowFalse);
+    ActionOf(CM_SHOWFALSE)->setChecked(Board.Look.ShowFalse);
+}
+
+void BoardOptions::Toggle3DEffect()
+{
+    Board.Set3DEffect(!Board.Look.Effect3D);
+    ActionOf(CM_3DEFFECT)->setChecked(Board.Look.Effect3D);
+}
+
+void BoardOptions::ToggleGrid()
+{
+    Board.Look.ShowGrid = !Board.Look.ShowGrid;
+    Board.SizeBoard();  // the cells move apart or together
+    ActionOf(CM_GRID)->setChecked(Board.Look.ShowGrid);
+}
+
+void BoardOptions::ToggleSound()
+{
+    Board.Model.SoundOn = !Board.Model.SoundOn;
+    ActionOf(CM_SOUND)->setChecked(Board.Model.SoundOn);
+}
+
+void BoardOptions::ChooseFont()
 {
     // Only the face, weight and style count: the board sizes the letters
     // from its cells, so a size chosen in the dialog changes nothing.
@@ -26,7 +55,7 @@ void LookChoosers::ChooseFont()
         Board.SetFont(font, color);
 }
 
-void LookChoosers::ChoosePiecesColor()
+void BoardOptions::ChoosePiecesColor()
 {
     if (!TileColorsFilled) {
         TileColors = StandardColors;
@@ -36,7 +65,7 @@ void LookChoosers::ChoosePiecesColor()
         Board.SetPiecesColor(*color);
 }
 
-void LookChoosers::ChooseBackColor()
+void BoardOptions::ChooseBackColor()
 {
     if (!BackColorsFilled) {
         BackColors = StandardColors;
