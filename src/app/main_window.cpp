@@ -10,6 +10,7 @@
 #include "app/board_options.h"
 #include "app/command_actions.h"
 #include "app/command_table.h"
+#include "app/file_drops.h"
 #include "app/frame_helpers.h"
 #include "app/frame_resources.h"
 #include "app/frame_bars.h"
@@ -155,9 +156,10 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));
     Options = std::make_unique<BoardOptions>(*this, *BoardView, [this](int id) { return Action(id); });
     Assists = new AssistCommands(*GameModel, *BoardView, *this);
+    new FileDrops(*this, [this](const QString& file) { OpenHandedFile(file); });
     Events = new FrameEvents(*this, *BoardView, Assists->Player(),
                              [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },
-                             [this](bool active) { active ? FocusGained() : FocusLost(); });
+                             [this](bool active) { Extra->FocusChanged(active); });
     qApp->installEventFilter(Events);
     // The Paste button follows what the clipboard offers.
     if (QClipboard* clipboard = QApplication::clipboard())
@@ -232,19 +234,6 @@ void TMyWindow::closeEvent(QCloseEvent* event)
         ToggleThumbnail();
     Helps->Close();
     event->accept();
-}
-
-void TMyWindow::FocusLost()
-{
-    if (!Rules().NotPlaying)
-        GameTime->Pause();
-}
-
-void TMyWindow::FocusGained()
-{
-    // The player's pause outlasts the focus coming back.
-    if (!Rules().NotPlaying && !Extra->Paused())
-        GameTime->Resume();
 }
 
 bool TMyWindow::IsBar(const QWidget* widget) const { return BarsOwn->IsBar(widget); }

@@ -17,19 +17,12 @@
 #include <vector>
 
 class QAction;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QMenu;
 
-namespace engine {
-class IRandomSource;
-}
 namespace pictures {
 class TOrgWindow;
 }
 namespace platform {
-class ITickSource;
 class NormalPlacement;
 class Profile;
 }
@@ -64,81 +57,68 @@ public:
     // Start-up, with the window first or not (startup.h): what comes back
     // at the start (main_window_startup.cpp) comes when it says.
     Startup& StartUp() const { return *Start; }
-    // What the command line and a drop do with a file: a picture opens as
-    // Open image opens it, a saved game loads as Load game loads it, and
-    // anything else gets Open image's message. True when the file was opened.
-    bool OpenGivenFile(const QString& path);
     // A file dropped or handed over by a second start, once its start is over.
     void OpenHandedFile(const QString& path);
     // The game in progress, kept for the next start.
     GameKeeper& Keeper() const { return *Kept; }
 
-    // Shared steps of the commands.
-    bool OpenPictureFile(const QString* name);
-    void StartTileGame(int kind);
-    void RestartPicture();
-    void RefreshSizeChecks();
-    void RefreshTypeChecks();
-    void RefreshStatus();
-    void ToggleFitIn();
-    void ToggleThumbnail();
-
-    // The one enabling routine for every command.
-    void EnableCommands();
     // Runs a command as the menu would (enabled or not, like a message),
-    // by its row in the command table.
+    // by its row in the command table; the one enabling routine for all.
     void Command(int id);
+    void EnableCommands();
     QAction* Action(int id) const;
+    QMenu* GameMenu() const;
 
-    // What the frame shows and keeps, for the other commands and the tests.
+    // What the frame shows and keeps, for the commands and the tests.
     // The game (the board, its picture and history) and the window that shows it.
     Game& Model() const { return *GameModel; }
     engine::Board& Rules() const { return GameModel->Board(); }
     view::TPuzzle& BoardWindow() const { return *BoardView; }
-    IClockFace& Clock() const { return *ClockFace; }
     const std::optional<QString>& PictureName() const { return PictureNameValue; }
     const std::optional<QString>& GameFileName() const { return GameFileNameValue; }
+    // For a test of a picture without a name.
+    void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
     const RecentFileList& Recent() const { return RecentFiles; }
-    // The thumbnail window while it is shown, else null.
-    pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
+    const QString& ProgramDirectory() const { return ProgramDir; }
+    const QString& LastPlayerName() const { return NameBuffer; }
     // The geometry the frame takes when it is not maximised.
     QRect NormalGeometry() const;
-    // The Help menu's manual, product page and About box.
-    HelpMenu& HelpPages() const { return *Helps; }
-    // For the commands that bring a picture of their own (paste, load game).
-    void SetPictureName(std::optional<QString> name) { PictureNameValue = std::move(name); }
-    const QString& ProgramDirectory() const { return ProgramDir; }
-    QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
-    // The toolbar, the Timer bar and the status bar's panes.
-    FrameBars& Bars() const { return *BarsOwn; }
-    QMenu* GameMenu() const;
-    bool ClockRunning() const;
-    const QString& LastPlayerName() const { return NameBuffer; }
+    void RefreshSizeChecks();
+    void RefreshStatus();
 
+    // The collaborators, each in a file of its own.
+    FrameBars& Bars() const { return *BarsOwn; }  // the toolbar, the Timer bar, the panes
+    IClockFace& Clock() const { return *ClockFace; }
+    bool ClockRunning() const;
+    void ClockTick();  // the clock's timer, callable directly by tests
+    // The thumbnail window while it is shown, else null.
+    pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
+    AssistCommands& Assist() const { return *Assists; }  // Hint and Solve
+    HelpMenu& HelpPages() const { return *Helps; }       // the manual, the product page, About
     // Beside the written commands: Pause, the hidden clock, pieces that
     // glide, the games' statistics.
     PlayerExtras& Extras() const { return *Extra; }
 
-    // The clock's window-timer tick and the activation changes, callable
-    // directly by tests.
-    void ClockTick();  // the clock's timer
-    void FocusGained();
-    void FocusLost();
-
-    // Hint and Solve, with their answers.
-    AssistCommands& Assist() const { return *Assists; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // One picture or saved game dropped from a file manager (main_window_drop.cpp).
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     // The command table's rows run the handlers and read the conditions below.
     friend std::vector<CommandRow> MakeCommandRows();
+
+    // Shared steps of the commands.
+    bool OpenPictureFile(const QString* name);
+    void StartTileGame(int kind);
+    void RestartPicture();
+    void RefreshTypeChecks();
+    void ToggleFitIn();
+    void ToggleThumbnail();
+    QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
+    // What the command line and a drop do with a file: a picture opens as
+    // Open image opens it, a saved game loads as Load game loads it, and
+    // anything else gets Open image's message. True when the file was opened.
+    bool OpenGivenFile(const QString& path);
 
     bool CanClose();
     // The settings file: read once by SetupWindow, written once as the

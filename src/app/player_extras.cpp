@@ -66,6 +66,16 @@ void PlayerExtras::EndPause()
         Clock.Resume();
 }
 
+void PlayerExtras::FocusChanged(bool active)
+{
+    if (Model.Board().NotPlaying)
+        return;
+    if (!active)
+        Clock.Pause();
+    else if (!PlayerPaused)
+        Clock.Resume();
+}
+
 // ---- The clock and the pieces -------------------------------------------------
 
 void PlayerExtras::SetClockHidden(bool hidden)

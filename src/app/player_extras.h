@@ -55,6 +55,10 @@ public:
     void TogglePause();
     void EndPause();
     bool Paused() const { return PlayerPaused; }
+    // The frame lost or got back the focus: the clock of a game in progress
+    // stops meanwhile without covering the board; the player's pause
+    // outlasts the focus coming back.
+    void FocusChanged(bool active);
     PausePanel* Cover() const { return Panel; }
 
     void SetClockHidden(bool hidden);

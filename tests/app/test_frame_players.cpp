@@ -72,8 +72,8 @@ private slots:
         QVERIFY(!rig.Window().isEnabled());
         // Time away from the game is not counted, nor is the focus coming back.
         rig.Ticks.Advance(60000);
-        rig.Frame->FocusLost();
-        rig.Frame->FocusGained();
+        rig.Frame->Extras().FocusChanged(false);
+        rig.Frame->Extras().FocusChanged(true);
         QVERIFY(rig.Frame->Extras().Paused());
         QVERIFY(!rig.Frame->ClockRunning());
 
@@ -94,11 +94,11 @@ private slots:
     {
         Rig rig;
         rig.Frame->Command(CM_SCRAMBLE);
-        rig.Frame->FocusLost();
+        rig.Frame->Extras().FocusChanged(false);
         QVERIFY(!rig.Frame->ClockRunning());
         QVERIFY(!rig.Frame->Extras().Paused());
         QVERIFY(!rig.Frame->Extras().Cover() || !rig.Frame->Extras().Cover()->isVisible());
-        rig.Frame->FocusGained();
+        rig.Frame->Extras().FocusChanged(true);
         QVERIFY(rig.Frame->ClockRunning());
     }
 

@@ -1,15 +1,15 @@
-// Drag and drop onto the frame: one picture or saved game from a file
-// manager opens as it would from the command line; anything else is
-// refused while it is still being dragged, so a drop never starts to open.
+#include "app/file_drops.h"
+
 #include "app/given_file.h"
-#include "app/main_window.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 #include <optional>
 
@@ -45,19 +45,36 @@ void Answer(QDropEvent& event, bool take)
 
 } // namespace
 
-void TMyWindow::dragEnterEvent(QDragEnterEvent* event) { Answer(*event, DroppedFile(*event).has_value()); }
-
-void TMyWindow::dragMoveEvent(QDragMoveEvent* event) { Answer(*event, DroppedFile(*event).has_value()); }
-
-void TMyWindow::dropEvent(QDropEvent* event)
+FileDrops::FileDrops(QWidget& target, std::function<void(const QString&)> open)
+    : QObject(&target), Target(target), Open(std::move(open))
 {
-    const std::optional<QString> path = DroppedFile(*event);
-    Answer(*event, path.has_value());
-    if (!path)
-        return;
-    // Opened once the drop is over: a message box inside it would hold the
-    // file manager's drag until it was answered.
-    QMetaObject::invokeMethod(this, [this, file = *path] { OpenHandedFile(file); }, Qt::QueuedConnection);
+    target.installEventFilter(this);
+}
+
+bool FileDrops::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &Target)
+        return false;
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto& drag = static_cast<QDropEvent&>(*event);
+        Answer(drag, DroppedFile(drag).has_value());
+        return true;
+    }
+    case QEvent::Drop: {
+        auto& drop = static_cast<QDropEvent&>(*event);
+        const std::optional<QString> path = DroppedFile(drop);
+        Answer(drop, path.has_value());
+        // Opened once the drop is over: a message box inside it would hold
+        // the file manager's drag until it was answered.
+        if (path)
+            QMetaObject::invokeMethod(this, [this, file = *path] { Open(file); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace app
