@@ -48,8 +48,7 @@ namespace app {
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     : QMainWindow(parent),
       ProgramDir(seams.ProgramDirectory),
-      ConfigDir(seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory),
-      StateDir(seams.StateDirectory.isEmpty() ? seams.ProgramDirectory : seams.StateDirectory),
+      SettingsFile((seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory) + "pikora.ini"),
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
@@ -124,7 +123,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Placement->Restore(std::nullopt);
 
     GameTime = new GameClock(seams.Ticks, *ClockFace, this);
-    Kept = new GameKeeper(*GameModel, StateDir + "resume.pkr",
+    const QString stateDir = seams.StateDirectory.isEmpty() ? ProgramDir : seams.StateDirectory;
+    Kept = new GameKeeper(*GameModel, stateDir + "resume.pkr",
                           {.StartFinished = [this] { return Start->Finished(); },
                            .Playing = [this] { return !Rules().NotPlaying; },
                            .PictureKept = [this] { return !IsClipboardPicture(); },
@@ -158,7 +158,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     Assists = new AssistCommands(*GameModel, *BoardView, *this);
     new FileDrops(*this, [this](const QString& file) { OpenHandedFile(file); });
     Events = new FrameEvents(*this, *BoardView, Assists->Player(),
-                             [this](const QWidget* w) { return IsBar(w) || (w && w == ThumbnailWindow); },
+                             [this](const QWidget* w) { return BarsOwn->IsBar(w) || (w && w == ThumbnailWindow); },
                              [this](bool active) { Extra->FocusChanged(active); });
     qApp->installEventFilter(Events);
     // The Paste button follows what the clipboard offers.
@@ -235,8 +235,6 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     Helps->Close();
     event->accept();
 }
-
-bool TMyWindow::IsBar(const QWidget* widget) const { return BarsOwn->IsBar(widget); }
 
 bool TMyWindow::event(QEvent* e)
 {

@@ -1,7 +1,6 @@
-// The main frame: menus, the dockable toolbar and "Timer" bar, the status
-// bar, the game clock, the end of a game and the game commands. The board
-// is its central widget; every command reaches the frame as a QAction whose
-// data() is the command number.
+// The main frame: it wires the game, the board window (its central widget)
+// and the collaborators below together, starts up and closes, ends a game,
+// and runs the game's commands by their rows in the command table.
 #pragma once
 
 #include "app/frame_seams.h"
@@ -54,9 +53,7 @@ public:
     // Restores the previous state; runs once, before the frame is shown.
     void SetupWindow();
 
-    // Start-up, with the window first or not (startup.h): what comes back
-    // at the start (main_window_startup.cpp) comes when it says.
-    Startup& StartUp() const { return *Start; }
+    Startup& StartUp() const { return *Start; }  // what comes back at the start, and when
     // A file dropped or handed over by a second start, once its start is over.
     void OpenHandedFile(const QString& path);
     // The game in progress, kept for the next start.
@@ -69,7 +66,6 @@ public:
     QAction* Action(int id) const;
     QMenu* GameMenu() const;
 
-    // What the frame shows and keeps, for the commands and the tests.
     // The game (the board, its picture and history) and the window that shows it.
     Game& Model() const { return *GameModel; }
     engine::Board& Rules() const { return GameModel->Board(); }
@@ -91,13 +87,10 @@ public:
     IClockFace& Clock() const { return *ClockFace; }
     bool ClockRunning() const;
     void ClockTick();  // the clock's timer, callable directly by tests
-    // The thumbnail window while it is shown, else null.
-    pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }
+    pictures::TOrgWindow* Thumbnail() const { return ThumbnailWindow; }  // null while not shown
     AssistCommands& Assist() const { return *Assists; }  // Hint and Solve
     HelpMenu& HelpPages() const { return *Helps; }       // the manual, the product page, About
-    // Beside the written commands: Pause, the hidden clock, pieces that
-    // glide, the games' statistics.
-    PlayerExtras& Extras() const { return *Extra; }
+    PlayerExtras& Extras() const { return *Extra; }  // Pause, hidden clock, glides, statistics
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,17 +107,15 @@ private:
     void RefreshTypeChecks();
     void ToggleFitIn();
     void ToggleThumbnail();
-    QString SettingsPath() const { return ConfigDir + "pikora.ini"; }
-    // What the command line and a drop do with a file: a picture opens as
-    // Open image opens it, a saved game loads as Load game loads it, and
-    // anything else gets Open image's message. True when the file was opened.
+    const QString& SettingsPath() const { return SettingsFile; }
+    // A file from the command line or a drop: a picture opens as Open image, a
+    // saved game loads as Load game, else Open image's message; true if opened.
     bool OpenGivenFile(const QString& path);
 
     bool CanClose();
-    // The settings file: read once by SetupWindow, written once as the
-    // frame goes (main_window_settings.cpp): when the close is accepted, or
-    // in the destructor for a frame that was never closed. A write that
-    // fails is told to the player, in a box owned by owner.
+    // The settings file (main_window_settings.cpp): read once by SetupWindow,
+    // written once as the frame goes (at the accepted close, or in the
+    // destructor of a frame never closed); a failed write is told in owner.
     void RestoreSettings();
     void RestoreBoard(const platform::Profile& ini);
     bool SaveSettings() const;
@@ -136,7 +127,6 @@ private:
     bool ResumeKeptGame(const QString& path);
     void OpenRestoredPicture();
     void FitAfterResize();
-    bool IsBar(const QWidget* widget) const;
 
     void PieceMoved();
     void PuzzleSolved();
@@ -170,42 +160,36 @@ private:
     std::optional<QString> BestTimesList() const;
     std::optional<QString> RunOpenPicture(const QString& folder);
 
-    QString ProgramDir;
-    QString ConfigDir;
-    QString StateDir;
-    Game* GameModel = nullptr;         // a child of the frame
-    view::TPuzzle* BoardView = nullptr;  // the central widget
+    QString ProgramDir;  // the data folder (Scores), with its "/"
+    QString SettingsFile;
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
-    pictures::TOrgWindow* ThumbnailWindow = nullptr;  // owned by the frame's window tree
-    platform::NormalPlacement* Placement = nullptr;   // watches the frame, owned by it
-    RecentMenuItems RecentItems;
-    RecentFileList RecentFiles{RecentItems};
-
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;
     QString NameBuffer;  // the last name entered during this run
-
-    GameClock* GameTime = nullptr;  // a child of the frame
-    CommandActions* Commands = nullptr;  // a child of the frame
-    FrameBars* BarsOwn = nullptr;  // a child of the frame
-    bool SetUp = false;
-
-    // Start-up (startup.h, main_window_startup.cpp).
-    Startup* Start = nullptr;                // a child of the frame
+    RecentMenuItems RecentItems;
+    RecentFileList RecentFiles{RecentItems};
     std::optional<QString> RestoredPicture;  // the settings' FILE of a picture game
-    bool FitPending = false;     // refit a start's picture to the window until the player zooms
-
-    AssistCommands* Assists = nullptr;  // a child of the frame
-    FrameEvents* Events = nullptr;  // the application-wide filter, a child of the frame
-
+    bool FitPending = false;  // refit a start's picture to the window until the player zooms
+    bool SetUp = false;
     bool SettingsWritten = false;  // at the accepted close, so not again as the frame goes
 
-    GameKeeper* Kept = nullptr;     // a child of the frame
-    PlayerExtras* Extra = nullptr;  // a child of the frame
-    HelpMenu* Helps = nullptr;      // a child of the frame
+    // The frame's children, made by its constructor.
+    Game* GameModel = nullptr;
+    view::TPuzzle* BoardView = nullptr;  // the central widget
+    GameClock* GameTime = nullptr;
+    CommandActions* Commands = nullptr;
+    FrameBars* BarsOwn = nullptr;
+    Startup* Start = nullptr;
+    AssistCommands* Assists = nullptr;
+    FrameEvents* Events = nullptr;  // the application-wide filter
+    GameKeeper* Kept = nullptr;
+    PlayerExtras* Extra = nullptr;
+    HelpMenu* Helps = nullptr;
+    platform::NormalPlacement* Placement = nullptr;
+    pictures::TOrgWindow* ThumbnailWindow = nullptr;  // while it is shown
     std::unique_ptr<BoardOptions> Options;
 };
 
