@@ -85,7 +85,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     setDockOptions(QMainWindow::AnimatedDocks);
 
     GameModel = new Game(Random, this);
-    BoardView = new view::TPuzzle(GameModel->Board());
+    BoardView = new view::TPuzzle(GameModel->Board(), platform::Prompts());
     ShowIn(*GameModel, *BoardView);
     connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
     connect(GameModel, &Game::puzzleSolved, this, &TMyWindow::PuzzleSolved);
