@@ -56,6 +56,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
+      SaveFaults(std::move(seams.SaveFaults)),
       OpenDialog(std::move(seams.OpenPictureDialog)),
       OpenUrl(std::move(seams.OpenUrl)),
       HelpContents(std::move(seams.HelpContents)), TodaySource(std::move(seams.Today))
@@ -70,7 +71,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         Random = OwnRandom.get();
     }
     if (!BestTimes)
-        BestTimes = MakeBestTimes(ProgramDir);
+        BestTimes = MakeBestTimes(ProgramDir, SaveFaults);
     if (!ClockFace)
         ClockFace = MakeClockFace();
     if (!Sound)
@@ -85,6 +86,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     setDockOptions(QMainWindow::AnimatedDocks);
 
     GameModel = new Game(Random, this);
+    GameModel->SetSaveHook(SaveFaults);
     BoardView = new view::TPuzzle(GameModel->Board(), platform::Prompts());
     ShowIn(*GameModel, *BoardView);
     connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);

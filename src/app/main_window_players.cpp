@@ -7,6 +7,7 @@
 #include "app/game_clock.h"
 #include "app/pause_panel.h"
 #include "pictures/thumbnail.h"
+#include "platform/prompts.h"
 #include "scores/statistics.h"
 #include "scores/statistics_dialog.h"
 #include "view/puzzle.h"
@@ -82,7 +83,7 @@ void TMyWindow::CmAnimate() { SetAnimateMoves(!AnimateMoves); }
 scores::Statistics& TMyWindow::Statistics()
 {
     if (!Stats)
-        Stats = std::make_unique<scores::Statistics>(ProgramDir);
+        Stats = std::make_unique<scores::Statistics>(ProgramDir, SaveFaults);
     return *Stats;
 }
 
@@ -101,19 +102,20 @@ std::optional<scores::GameKey> TMyWindow::StatisticsKey() const
 void TMyWindow::CountGameStarted()
 {
     if (const auto key = StatisticsKey())
-        scores::ShowStatisticsMessage(this, Statistics().GameStarted(*key, Today()));
+        scores::ShowStatisticsMessage(platform::Prompts(), this, Statistics().GameStarted(*key, Today()));
 }
 
 void TMyWindow::CountGameFinished(int seconds)
 {
     if (const auto key = StatisticsKey())
         scores::ShowStatisticsMessage(
-            this, Statistics().GameFinished(*key, seconds, GameModel->MoveCount(), GameModel->HelpUsed(), Today()));
+            platform::Prompts(), this,
+            Statistics().GameFinished(*key, seconds, GameModel->MoveCount(), GameModel->HelpUsed(), Today()));
 }
 
 void TMyWindow::CmStatistics()
 {
-    scores::StatisticsDialog dialog(this, Statistics());
+    scores::StatisticsDialog dialog(this, Statistics(), platform::Prompts());
     dialog.Execute();
 }
 

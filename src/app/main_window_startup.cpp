@@ -132,7 +132,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
     case GivenFile::Other:
         break;
     }
-    pictures::ReportUnableToOpen(this, path);
+    pictures::ReportUnableToOpen(platform::Prompts(), this, path);
     return false;
 }
 
