@@ -8,6 +8,7 @@
 // a second leave the machine idle).
 #include "board_bench.h"
 #include "pictures/screen_image.h"
+#include "platform/prompts.h"
 #include "view/puzzle.h"
 
 #include <QApplication>
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
         void PieceMoved() override { Window->AfterMove(); }
     } canvas;
     engine::Board rules(3, 3, &canvas);
-    Board board(rules);
+    platform::SilentPrompts prompts;
+    Board board(rules, prompts);
     canvas.Window = &board;
     board.resize(screen);
     const QImage picture = Picture(6000, 4000);

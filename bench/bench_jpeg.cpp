@@ -224,7 +224,6 @@ int main(int argc, char** argv)
     prompts.Report = [](const QString& caption, const QString& text) {
         std::fprintf(stderr, "message [%s]: %s\n", qPrintable(caption), qPrintable(text));
     };
-    platform::SetPrompts(&prompts);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("photo.jpg");
@@ -239,7 +238,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < Runs; ++run) {
         long base = ResetPeak();
         const Timing o = Measure([&] {
-            auto picture = pictures::LoadPicture(nullptr, path);
+            auto picture = pictures::LoadPicture(prompts, nullptr, path);
             if (!picture)
                 std::exit(1);
             size = picture->Bitmap.size();
@@ -294,7 +293,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < Runs; ++run) {
         long base = ResetPeak();
         held.push_back(Seconds([&] {
-            auto picture = pictures::LoadPicture(nullptr, path, screen);
+            auto picture = pictures::LoadPicture(prompts, nullptr, path, screen);
             if (!picture)
                 std::exit(1);
             heldSize = picture->Bitmap.size();

@@ -16,6 +16,7 @@
 // stretches every slice anew) is timed in CPU time of the process.
 #include "board_bench.h"
 #include "pictures/screen_image.h"
+#include "platform/prompts.h"
 #include "view/puzzle.h"
 
 #include <QApplication>
@@ -77,7 +78,8 @@ int main(int argc, char** argv)
         void ResetLayout() override { Window->ResetLayout(); }
     } canvas;
     engine::Board rules(3, 3, &canvas);
-    view::TPuzzle board(rules);
+    platform::SilentPrompts prompts;
+    view::TPuzzle board(rules, prompts);
     canvas.Window = &board;
     board.resize(screen);
     const QImage picture = Picture(6000, 4000);

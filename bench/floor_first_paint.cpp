@@ -4,6 +4,7 @@
 // once after that paint has gone to the screen, as the game does there.
 //   floor_first_paint PHOTO
 #include "pictures/picture_loader.h"
+#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -42,7 +43,8 @@ int main(int argc, char** argv)
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize bound = screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize(1920, 1080);
-    auto picture = pictures::LoadPicture(nullptr, QString::fromLocal8Bit(argv[1]), bound);
+    platform::QtPrompts prompts;
+    auto picture = pictures::LoadPicture(prompts, nullptr, QString::fromLocal8Bit(argv[1]), bound);
     if (!picture)
         return 1;
     Shown window(picture->Bitmap);

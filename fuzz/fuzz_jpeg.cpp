@@ -108,8 +108,9 @@ void CheckImage(const pictures::TEnhancedDib& dib, const QImage& image)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The library's messages are still formatted, as for the player.
     static platform::SilentPrompts prompts;
-    platform::SetPrompts(&prompts);
+    const pictures::DecoderMessages messages{&prompts, nullptr};
     if (ClaimsTooMuch(data, size))
         return 0;
     {
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
     }
     pictures::TEnhancedDib dib;
-    const bool ok = dib.ReadJpegFile(InputPath());
+    const bool ok = dib.ReadJpegFile(InputPath(), pictures::DibForm::Stored, {}, messages);
     QImage stored;
     if (ok) {
         stored = pictures::DibToImage(dib);
@@ -128,14 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     dib.ReleaseBits();
     pictures::TEnhancedDib screen;
-    if (screen.ReadJpegFile(InputPath(), pictures::DibForm::Screen) != ok)
+    if (screen.ReadJpegFile(InputPath(), pictures::DibForm::Screen, {}, messages) != ok)
         std::abort();
     if (ok) {
         // Under a bound of a few pixels: the library's smallest scale that
         // reaches the fitted size, upright as the whole picture.
         const QSize box(5, 5);
         pictures::TEnhancedDib held;
-        if (held.ReadJpegFile(InputPath(), pictures::DibForm::Screen, box)) {
+        if (held.ReadJpegFile(InputPath(), pictures::DibForm::Screen, box, messages)) {
             const QSize full = screen.FullSize, got = held.ScreenImage().size();
             const QSize target = pictures::HeldTarget(full, box);
             if (held.FullSize != full || got.width() < target.width() || got.height() < target.height()

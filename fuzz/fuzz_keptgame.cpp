@@ -63,7 +63,6 @@ QByteArray Sha256(QByteArrayView bytes) { return QCryptographicHash::hash(bytes,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static platform::SilentPrompts prompts;
-    platform::SetPrompts(&prompts);
     if (size < 3)
         return 0;
     const bool reseal = data[0] & 1;
@@ -80,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Board board(3, 3);
     Host host(board);
-    const pictures::ResumedGame resumed = pictures::ResumeKeptGame(board, nullptr, KeptPath(), host);
+    const pictures::ResumedGame resumed = pictures::ResumeKeptGame(board, prompts, nullptr, KeptPath(), host);
     board.CountMisplaced();
     if (!board.NotPlaying) {
         while (board.Undo())
@@ -94,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         board.Undo();
         board.CheckSolved();
         const QString name = resumed.Game.PictureName.value_or(QString());
-        pictures::KeepGame(board, nullptr, KeptPath(), resumed.Game.PictureName ? &name : nullptr,
+        pictures::KeepGame(board, prompts, nullptr, KeptPath(), resumed.Game.PictureName ? &name : nullptr,
                            resumed.Game.ElapsedSeconds, resumed.State && resumed.State->SolveUsed);
     }
     return 0;

@@ -105,7 +105,6 @@ void CheckPicture(const pictures::TEnhancedDib& dib)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static platform::SilentPrompts prompts;
-    platform::SetPrompts(&prompts);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString extension = QString::fromLatin1(ExtensionFor(data, size));
     const QByteArray format = extension == QLatin1String("tif") ? QByteArray("tiff") : extension.toLatin1();
@@ -151,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // The loader agrees, and a refusal leaves no picture.
-    const auto picture = pictures::LoadPicture(nullptr, path);
+    const auto picture = pictures::LoadPicture(prompts, nullptr, path);
     if (picture.has_value() != ok)
         std::abort();
     if (picture && picture->Bitmap.size() != dib.ScreenImage().size())

@@ -45,7 +45,6 @@ const QString& InputPath()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static platform::SilentPrompts prompts;
-    platform::SetPrompts(&prompts);
     {
         QFile f(InputPath());
         if (!f.open(QIODevice::WriteOnly))
@@ -54,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     engine::Board board(3, 3);
     Host host(board);
-    const pictures::LoadedGame game = pictures::LoadGame(board, nullptr, InputPath(), host);
+    const pictures::LoadedGame game = pictures::LoadGame(board, prompts, nullptr, InputPath(), host);
     board.CountMisplaced();
     if (!board.NotPlaying) {
         for (int row = 0; row < board.PiecesY; ++row)
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             board.KeyMove(key);
         board.CheckSolved();
         const QString name = game.PictureName.value_or(QString());
-        pictures::SaveGame(board, nullptr, InputPath(), game.PictureName ? &name : nullptr, game.ElapsedSeconds);
+        pictures::SaveGame(board, prompts, nullptr, InputPath(), game.PictureName ? &name : nullptr, game.ElapsedSeconds);
     }
     return 0;
 }

@@ -1,10 +1,11 @@
 // What the frame takes from whoever makes it: the tick and random sources,
 // the player's folders, the best times, clock face and sound, the open
-// dialog, the browser, the manual and the date. Tests hand in their own;
-// empty members get the real thing.
+// dialog, the browser, the manual, the date and the disk's faults. Tests
+// hand in their own; empty members get the real thing.
 #pragma once
 
 #include "app/parts.h"
+#include "platform/profile.h"
 
 #include <QDate>
 #include <QString>
@@ -45,6 +46,10 @@ struct FrameSeams {
     QUrl HelpContents;
     // The day the statistics count a game on; the system's date when empty.
     std::function<QDate()> Today;
+    // Asked at each stage of every write of a player's file (settings, kept
+    // and saved games, best times, statistics); false stops that write as a
+    // full disk would. Empty: the disk as it is.
+    platform::SaveHook SaveFaults;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "pictures/bmp_image.h"
 #include "pictures/dib_convert.h"
 #include "pictures/picture_loader.h"
+#include "platform/prompts.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -102,7 +103,7 @@ bool Game::HoldFor(const pictures::HeldBound& bound)
     // A file gone or changed since keeps what is held: the game goes on.
     if (!QFileInfo(HeldFrom).isFile())
         return false;
-    auto picture = pictures::LoadPicture(Owner, HeldFrom, bound);
+    auto picture = pictures::LoadPicture(platform::Prompts(), Owner, HeldFrom, bound);
     if (!picture || picture->FullSize != FullSize)
         return false;
     Bitmap = picture->Bitmap;
@@ -152,7 +153,7 @@ std::optional<pictures::LoadedPicture> Game::LoadHeld(const QString& name)
         if (early->Name == name && early->Bound == bound && early->Picture)
             return std::move(early->Picture);
     }
-    return pictures::LoadPicture(Owner, name, bound);
+    return pictures::LoadPicture(platform::Prompts(), Owner, name, bound);
 }
 
 void Game::DropPicture()

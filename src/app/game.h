@@ -42,6 +42,9 @@ public:
     // The window that owns the game's messages (a picture that can't be
     // read, a damaged saved game); none: they stand alone.
     void SetMessageOwner(QWidget* owner) { Owner = owner; }
+    // Asked at each stage of every saved or kept game's write; empty: the
+    // disk as it is.
+    void SetSaveHook(platform::SaveHook hook) { SaveFaults = std::move(hook); }
 
     // The picture as held, in the screen format, and its colour table (kept
     // as data); null when the board has none. A photo far larger than any
@@ -183,6 +186,7 @@ private:
     bool SolveMark = false;  // see SolveUsed
     engine::IBoardCanvas* Canvas = nullptr;
     QWidget* Owner = nullptr;
+    platform::SaveHook SaveFaults;
     QImage Bitmap;
     std::vector<engine::TColor> Colors;
     QSize FullSize;

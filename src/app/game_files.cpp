@@ -77,7 +77,7 @@ bool Game::OpenPicture(const QString* name, bool layOut)
     return true;
 }
 
-void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(Owner, name); }
+void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(platform::Prompts(), Owner, name); }
 
 namespace {
 
@@ -169,7 +169,7 @@ std::optional<pictures::LoadedGame> Game::LoadGame(const QString& path, const pi
 {
     engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
     ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
-    const pictures::LoadedGame game = pictures::LoadGame(scratch, Owner, path, host, finder);
+    const pictures::LoadedGame game = pictures::LoadGame(scratch, platform::Prompts(), Owner, path, host, finder);
     if (scratch.NotPlaying)
         return std::nullopt;  // told to the player; the game there is stays
     TakeBoard(scratch, host.Bitmap, std::move(host.Colors), host.FullSize, host.From);
@@ -182,7 +182,7 @@ std::optional<pictures::ResumedGame> Game::ResumeKeptGame(const QString& path, c
 {
     engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
     ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
-    pictures::ResumedGame resumed = pictures::ResumeKeptGame(scratch, Owner, path, host, finder);
+    pictures::ResumedGame resumed = pictures::ResumeKeptGame(scratch, platform::Prompts(), Owner, path, host, finder);
     const bool lost = !scratch.NotPlaying && scratch.GameKind == engine::Picture && host.Bitmap.isNull();
     if (pictureLost)
         *pictureLost = lost;
@@ -199,12 +199,14 @@ std::optional<pictures::ResumedGame> Game::ResumeKeptGame(const QString& path, c
 
 bool Game::KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
 {
-    return pictures::KeepGame(Rules, Owner, path, pictureName, elapsedSeconds, SolveUsed());
+    return pictures::KeepGame(Rules, platform::Prompts(), Owner, path, pictureName, elapsedSeconds, SolveUsed(),
+                              SaveFaults);
 }
 
 bool Game::SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
 {
-    return pictures::SaveGame(Rules, Owner, path, pictureName, elapsedSeconds);
+    return pictures::SaveGame(Rules, platform::Prompts(), Owner, path, pictureName, elapsedSeconds,
+                              SaveFaults);
 }
 
 bool Game::PastePicture(const QMimeData* clipboard)

@@ -52,12 +52,13 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
       BestTimes(std::move(seams.BestTimes)),
       ClockFace(std::move(seams.Clock)),
       Sound(std::move(seams.Sound)),
+      SaveFaults(std::move(seams.SaveFaults)),
       OpenDialog(std::move(seams.OpenPictureDialog)),
       RecentItems([this] { return GameMenu(); }, [this](int id) { return Action(id) ? Action(id) : Commands->Make(id); })
 {
     InitFrameResources();
     if (!BestTimes)
-        BestTimes = MakeBestTimes(ProgramDir);
+        BestTimes = MakeBestTimes(ProgramDir, SaveFaults);
     if (!ClockFace)
         ClockFace = MakeClockFace();
     if (!Sound)
@@ -72,7 +73,8 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     setDockOptions(QMainWindow::AnimatedDocks);
 
     GameModel = new Game(seams.Random, this);  // the board's own random source when null
-    BoardView = new view::TPuzzle(GameModel->Board());
+    GameModel->SetSaveHook(SaveFaults);
+    BoardView = new view::TPuzzle(GameModel->Board(), platform::Prompts());
     ShowIn(*GameModel, *BoardView);
     connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
     connect(GameModel, &Game::puzzleSolved, this, &TMyWindow::PuzzleSolved);
@@ -151,6 +153,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                                       return IsClipboardPicture() ? std::nullopt : BestTimesList();
                                   },
                               .ScoresFolder = ProgramDir,
+                              .SaveFaults = SaveFaults,
                               .Today = std::move(seams.Today)},
                              this);
     Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));

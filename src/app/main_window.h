@@ -165,6 +165,7 @@ private:
     std::unique_ptr<IBestTimes> BestTimes;
     std::unique_ptr<IClockFace> ClockFace;
     std::unique_ptr<ISoundPlayer> Sound;
+    platform::SaveHook SaveFaults;  // handed to every writer of a player's file
     std::function<std::optional<QString>(QWidget*, const QString&, const QString&)> OpenDialog;
     std::optional<QString> PictureNameValue;
     std::optional<QString> GameFileNameValue;

@@ -112,7 +112,7 @@ bool TMyWindow::SaveSettings() const
     settings.Window = Placement->Normal();
     settings.Write(ini);
     RecentFiles.Store(ini);
-    return ini.Save(SettingsPath());
+    return ini.Save(SettingsPath(), SaveFaults);
 }
 
 QRect TMyWindow::NormalGeometry() const { return Placement->Normal(); }

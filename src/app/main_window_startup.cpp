@@ -11,6 +11,7 @@
 #include "engine/types.h"
 #include "app/assist_commands.h"
 #include "app/game_keeper.h"
+#include "platform/prompts.h"
 #include "pictures/picture_loader.h"
 #include "platform/profile.h"
 
@@ -122,7 +123,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
     case GivenFile::Other:
         break;
     }
-    pictures::ReportUnableToOpen(this, path);
+    pictures::ReportUnableToOpen(platform::Prompts(), this, path);
     return false;
 }
 

@@ -25,7 +25,10 @@ namespace {
 // succeeds.
 class BestTimesStore final : public IBestTimes {
 public:
-    explicit BestTimesStore(QString programDirectory) : Directory(std::move(programDirectory)) {}
+    BestTimesStore(QString programDirectory, platform::SaveHook saveHook)
+        : Directory(std::move(programDirectory)), SaveFaults(std::move(saveHook))
+    {
+    }
 
     bool IsNewBest(const QString& list, int type, int columns, int rows, int h, int m, int s) override
     {
@@ -48,14 +51,15 @@ public:
     }
     void Migrate(QWidget* owner, const QString& settingsPath) override
     {
-        scores::DropMoveScores(settingsPath, owner);
-        scores::ImportOldScores(settingsPath, Directory, owner);
+        scores::DropMoveScores(settingsPath, platform::Prompts(), owner, {}, SaveFaults);
+        scores::ImportOldScores(settingsPath, Directory, platform::Prompts(), owner, {}, SaveFaults);
     }
 
 private:
     std::unique_ptr<scores::TBestDialog> Open(QWidget* parent, const QString& list, int type) const
     {
-        auto dialog = std::make_unique<scores::TBestDialog>(parent, list, std::uint8_t(type), Directory);
+        auto dialog = std::make_unique<scores::TBestDialog>(parent, platform::Prompts(), list, std::uint8_t(type),
+                                                             Directory, SaveFaults);
         if (const auto held = Held.find(dialog->ScoresPath()); held != Held.end())
             dialog->Hold(held->second);
         return dialog;
@@ -69,6 +73,7 @@ private:
     }
 
     QString Directory;
+    platform::SaveHook SaveFaults;
     std::map<QString, platform::Profile> Held;  // by scores file
 };
 
@@ -111,9 +116,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory)
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::SaveHook saveHook)
 {
-    return std::make_unique<BestTimesStore>(programDirectory);
+    return std::make_unique<BestTimesStore>(programDirectory, std::move(saveHook));
 }
 
 std::unique_ptr<IClockFace> MakeClockFace()
@@ -125,7 +130,7 @@ std::unique_ptr<ISoundPlayer> MakeSoundPlayer() { return std::make_unique<SoundP
 
 std::optional<QString> RunOpenPictureDialog(QWidget* parent, const QString& title, const QString& folder)
 {
-    pictures::TCustomOpenDialog dialog(parent, title, folder);
+    pictures::TCustomOpenDialog dialog(parent, platform::Prompts(), title, folder);
     if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

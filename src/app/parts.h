@@ -3,6 +3,8 @@
 // player. Each is a small interface so the frame tests can look inside.
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -47,7 +49,9 @@ public:
     virtual void PlayNamed(const char* name) = 0;
 };
 
-std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory);
+// Every write of a best-times or settings file asks saveHook (empty: the
+// disk as it is).
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::SaveHook saveHook = {});
 std::unique_ptr<IClockFace> MakeClockFace();
 std::unique_ptr<ISoundPlayer> MakeSoundPlayer();
 

@@ -5,6 +5,7 @@
 #include "app/game_clock.h"
 #include "app/pause_panel.h"
 #include "pictures/thumbnail.h"
+#include "platform/prompts.h"
 #include "scores/statistics.h"
 #include "scores/statistics_dialog.h"
 #include "view/puzzle.h"
@@ -97,7 +98,7 @@ void PlayerExtras::SetAnimateMoves(bool on)
 scores::Statistics& PlayerExtras::Statistics()
 {
     if (!Stats)
-        Stats = std::make_unique<scores::Statistics>(Asks.ScoresFolder);
+        Stats = std::make_unique<scores::Statistics>(Asks.ScoresFolder, Asks.SaveFaults);
     return *Stats;
 }
 
@@ -116,7 +117,7 @@ void PlayerExtras::GameStarted()
 {
     const QDate today = Asks.Today ? Asks.Today() : QDate::currentDate();
     if (const auto key = KeyOf(Model.Board(), Asks.StatisticsList()))
-        scores::ShowStatisticsMessage(Asks.Owner, Statistics().GameStarted(*key, today));
+        scores::ShowStatisticsMessage(platform::Prompts(), Asks.Owner, Statistics().GameStarted(*key, today));
 }
 
 void PlayerExtras::GameFinished(int seconds)
@@ -124,12 +125,12 @@ void PlayerExtras::GameFinished(int seconds)
     const QDate today = Asks.Today ? Asks.Today() : QDate::currentDate();
     if (const auto key = KeyOf(Model.Board(), Asks.StatisticsList()))
         scores::ShowStatisticsMessage(
-            Asks.Owner, Statistics().GameFinished(*key, seconds, Model.MoveCount(), Model.HelpUsed(), today));
+            platform::Prompts(), Asks.Owner, Statistics().GameFinished(*key, seconds, Model.MoveCount(), Model.HelpUsed(), today));
 }
 
 void PlayerExtras::ShowStatistics()
 {
-    scores::StatisticsDialog dialog(Asks.Owner, Statistics());
+    scores::StatisticsDialog dialog(Asks.Owner, Statistics(), platform::Prompts());
     dialog.Execute();
 }
 

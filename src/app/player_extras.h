@@ -4,6 +4,8 @@
 // frame's own commands alone would.
 #pragma once
 
+#include "platform/profile.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -44,6 +46,7 @@ public:
         // picture without one (pasted), which is counted nowhere.
         std::function<std::optional<QString>()> StatisticsList;
         QString ScoresFolder;           // the data folder, with its "/"
+        platform::SaveHook SaveFaults;  // the statistics file's writes; the real disk when empty
         std::function<QDate()> Today;  // the system's date when empty
     };
 

@@ -434,14 +434,15 @@ bool TEnhancedDib::ReadBmpFile(const QString& path, DibForm form, const HeldBoun
     return ReadBmp(bytes);
 }
 
-bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form, const HeldBound& bound)
+bool TEnhancedDib::ReadPictureFile(const QString& path, DibForm form, const HeldBound& bound,
+                                   const DecoderMessages& messages)
 {
     Clear();
     if (!platform::IsRegularFile(path))  // a named pipe or a device would block the read
         return false;
     switch (PictureKindOf(path)) {
     case PictureKind::Bmp: return ReadBmpFile(path, form, bound);
-    case PictureKind::Jpeg: return ReadJpegFile(path, form, bound);
+    case PictureKind::Jpeg: return ReadJpegFile(path, form, bound, messages);
     case PictureKind::ByQt: return ReadImageFile(path, bound);
     case PictureKind::None: break;
     }

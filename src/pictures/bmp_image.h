@@ -22,6 +22,11 @@
 #include <vector>
 
 class QFile;
+class QWidget;
+
+namespace platform {
+class IPrompts;
+}
 
 namespace pictures {
 
@@ -76,6 +81,14 @@ enum class DibForm {
     Screen,
 };
 
+// Where a decoder's word on a damaged file goes (the JPEG library's
+// messages, in a "JPEG Library Error" box): to Prompts, owned by Owner;
+// nowhere when Prompts is null, as for a decode nobody watches.
+struct DecoderMessages {
+    platform::IPrompts* Prompts = nullptr;
+    QWidget* Owner = nullptr;
+};
+
 class TEnhancedDib {
 public:
     // Reads the file, choosing the reader by its extension: the text from
@@ -84,10 +97,12 @@ public:
     // come in screen form. In screen form a picture larger than the bound
     // allows (held_size.h) is decoded straight to a reduced size; with no
     // bound, or in the stored form, every picture is read whole.
-    bool ReadPictureFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {});
+    bool ReadPictureFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {},
+                         const DecoderMessages& messages = {});
     // Decodes a JPEG file into a 24-bit bottom-up picture, or in screen form
     // (reduced by libjpeg's DCT scaling under a bound).
-    bool ReadJpegFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {});
+    bool ReadJpegFile(const QString& path, DibForm form = DibForm::Stored, const HeldBound& bound = {},
+                      const DecoderMessages& messages = {});
     // Reads a PNG, GIF (its first frame), WebP or TIFF file through Qt's
     // image readers, in screen form; the size is checked against our bound
     // before anything is decoded, and under a held bound Qt is asked for

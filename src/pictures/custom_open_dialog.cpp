@@ -51,8 +51,9 @@ QStringList TCustomOpenDialog::PictureFilters()
             tr("Bitmap file") + " (*.BMP)", tr("PNG, GIF, WebP and TIFF file") + " (" + others + ")"};
 }
 
-TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder)
-    : QFileDialog(parent, title, initialFolder)
+TCustomOpenDialog::TCustomOpenDialog(QWidget* parent, platform::IPrompts& prompts, const QString& title,
+                                     const QString& initialFolder)
+    : QFileDialog(parent, title, initialFolder), Prompts(prompts)
 {
     setObjectName("TCustomOpenDialog");
     // The preview needs Qt's own dialog; the platform's cannot host it.
@@ -117,7 +118,7 @@ void TCustomOpenDialog::ShowPreviewOf(const QString& path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Read as the board reads it, so a big photo is in memory only once.
     TEnhancedDib dib;
-    if (dib.ReadPictureFile(path, DibForm::Screen)) {
+    if (dib.ReadPictureFile(path, DibForm::Screen, {}, {&Prompts, this})) {
         // Compressed pictures are refused only when opened on the board;
         // looking at one here does no harm, and the board's conversion keeps
         // refusing them.

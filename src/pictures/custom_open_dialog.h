@@ -11,6 +11,10 @@
 
 class QLabel;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace pictures {
 
 // The 125 x 125 square the preview is drawn in.
@@ -36,7 +40,10 @@ public:
     // format, is the default.
     static QStringList PictureFilters();
 
-    TCustomOpenDialog(QWidget* parent, const QString& title, const QString& initialFolder);
+    // prompts: who hears the JPEG library's word on a damaged picture
+    // previewed.
+    TCustomOpenDialog(QWidget* parent, platform::IPrompts& prompts, const QString& title,
+                      const QString& initialFolder);
 
     PreviewSquare* Preview() const { return PreviewBox; }
     QLabel* PreviewLabel() const { return Label; }
@@ -53,6 +60,7 @@ public:
 private:
     void FitColumns();
 
+    platform::IPrompts& Prompts;
     PreviewSquare* PreviewBox;
     QLabel* Label;
     QString LastPreviewed;  // the selection and the name line often name one file in turn

@@ -10,7 +10,7 @@
 #include "pictures/orientation.h"
 #include "platform/prompts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,6 +27,7 @@ namespace {
 struct JpegErrorManager {
     jpeg_error_mgr pub;  // first, so the library's pointer is also ours
     std::jmp_buf jump;
+    DecoderMessages messages;  // who hears the library's messages
 };
 
 // Every progressive scan walks the whole picture again, and an empty one
@@ -46,11 +47,13 @@ void LimitScans(j_common_ptr cinfo)
 // library's own emit_message lets through: the first one of a decode.
 void OutputMessage(j_common_ptr cinfo)
 {
+    const DecoderMessages& messages = reinterpret_cast<JpegErrorManager*>(cinfo->err)->messages;
+    if (!messages.Prompts)
+        return;
     char buffer[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, buffer);
-    platform::Prompts().Message(QApplication::activeWindow(), QString::fromLocal8Bit(buffer),
-                                QCoreApplication::translate("Pictures", "JPEG Library Error"),
-                                platform::MsgIcon::Error);
+    messages.Prompts->Message(messages.Owner, QString::fromLocal8Bit(buffer),
+                              QCoreApplication::translate("Pictures", "JPEG Library Error"), platform::MsgIcon::Error);
 }
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo)
@@ -121,7 +124,8 @@ int OrientationOf(const jpeg_decompress_struct& cinfo)
 
 } // namespace
 
-bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form, const HeldBound& bound)
+bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form, const HeldBound& bound,
+                                const DecoderMessages& messages)
 {
     Clear();
     const QByteArray encoded = QFile::encodeName(path);
@@ -137,6 +141,7 @@ bool TEnhancedDib::ReadJpegFile(const QString& path, DibForm form, const HeldBou
     jpeg_decompress_struct cinfo;
     std::memset(&cinfo, 0, sizeof cinfo);
     JpegErrorManager errors;
+    errors.messages = messages;
     cinfo.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = ErrorExit;
     errors.pub.output_message = OutputMessage;

@@ -271,13 +271,14 @@ std::optional<KeptGameState> DecodeKeptGameState(QByteArrayView bytes, QByteArra
     return state;
 }
 
-platform::ReplaceResult WriteKeptGameState(const QString& keptGame, const KeptGameState& state)
+platform::ReplaceResult WriteKeptGameState(const QString& keptGame, const KeptGameState& state,
+                                           const platform::SaveHook& saveHook)
 {
     const QByteArray kept = ReadBounded(keptGame, MaxKeptGameSize);
     if (kept.isEmpty())
         return platform::ReplaceResult::NotCreated;
     platform::ReplaceOptions options;
-    options.Stage = platform::SaveStageGoesOn;
+    options.Stage = saveHook;
     return platform::ReplaceFile(KeptGameStatePath(keptGame), EncodeKeptGameState(state, kept), options);
 }
 
@@ -290,8 +291,8 @@ std::optional<KeptGameState> ReadKeptGameState(const QString& keptGame)
     return DecodeKeptGameState(bytes, kept);
 }
 
-bool KeepGame(const engine::Board& board, QWidget* owner, const QString& keptGame, const QString* picture,
-              int elapsedSeconds, bool solveUsed)
+bool KeepGame(const engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& keptGame,
+              const QString* picture, int elapsedSeconds, bool solveUsed, const platform::SaveHook& saveHook)
 {
     KeptGameState state;
     std::optional<QString> headerName;
@@ -302,19 +303,19 @@ bool KeepGame(const engine::Board& board, QWidget* owner, const QString& keptGam
     }
     // A write that failed leaves the earlier kept game whole, and its side
     // file (which names those very bytes) with it.
-    if (!SaveGame(board, owner, keptGame, headerName ? &*headerName : nullptr, elapsedSeconds))
+    if (!SaveGame(board, prompts, owner, keptGame, headerName ? &*headerName : nullptr, elapsedSeconds, saveHook))
         return false;
     state.History = engine::RecordHistory(board.History);
     state.SolveUsed = solveUsed;
-    if (WriteKeptGameState(keptGame, state) != platform::ReplaceResult::Replaced) {
+    if (WriteKeptGameState(keptGame, state, saveHook) != platform::ReplaceResult::Replaced) {
         QFile::remove(KeptGameStatePath(keptGame));
         return false;
     }
     return true;
 }
 
-ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host,
-                           const PictureFinder& finder)
+ResumedGame ResumeKeptGame(engine::Board& board, platform::IPrompts& prompts, QWidget* owner,
+                           const QString& keptGame, ISavedGameHost& host, const PictureFinder& finder)
 {
     ResumedGame resumed;
     std::optional<KeptGameState> state = ReadKeptGameState(keptGame);
@@ -322,7 +323,7 @@ ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& 
     const QString full = state ? state->PictureName : QString();
     const QString cut = full.isEmpty() ? QString() : HeaderPictureName(full);
     FullNameHost named(host, cut, full);
-    resumed.Game = LoadGame(board, owner, keptGame, full.isEmpty() ? host : named, finder);
+    resumed.Game = LoadGame(board, prompts, owner, keptGame, full.isEmpty() ? host : named, finder);
     board.History.Clear();
     if (board.NotPlaying)
         return resumed;

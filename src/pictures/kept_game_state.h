@@ -32,6 +32,10 @@
 
 class QWidget;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace engine {
 class Board;
 }
@@ -71,14 +75,16 @@ QString HeaderPictureName(const QString& picture);
 bool FitsHeader(const QString& picture);
 
 // Keeps the game on board at keptGame: the saved game (through SaveGame,
-// which reports its own failures), then its side file beside it. True when
-// both were written; when only the side file failed, what it held is lost
-// but the kept game itself is there.
-bool KeepGame(const engine::Board& board, QWidget* owner, const QString& keptGame, const QString* picture,
-              int elapsedSeconds, bool solveUsed);
+// which reports its own failures through prompts), then its side file
+// beside it. True when both were written; when only the side file failed,
+// what it held is lost but the kept game itself is there. Both writes ask
+// saveHook at each stage.
+bool KeepGame(const engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& keptGame,
+              const QString* picture, int elapsedSeconds, bool solveUsed, const platform::SaveHook& saveHook = {});
 
 // Writes the side file for the kept game already at keptGame.
-platform::ReplaceResult WriteKeptGameState(const QString& keptGame, const KeptGameState& state);
+platform::ReplaceResult WriteKeptGameState(const QString& keptGame, const KeptGameState& state,
+                                           const platform::SaveHook& saveHook = {});
 // The side file of the kept game at keptGame, when both are there and belong together.
 std::optional<KeptGameState> ReadKeptGameState(const QString& keptGame);
 
@@ -95,8 +101,8 @@ struct ResumedGame {
 // resumes as a loaded game does: no past, no moves counted, no help mark.
 // A picture that has moved is looked for beside the kept game, then
 // through the finder, as Load game does.
-ResumedGame ResumeKeptGame(engine::Board& board, QWidget* owner, const QString& keptGame, ISavedGameHost& host,
-                           const PictureFinder& finder = {});
+ResumedGame ResumeKeptGame(engine::Board& board, platform::IPrompts& prompts, QWidget* owner,
+                           const QString& keptGame, ISavedGameHost& host, const PictureFinder& finder = {});
 
 // Removes the kept game, its side file and what writes of either cut short
 // by a crash left behind.

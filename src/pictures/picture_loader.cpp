@@ -10,25 +10,26 @@
 
 namespace pictures {
 
-void ReportUnableToOpen(QWidget* owner, const QString& name)
+void ReportUnableToOpen(platform::IPrompts& prompts, QWidget* owner, const QString& name)
 {
-    platform::Prompts().Message(owner, QCoreApplication::translate("Pictures", "Unable to open %1.").arg(name.left(50)),
-                                QStringLiteral("Pikora"), platform::MsgIcon::Error);
+    prompts.Message(owner, QCoreApplication::translate("Pictures", "Unable to open %1.").arg(name.left(50)),
+                    QStringLiteral("Pikora"), platform::MsgIcon::Error);
 }
 
-std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name, const HeldBound& bound)
+std::optional<LoadedPicture> LoadPicture(platform::IPrompts& prompts, QWidget* owner, const QString& name,
+                                         const HeldBound& bound)
 {
     LoadedPicture picture;
     {
         // Read in screen form: the DIB's pixels are the bitmap itself.
         TEnhancedDib dib;
-        if (!dib.ReadPictureFile(name, DibForm::Screen, bound)) {
-            ReportUnableToOpen(owner, name);
+        if (!dib.ReadPictureFile(name, DibForm::Screen, bound, {&prompts, owner})) {
+            ReportUnableToOpen(prompts, owner, name);
             return std::nullopt;
         }
         if (dib.Header.biCompression == BI_RLE8 || dib.Header.biCompression == BI_RLE4) {
-            platform::Prompts().Message(owner, QCoreApplication::translate("Pictures", "This program does NOT support compressed BMP file."),
-                                        QStringLiteral("Pikora"), platform::MsgIcon::Error);
+            prompts.Message(owner, QCoreApplication::translate("Pictures", "This program does NOT support compressed BMP file."),
+                            QStringLiteral("Pikora"), platform::MsgIcon::Error);
             return std::nullopt;
         }
         picture.Palette = DibPalette(dib);
@@ -37,7 +38,7 @@ std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name, co
         // The DIB goes here and leaves the pixels to the bitmap alone.
     }
     if (picture.Bitmap.isNull()) {
-        ReportUnableToOpen(owner, name);
+        ReportUnableToOpen(prompts, owner, name);
         return std::nullopt;
     }
     return picture;

@@ -14,6 +14,10 @@
 
 class QWidget;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace pictures {
 
 struct LoadedPicture {
@@ -26,15 +30,18 @@ struct LoadedPicture {
 };
 
 // "Unable to open " + the name (cut to its first 50 characters) + ".",
-// in a "Pikora" error box.
-void ReportUnableToOpen(QWidget* owner, const QString& name);
+// in a "Pikora" error box, through prompts, owned by owner.
+void ReportUnableToOpen(platform::IPrompts& prompts, QWidget* owner, const QString& name);
 
 // Reads the picture file and makes the board's bitmap and palette from it.
-// On failure the player has been told why and nothing is returned. The
+// On failure the player has been told why (through prompts, owned by
+// owner, as is the JPEG library's word on a damaged file) and nothing is
+// returned. The
 // picture is decoded once, straight into the bitmap. Under a bound (the
 // largest size the board can show, held_size.h) a picture more than twice
 // as large as that is decoded straight to a reduced size; without one, or
 // for any smaller picture, it is held exactly as it is.
-std::optional<LoadedPicture> LoadPicture(QWidget* owner, const QString& name, const HeldBound& bound = {});
+std::optional<LoadedPicture> LoadPicture(platform::IPrompts& prompts, QWidget* owner, const QString& name,
+                                         const HeldBound& bound = {});
 
 } // namespace pictures

@@ -70,9 +70,9 @@ int Get32(const char* p)
 // round to a small one.
 constexpr int MaxElapsedSeconds = int(std::numeric_limits<std::uint32_t>::max() / 1000u);
 
-void ShowError(QWidget* owner, const QString& text)
+void ShowError(platform::IPrompts& prompts, QWidget* owner, const QString& text)
 {
-    platform::Prompts().Message(owner, text, QStringLiteral("Pikora"), platform::MsgIcon::Error);
+    prompts.Message(owner, text, QStringLiteral("Pikora"), platform::MsgIcon::Error);
 }
 
 // True when the records form a board the rules can play on: each record sits
@@ -177,8 +177,8 @@ std::optional<QString> ReloadPicture(const QString& name, const QString& gamePat
 
 } // namespace
 
-bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, const QString* pictureName,
-              int elapsedSeconds)
+bool SaveGame(const engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& path,
+              const QString* pictureName, int elapsedSeconds, const platform::SaveHook& saveHook)
 {
     QByteArray name;
     if (board.GameKind == engine::Alphabet)
@@ -190,7 +190,7 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
     // The name field keeps 254 bytes and its zero; a longer name would come
     // back as another file's name, so such a game is not saved at all.
     if (name.size() > SavedNameFieldSize - 1 || name.contains('\0')) {
-        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
         return false;
     }
 
@@ -224,22 +224,22 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
 
     platform::ReplaceOptions options;
     options.RewriteInPlaceWhenFolderLocked = true;
-    options.Stage = platform::SaveStageGoesOn;
+    options.Stage = saveHook;
     switch (platform::ReplaceFile(path, bytes, options)) {
     case platform::ReplaceResult::Replaced:
         break;
     case platform::ReplaceResult::NotCreated:
-        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "Unable to save the game."));
         return false;
     case platform::ReplaceResult::NotWritten:
-        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to write to the file."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "Unable to write to the file."));
         return false;
     }
     return true;
 }
 
-LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host,
-                    const PictureFinder& finder)
+LoadedGame LoadGame(engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& path,
+                    ISavedGameHost& host, const PictureFinder& finder)
 {
     LoadedGame result;
     board.NotPlaying = true;
@@ -248,19 +248,19 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
 
     QFile file(path);
     if (!platform::OpenRegularFile(file)) {
-        ReportUnableToOpen(owner, path);
+        ReportUnableToOpen(prompts, owner, path);
         resetBoard();
         return result;
     }
     const QByteArray header = file.read(SavedGameHeaderSize);
     if (header.size() < SavedGameHeaderSize) {
-        ShowError(owner, QCoreApplication::translate("SavedGame", "Unable to read the file."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "Unable to read the file."));
         resetBoard();
         return result;
     }
     const char* h = header.constData();
     if (std::memcmp(h, Magic, sizeof Magic) != 0) {
-        ShowError(owner, QCoreApplication::translate("SavedGame", "This is not a Pikora file."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "This is not a Pikora file."));
         resetBoard();
         return result;
     }
@@ -278,7 +278,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
         || rows > engine::MaxPieces || emptyX < 0 || emptyX >= columns || emptyY < 0 || emptyY >= rows
         || kind < engine::Alphabet || kind > engine::Picture || type < engine::Sliding || type > engine::Jigsaw
         || elapsed < 0 || elapsed > MaxElapsedSeconds) {
-        ShowError(owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
         resetBoard();
         return result;
     }
@@ -318,7 +318,7 @@ LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, I
     board.CurEmptyY = -1;
 
     if (!playable) {
-        ShowError(owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
+        ShowError(prompts, owner, QCoreApplication::translate("SavedGame", "This file may be corrupted."));
         resetBoard();
         return result;
     }

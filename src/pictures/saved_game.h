@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/board.h"
+#include "platform/profile.h"
 
 #include <QString>
 
@@ -11,6 +12,10 @@
 #include <optional>
 
 class QWidget;
+
+namespace platform {
+class IPrompts;
+}
 
 namespace pictures {
 
@@ -35,9 +40,11 @@ struct LoadedGame {
 };
 
 // Writes the board to path (replacing the file only once all of it has been
-// written). pictureName may be null. Failures are reported to the player.
-bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, const QString* pictureName,
-              int elapsedSeconds);
+// written). pictureName may be null. Failures are reported to the player
+// through prompts, owned by owner. The write asks saveHook at each stage
+// (none: the disk as it is).
+bool SaveGame(const engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& path,
+              const QString* pictureName, int elapsedSeconds, const platform::SaveHook& saveHook = {});
 
 // Lets the player point at a saved game's picture that has moved: gets the
 // stored name and the saved game's folder, answers a picture to try (asked
@@ -46,12 +53,13 @@ bool SaveGame(const engine::Board& board, QWidget* owner, const QString& path, c
 using PictureFinder = std::function<std::optional<QString>(const QString& storedName, const QString& gameFolder)>;
 
 // Reads a saved game into the board, reloading its picture through the
-// host. Every failure is reported and leaves the board reset, not playing.
+// host. Every failure is reported through prompts and leaves the board
+// reset, not playing.
 // A picture that no longer opens by its stored name is looked for under its
 // file name in the saved game's folder, then through the finder (none: the
 // game comes back without it); the name it was found under is the game's
 // PictureName.
-LoadedGame LoadGame(engine::Board& board, QWidget* owner, const QString& path, ISavedGameHost& host,
-                    const PictureFinder& finder = {});
+LoadedGame LoadGame(engine::Board& board, platform::IPrompts& prompts, QWidget* owner, const QString& path,
+                    ISavedGameHost& host, const PictureFinder& finder = {});
 
 } // namespace pictures

@@ -16,6 +16,15 @@
 
 namespace platform {
 
+// Where a save stands when its hook is asked: the temporary file is open,
+// half the bytes are in it, all of them are in it (the rename comes next).
+enum class SaveStage { Opened, HalfWritten, Written };
+// Handed to whatever writes a player's file, and asked at each stage with
+// the file's path: false stops the save there, as a failed write, a full
+// disk or a failed rename would. Tests stand in for such a disk with it;
+// an empty hook (the program's own) lets every save go on.
+using SaveHook = std::function<bool(SaveStage stage, const QString& path)>;
+
 // A profile file held in memory: parsed once, queried and changed many times,
 // written back in one atomic step. Lines this module does not understand
 // (comments, junk, lines without "=") are kept as they were. The file's bytes
@@ -64,8 +73,8 @@ public:
     // Replaces the file atomically (QSaveFile: a temporary file in the same
     // folder, renamed over the file on success). Never creates the folder.
     // False, with the file left as it was, when the rewrite would be larger
-    // than MaxFileSize.
-    bool Save(const QString& path) const;
+    // than MaxFileSize, or when saveHook stopped it.
+    bool Save(const QString& path, const SaveHook& saveHook = {}) const;
 
 private:
     // A line that carries something: a slice of Bytes (the file as read) or
@@ -113,22 +122,15 @@ private:
 
 // The profile-string calls one at a time, each reading (and for writes,
 // replacing) the file anew, as GetPrivateProfileString and its relatives do.
+// A change is saved through saveHook.
 QString ReadProfileString(const QString& path, const QString& section, const QString& key,
                           const QString& defaultValue, int size);
 int ReadProfileInt(const QString& path, const QString& section, const QString& key, int defaultValue);
-bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value);
-bool DeleteProfileKey(const QString& path, const QString& section, const QString& key);
-bool DeleteProfileSection(const QString& path, const QString& section);
-
-// Where a save stands when the hook is asked: the temporary file is open,
-// half the bytes are in it, all of them are in it (the rename comes next).
-enum class SaveStage { Opened, HalfWritten, Written };
-// A hook that may stop a save at a stage (return false) to stand in for a
-// failed write, a full disk or a failed rename. Tests only; null by default.
-using SaveHook = std::function<bool(SaveStage stage, const QString& path)>;
-void SetProfileSaveHook(SaveHook hook);
-// Asks the hook, when one is set; every player file's write passes it.
-bool SaveStageGoesOn(SaveStage stage, const QString& path);
+bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        const SaveHook& saveHook = {});
+bool DeleteProfileKey(const QString& path, const QString& section, const QString& key,
+                      const SaveHook& saveHook = {});
+bool DeleteProfileSection(const QString& path, const QString& section, const SaveHook& saveHook = {});
 
 // Removes what a save of path cut short by a crash may have left beside it
 // where the system offers no unnamed temporary files: "<name>.XXXXXX" files

@@ -13,15 +13,7 @@
 
 namespace platform {
 
-namespace {
-
-SaveHook Hook;
-
-} // namespace
-
-bool SaveStageGoesOn(SaveStage stage, const QString& path) { return !Hook || Hook(stage, path); }
-
-bool Profile::Save(const QString& path) const
+bool Profile::Save(const QString& path, const SaveHook& saveHook) const
 {
     if (!usable)
         return false;
@@ -35,7 +27,7 @@ bool Profile::Save(const QString& path) const
     if (bytes.size() > MaxFileSize)
         return false;
     ReplaceOptions options;
-    options.Stage = SaveStageGoesOn;
+    options.Stage = saveHook;
     return ReplaceFile(path, bytes, options) == ReplaceResult::Replaced;
 }
 
@@ -50,27 +42,26 @@ int ReadProfileInt(const QString& path, const QString& section, const QString& k
     return Profile::Load(path).Int(section, key, defaultValue);
 }
 
-bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value)
+bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value,
+                        const SaveHook& saveHook)
 {
     Profile profile = Profile::Load(path);
-    return profile.Write(section, key, value) && profile.Save(path);
+    return profile.Write(section, key, value) && profile.Save(path, saveHook);
 }
 
-bool DeleteProfileKey(const QString& path, const QString& section, const QString& key)
+bool DeleteProfileKey(const QString& path, const QString& section, const QString& key, const SaveHook& saveHook)
 {
     Profile profile = Profile::Load(path);
     profile.DeleteKey(section, key);
-    return !profile.Changed() || profile.Save(path);
+    return !profile.Changed() || profile.Save(path, saveHook);
 }
 
-bool DeleteProfileSection(const QString& path, const QString& section)
+bool DeleteProfileSection(const QString& path, const QString& section, const SaveHook& saveHook)
 {
     Profile profile = Profile::Load(path);
     profile.DeleteSection(section);
-    return !profile.Changed() || profile.Save(path);
+    return !profile.Changed() || profile.Save(path, saveHook);
 }
-
-void SetProfileSaveHook(SaveHook hook) { Hook = std::move(hook); }
 
 void RemoveLeftoverSaveFiles(const QString& path)
 {

@@ -29,7 +29,7 @@ struct ReplaceOptions {
     bool RewriteInPlaceWhenFolderLocked = false;
     // Asked at each stage with the final path; false stops the write there
     // as a failure would (tests stand in for a full disk with it).
-    std::function<bool(SaveStage stage, const QString& path)> Stage;
+    SaveHook Stage;
 };
 
 // Replaces path with bytes. On any failure the file of that name is as it

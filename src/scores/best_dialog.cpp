@@ -100,8 +100,10 @@ private:
 
 } // namespace
 
-TBestDialog::TBestDialog(QWidget* parent, const QString& name, std::uint8_t type, const QString& programDirectory)
-    : QDialog(parent), listName(name), puzzleType(type), scoresPath(ScoresFileName(programDirectory, name, type))
+TBestDialog::TBestDialog(QWidget* parent, platform::IPrompts& prompts, const QString& name, std::uint8_t type,
+                         const QString& programDirectory, platform::SaveHook hook)
+    : QDialog(parent), prompts(prompts), saveHook(std::move(hook)), listName(name), puzzleType(type),
+      scoresPath(ScoresFileName(programDirectory, name, type))
 {
     setObjectName("BestTimes");
     setWindowTitle(tr("Best Times"));
@@ -163,7 +165,7 @@ platform::Profile TBestDialog::File() const { return held ? *held : platform::Pr
 // the run still sees it.
 bool TBestDialog::Store(platform::Profile& file)
 {
-    if (file.Save(scoresPath)) {
+    if (file.Save(scoresPath, saveHook)) {
         held.reset();
         return true;
     }
@@ -213,8 +215,8 @@ void TBestDialog::SaveList()
 
 void TBestDialog::ResetList()
 {
-    if (platform::Prompts().Message(this, tr("Do you really want to reset this high scores list?"), "Pikora",
-                                    platform::MsgIcon::Information, platform::MsgButtons::YesNo)
+    if (prompts.Message(this, tr("Do you really want to reset this high scores list?"), "Pikora",
+                        platform::MsgIcon::Information, platform::MsgButtons::YesNo)
         != platform::MsgAnswer::Yes)
         return;
     list->clear();
@@ -246,7 +248,7 @@ void TBestDialog::showEvent(QShowEvent* event)
 int TBestDialog::Execute()
 {
     SetupWindow();
-    return platform::Prompts().Exec(*this);
+    return prompts.Exec(*this);
 }
 
 QStringList TBestDialog::Rows() const

@@ -15,6 +15,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace scores {
 
 class TBestDialog : public QDialog {
@@ -22,8 +26,11 @@ class TBestDialog : public QDialog {
 public:
     // listName: "Alphabet", "Numeric" or the picture's path; puzzleType: the
     // board's (Sliding selects the sliding files, anything else the jigsaw
-    // ones); programDirectory ends with '/'. Touches no file.
-    TBestDialog(QWidget* parent, const QString& listName, std::uint8_t puzzleType, const QString& programDirectory);
+    // ones); programDirectory ends with '/'. The dialog runs, and asks its
+    // questions, through prompts; its writes of the list file ask saveHook.
+    // Touches no file.
+    TBestDialog(QWidget* parent, platform::IPrompts& prompts, const QString& listName, std::uint8_t puzzleType,
+                const QString& programDirectory, platform::SaveHook saveHook = {});
 
     // The display row of key index into row, cut to size - 1 characters;
     // false at the end of the list.
@@ -48,7 +55,7 @@ public:
     // Fills the dialog from the file, once: Execute runs it first, and a
     // dialog shown some other way runs it when it first shows.
     void SetupWindow();
-    // Shows the dialog modally through the program's prompts.
+    // Shows the dialog modally through its prompts.
     int Execute();
 
     const QString& ListName() const { return listName; }
@@ -66,6 +73,8 @@ private:
     platform::Profile File() const;
     bool Store(platform::Profile& file);
 
+    platform::IPrompts& prompts;
+    platform::SaveHook saveHook;
     QString listName;
     std::uint8_t puzzleType;
     QString scoresPath;

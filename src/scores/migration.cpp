@@ -120,7 +120,7 @@ bool ConvertedFiles::SaveAll()
     for (const QString& path : order) {
         const platform::Profile& file = files[path];
         if (file.Changed())
-            ok = file.Save(path) && ok;
+            ok = file.Save(path, saveHook) && ok;
     }
     return ok;
 }
@@ -132,24 +132,26 @@ void WriteConvertedEntry(ConvertedFiles& files, std::uint8_t puzzleType, const Q
     files.At(path).Write(listName, QString::number(keyNumber), value);
 }
 
-void ConvertOldScoreFile(const QString& oldFilePath, std::uint8_t puzzleType, const QString& programDirectory)
+void ConvertOldScoreFile(const QString& oldFilePath, std::uint8_t puzzleType, const QString& programDirectory,
+                         const platform::SaveHook& saveHook)
 {
     QFile file(oldFilePath);
     if (!platform::OpenRegularFile(file, QIODevice::ReadOnly | QIODevice::Text))
         return;
     const std::vector<ConvertedEntry> entries = ReadOldScoreEntries(file);
     file.close();
-    ConvertedFiles files(programDirectory);
+    ConvertedFiles files(programDirectory, saveHook);
     for (const ConvertedEntry& e : entries)
         WriteConvertedEntry(files, puzzleType, e.listName, e.value, e.key);
     files.SaveAll();  // a failed write loses the entries silently, like any best-times write
 }
 
-void DropMoveScores(const QString& settingsPath, QWidget* owner, const QString& oldFilesFolder)
+void DropMoveScores(const QString& settingsPath, platform::IPrompts& prompts, QWidget* owner,
+                    const QString& oldFilesFolder, const platform::SaveHook& saveHook)
 {
     if (platform::ReadProfileInt(settingsPath, SettingsSection, "FIRST", 0) == 1)
         return;
-    platform::WriteProfileString(settingsPath, SettingsSection, "FIRST", "1");
+    platform::WriteProfileString(settingsPath, SettingsSection, "FIRST", "1", saveHook);
     bool found = false;
     for (const char* name : {SlidingOldFile, JigsawOldFile}) {
         QFile file(OldScoreFilePath(name, oldFilesFolder));
@@ -158,33 +160,35 @@ void DropMoveScores(const QString& settingsPath, QWidget* owner, const QString& 
     }
     if (!found)
         return;
-    platform::Prompts().Message(owner,
-                                QCoreApplication::translate(
-                                    "Migration",
-                                    "The new version of Pikora uses a timer to track the high scores, instead of "
-                                    "number of moves. Your current high scores now will be deleted."),
-                                "Pikora", platform::MsgIcon::Information, platform::MsgButtons::Ok);
+    prompts.Message(owner,
+                    QCoreApplication::translate(
+                        "Migration",
+                        "The new version of Pikora uses a timer to track the high scores, instead of "
+                        "number of moves. Your current high scores now will be deleted."),
+                    "Pikora", platform::MsgIcon::Information, platform::MsgButtons::Ok);
     RemoveOldFiles(oldFilesFolder);
 }
 
-void ImportOldScores(const QString& settingsPath, const QString& programDirectory, QWidget* owner,
-                     const QString& oldFilesFolder)
+void ImportOldScores(const QString& settingsPath, const QString& programDirectory, platform::IPrompts& prompts,
+                     QWidget* owner, const QString& oldFilesFolder, const platform::SaveHook& saveHook)
 {
     if (platform::ReadProfileInt(settingsPath, SettingsSection, "PIECES", 10000) == 10000)
         return;
     // The removed key is what keeps the offer to one start; when the settings
     // file cannot be changed, asking would repeat at every start.
-    if (!platform::DeleteProfileKey(settingsPath, SettingsSection, "PIECES"))
+    if (!platform::DeleteProfileKey(settingsPath, SettingsSection, "PIECES", saveHook))
         return;
-    const platform::MsgAnswer answer = platform::Prompts().Message(
+    const platform::MsgAnswer answer = prompts.Message(
         owner,
         QCoreApplication::translate("Migration",
                                     "Pikora found the high scores lists of the previous version of Pikora. Do you "
                                     "want to use them in this new version?"),
         "Pikora", platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer == platform::MsgAnswer::Yes) {
-        ConvertOldScoreFile(OldScoreFilePath(SlidingOldFile, oldFilesFolder), engine::Sliding, programDirectory);
-        ConvertOldScoreFile(OldScoreFilePath(JigsawOldFile, oldFilesFolder), engine::Jigsaw, programDirectory);
+        ConvertOldScoreFile(OldScoreFilePath(SlidingOldFile, oldFilesFolder), engine::Sliding, programDirectory,
+                            saveHook);
+        ConvertOldScoreFile(OldScoreFilePath(JigsawOldFile, oldFilesFolder), engine::Jigsaw, programDirectory,
+                            saveHook);
     }
     RemoveOldFiles(oldFilesFolder);
 }

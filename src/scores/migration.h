@@ -15,19 +15,27 @@
 
 class QWidget;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace scores {
 
 // Old files are looked up here when no folder is given: the working folder.
 QString OldScoreFilePath(const QString& fileName, const QString& oldFilesFolder = {});
 
 // Runs once per settings file (key "FIRST" of "PIKORA"): deletes the old
-// move-count lists after telling the player.
-void DropMoveScores(const QString& settingsPath, QWidget* owner = nullptr, const QString& oldFilesFolder = {});
-// Runs once while the key "PIECES" of "PIKORA" is there: offers to convert
-// the old lists into the program directory's best-times files, then deletes
-// the old files whatever the answer. programDirectory ends with '/'.
-void ImportOldScores(const QString& settingsPath, const QString& programDirectory, QWidget* owner = nullptr,
-                     const QString& oldFilesFolder = {});
+// move-count lists after telling the player through prompts. Every write
+// of a file, here and in ImportOldScores, asks saveHook.
+void DropMoveScores(const QString& settingsPath, platform::IPrompts& prompts, QWidget* owner = nullptr,
+                    const QString& oldFilesFolder = {}, const platform::SaveHook& saveHook = {});
+// Runs once while the key "PIECES" of "PIKORA" is there: offers (through
+// prompts) to convert the old lists into the program directory's
+// best-times files, then deletes the old files whatever the answer.
+// programDirectory ends with '/'.
+void ImportOldScores(const QString& settingsPath, const QString& programDirectory, platform::IPrompts& prompts,
+                     QWidget* owner = nullptr, const QString& oldFilesFolder = {},
+                     const platform::SaveHook& saveHook = {});
 
 // One entry of an old file, ready to be written.
 struct ConvertedEntry {
@@ -49,13 +57,17 @@ std::vector<ConvertedEntry> ReadOldScoreEntries(QIODevice& file);
 // so a conversion rewrites each file once.
 class ConvertedFiles {
 public:
-    explicit ConvertedFiles(QString programDirectory) : programDirectory(std::move(programDirectory)) {}
+    explicit ConvertedFiles(QString programDirectory, platform::SaveHook saveHook = {})
+        : programDirectory(std::move(programDirectory)), saveHook(std::move(saveHook))
+    {
+    }
     platform::Profile& At(const QString& path);
     bool SaveAll();
     const QString& ProgramDirectory() const { return programDirectory; }
 
 private:
     QString programDirectory;
+    platform::SaveHook saveHook;
     QHash<QString, platform::Profile> files;
     QStringList order;
 };
@@ -65,6 +77,7 @@ private:
 void WriteConvertedEntry(ConvertedFiles& files, std::uint8_t puzzleType, const QString& listName,
                          const QString& value, int keyNumber);
 // Converts one old file, when it can be opened, into the best-times files.
-void ConvertOldScoreFile(const QString& oldFilePath, std::uint8_t puzzleType, const QString& programDirectory);
+void ConvertOldScoreFile(const QString& oldFilePath, std::uint8_t puzzleType, const QString& programDirectory,
+                         const platform::SaveHook& saveHook = {});
 
 } // namespace scores

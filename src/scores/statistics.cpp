@@ -272,7 +272,10 @@ QByteArray StatisticsBytes(const std::vector<GameStats>& games)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-Statistics::Statistics(const QString& programDirectory) : path(FileName(programDirectory)) {}
+Statistics::Statistics(const QString& programDirectory, platform::SaveHook hook)
+    : path(FileName(programDirectory)), saveHook(std::move(hook))
+{
+}
 
 QString Statistics::FileName(const QString& programDirectory)
 {
@@ -362,7 +365,7 @@ QString Statistics::Store()
                    .arg(QDir::toNativeSeparators(*aside));
     }
     platform::ReplaceOptions options;
-    options.Stage = platform::SaveStageGoesOn;
+    options.Stage = saveHook;
     if (platform::ReplaceFile(path, bytes, options) == platform::ReplaceResult::Replaced) {
         held.reset();
         toldUnsaved = false;
@@ -420,10 +423,10 @@ QString Statistics::Reset()
 
 QString Statistics::Refresh() { return Fetch(); }
 
-void ShowStatisticsMessage(QWidget* owner, const QString& message)
+void ShowStatisticsMessage(platform::IPrompts& prompts, QWidget* owner, const QString& message)
 {
     if (!message.isEmpty())
-        platform::Prompts().Message(owner, message, QStringLiteral("Pikora"), platform::MsgIcon::Error);
+        prompts.Message(owner, message, QStringLiteral("Pikora"), platform::MsgIcon::Error);
 }
 
 } // namespace scores

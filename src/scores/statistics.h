@@ -14,8 +14,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/profile.h"
+
 class QByteArray;
 class QWidget;
+
+namespace platform {
+class IPrompts;
+}
 
 namespace scores {
 
@@ -79,8 +85,9 @@ QByteArray StatisticsBytes(const std::vector<GameStats>& games);
 class Statistics {
     Q_DECLARE_TR_FUNCTIONS(Statistics)
 public:
-    // programDirectory ends with '/'. Touches no file.
-    explicit Statistics(const QString& programDirectory);
+    // programDirectory ends with '/'; every write asks saveHook. Touches
+    // no file.
+    explicit Statistics(const QString& programDirectory, platform::SaveHook saveHook = {});
     // "Scores/statistics.json" in the program directory.
     static QString FileName(const QString& programDirectory);
     const QString& Path() const { return path; }
@@ -114,13 +121,15 @@ private:
     GameStats& Entry(const GameKey& key);
 
     QString path;
+    platform::SaveHook saveHook;
     std::vector<GameStats> games;
     std::optional<std::vector<GameStats>> held;
     bool damagedInPlace = false;  // a damaged file that could not be moved: never written over
     bool toldUnsaved = false;
 };
 
-// Shows a message the store answered (error icon, caption "Pikora"), if any.
-void ShowStatisticsMessage(QWidget* owner, const QString& message);
+// Shows a message the store answered (error icon, caption "Pikora"), if
+// any, through prompts.
+void ShowStatisticsMessage(platform::IPrompts& prompts, QWidget* owner, const QString& message);
 
 } // namespace scores

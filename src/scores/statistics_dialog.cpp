@@ -76,7 +76,8 @@ QStringList Cells(const GameStats& g, bool totals)
 
 } // namespace
 
-StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics) : QDialog(parent), store(statistics)
+StatisticsDialog::StatisticsDialog(QWidget* parent, Statistics& statistics, platform::IPrompts& prompts)
+    : QDialog(parent), store(statistics), prompts(prompts)
 {
     setObjectName("Statistics");
     setWindowTitle(tr("Statistics"));
@@ -191,18 +192,18 @@ void StatisticsDialog::SetupWindow()
 
 int StatisticsDialog::Execute()
 {
-    ShowStatisticsMessage(parentWidget(), store.Refresh());
+    ShowStatisticsMessage(prompts, parentWidget(), store.Refresh());
     SetupWindow();
-    return platform::Prompts().Exec(*this);
+    return prompts.Exec(*this);
 }
 
 void StatisticsDialog::ResetStatistics()
 {
-    if (platform::Prompts().Message(this, tr("Do you really want to reset the statistics?"), "Pikora",
-                                    platform::MsgIcon::Question, platform::MsgButtons::YesNo)
+    if (prompts.Message(this, tr("Do you really want to reset the statistics?"), "Pikora",
+                        platform::MsgIcon::Question, platform::MsgButtons::YesNo)
         != platform::MsgAnswer::Yes)
         return;
-    ShowStatisticsMessage(this, store.Reset());
+    ShowStatisticsMessage(prompts, this, store.Reset());
     SetupWindow();
 }
 

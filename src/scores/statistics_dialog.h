@@ -11,6 +11,10 @@
 class QPushButton;
 class QTableWidget;
 
+namespace platform {
+class IPrompts;
+}
+
 namespace scores {
 
 class Statistics;
@@ -36,13 +40,14 @@ public:
     // The store outlives the dialog. Touches no file, and shows nothing
     // until it is filled: Execute fills it, and a dialog shown some other
     // way fills itself from the store as it stands when it first shows.
-    StatisticsDialog(QWidget* parent, Statistics& store);
+    // The dialog runs, asks and tells through prompts.
+    StatisticsDialog(QWidget* parent, Statistics& store, platform::IPrompts& prompts);
 
     // Fills the table from the store as it stands: the tiles, then the
     // pictures by path, each by type, rows and columns; then the totals.
     void SetupWindow();
     // Reads the statistics anew (telling of a damaged file), fills the
-    // table and shows the dialog modally through the program's prompts.
+    // table and shows the dialog modally through its prompts.
     int Execute();
     // The Reset button: asks, then empties the statistics.
     void ResetStatistics();
@@ -56,6 +61,7 @@ protected:
 
 private:
     Statistics& store;
+    platform::IPrompts& prompts;
     QTableWidget* table = nullptr;
     QPushButton* closeButton = nullptr;
     QPushButton* resetButton = nullptr;

@@ -33,7 +33,8 @@ QAccessibleInterface* BoardAccessible(const QString& key, QObject* object)
 
 } // namespace
 
-TPuzzle::TPuzzle(engine::Board& model, QWidget* parent) : QWidget(parent), Model(model)
+TPuzzle::TPuzzle(engine::Board& model, platform::IPrompts& prompts, QWidget* parent)
+    : QWidget(parent), Model(model), Prompts(prompts)
 {
     // paintEvent covers every exposed pixel with the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -263,8 +264,8 @@ void TPuzzle::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (Model.NotPlaying) {
-        platform::Prompts().Message(this, tr("Select Game | Scramble or press <F2> to start a new game."), "Pikora",
-                                    platform::MsgIcon::Information);
+        Prompts.Message(this, tr("Select Game | Scramble or press <F2> to start a new game."), "Pikora",
+                        platform::MsgIcon::Information);
         return;
     }
     const QPoint p = event->position().toPoint();

@@ -31,6 +31,7 @@ class QPainter;
 class QRegion;
 
 namespace platform {
+class IPrompts;
 class Painter;
 }
 
@@ -48,7 +49,9 @@ class TPuzzle : public QWidget, public engine::IBoardCanvas {
     Q_OBJECT
 
 public:
-    explicit TPuzzle(engine::Board& model, QWidget* parent = nullptr);
+    // prompts: where the window's own word to the player goes (a click on
+    // a board not in play).
+    TPuzzle(engine::Board& model, platform::IPrompts& prompts, QWidget* parent = nullptr);
     ~TPuzzle() override;
 
     // The board shown; the window writes only its cells' geometry (the
@@ -193,6 +196,7 @@ private:
     bool Misplaced(const engine::TTombol& cell) const;
     void DrawMark(platform::Painter& dc, const engine::TRect& d);
 
+    platform::IPrompts& Prompts;
     engine::TColor Background = DefaultBackground;
     mutable QFont CurrentFont;
     mutable platform::FontDescription CurrentFontSource;

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/game_window.h"
+#include "platform/prompts.h"
 #include "view/puzzle.h"
 
 #include <QImage>
@@ -20,7 +21,8 @@ struct GameHolder {
 
 class GameBoard : public GameHolder, public view::TPuzzle {
 public:
-    explicit GameBoard(engine::IRandomSource* random = nullptr) : GameHolder(random), view::TPuzzle(Game.Board())
+    explicit GameBoard(engine::IRandomSource* random = nullptr)
+        : GameHolder(random), view::TPuzzle(Game.Board(), platform::Prompts())
     {
         app::ShowIn(Game, *this);
     }

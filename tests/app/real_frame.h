@@ -24,6 +24,9 @@ struct RealFrame {
         seams.Ticks = &Ticks;
         seams.Random = &Random;
         seams.ProgramDirectory = (folder.isEmpty() ? Dir.path() : folder) + "/";
+        seams.SaveFaults = [this](platform::SaveStage stage, const QString& path) {
+            return !SaveFaults || SaveFaults(stage, path);
+        };
         Frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
         Frame->SetupWindow();
         Frame->resize(800, 600);
@@ -44,6 +47,8 @@ struct RealFrame {
     QTemporaryDir Dir;
     platform::ManualTickSource Ticks;
     engine::ClockSeededRandom Random;
+    // The disk the frame writes to: every write goes through while empty.
+    platform::SaveHook SaveFaults;
     std::unique_ptr<app::TMyWindow> Frame;
     bool Active = false;
 };

@@ -31,6 +31,9 @@ struct StartedFrame {
         seams.Ticks = &Ticks;
         seams.Random = &Random;
         seams.ProgramDirectory = folder + "/";
+        seams.SaveFaults = [this](platform::SaveStage stage, const QString& path) {
+            return !SaveFaults || SaveFaults(stage, path);
+        };
         // The open dialog answers from Pictures (Cancel when empty).
         seams.OpenPictureDialog = [this](QWidget*, const QString&, const QString&) -> std::optional<QString> {
             ++DialogsShown;
@@ -91,6 +94,8 @@ struct StartedFrame {
     testing_support::ScriptedPrompts& Prompts;
     platform::ManualTickSource Ticks;
     engine::ClockSeededRandom Random;
+    // The disk the frame writes to: every write goes through while empty.
+    platform::SaveHook SaveFaults;
     std::unique_ptr<app::TMyWindow> Frame;
     bool Exposed = false;
     std::deque<std::optional<QString>> Pictures;

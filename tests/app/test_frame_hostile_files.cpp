@@ -28,15 +28,17 @@ bool IsPipe(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
-// Writes to files whose name contains part fail half-way, as on a full disk.
+// The frame's writes to files whose name contains part fail half-way, as
+// on a full disk.
 struct FullDisk {
-    explicit FullDisk(const QString& part)
+    FullDisk(frame_test::RealFrame& frame, const QString& part) : Frame(frame)
     {
-        platform::SetProfileSaveHook([part](platform::SaveStage stage, const QString& path) {
+        Frame.SaveFaults = [part](platform::SaveStage stage, const QString& path) {
             return !(path.contains(part) && stage == platform::SaveStage::HalfWritten);
-        });
+        };
     }
-    ~FullDisk() { platform::SetProfileSaveHook(nullptr); }
+    ~FullDisk() { Frame.SaveFaults = nullptr; }
+    frame_test::RealFrame& Frame;
 };
 
 // Ends a letter game through the board's own last move, one step from home,
@@ -142,7 +144,7 @@ private slots:
         f.Frame->Command(CommandOfSize(5));
         std::optional<FullDisk> disk;
         if (full)
-            disk.emplace("pikora.ini");
+            disk.emplace(f, "pikora.ini");
         f.Prompts.Clear();
         f.Prompts.Answers.push_back(platform::MsgAnswer::Yes);
         QVERIFY(f.Frame->close());
@@ -171,7 +173,7 @@ private slots:
         const QString times = f.Dir.filePath("Scores/Times.ini");
         QStringList rows;
         {
-            FullDisk disk("Scores");
+            FullDisk disk(f, "Scores");
             f.Prompts.Texts.push_back(QString("Ann"));
             AnswerBestTimes(f.Prompts, rows, false);
             SolveAfter(f, 75);

@@ -117,7 +117,7 @@ private slots:
         const QImage& held = bounded.Board.Game.Picture();
         QCOMPARE(held.size(), QSize(300, 200));
         QCOMPARE(held, free.Board.Game.Picture());
-        QCOMPARE(held, pictures::LoadPicture(nullptr, Modest)->Bitmap);
+        QCOMPARE(held, pictures::LoadPicture(platform::Prompts(), nullptr, Modest)->Bitmap);
         for (const bool bevel : {false, true}) {
             free.Board.Look.Effect3D = bounded.Board.Look.Effect3D = bevel;
             QCOMPARE(Render(bounded.Board), Render(free.Board));

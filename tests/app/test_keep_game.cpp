@@ -81,9 +81,6 @@ class TestKeepGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { platform::SetProfileSaveHook(nullptr); }
-    void cleanup() { platform::SetProfileSaveHook(nullptr); }
-
     // A kill after the keeping delay: the next start comes back with the
     // same board, clock, move count, undo history and help mark.
     void killAfterTheDelayComesBack_data()
@@ -165,11 +162,11 @@ private slots:
             QVERIFY(MoveOnce(game));
             game.Seconds(3);
             next = Take(game);
-            platform::SetProfileSaveHook([&](platform::SaveStage at, const QString& path) {
+            game.SaveFaults = [&](platform::SaveStage at, const QString& path) {
                 return !(int(at) == stage && path.endsWith(file));
-            });
+            };
             game.Frame->Keeper().AutoKeepNow();
-            platform::SetProfileSaveHook(nullptr);
+            game.SaveFaults = nullptr;
             QVERIFY(prompts.Messages().isEmpty());  // written off the player's way: no box
         }
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
@@ -211,9 +208,7 @@ private slots:
         StartedFrame game(prompts, dir.path(), MakeBandedPicture(dir.path() + "/p.bmp"));
         const Snapshot before = PlaySome(game, false);
         prompts.Clear();
-        platform::SetProfileSaveHook([](platform::SaveStage, const QString& path) {
-            return !path.endsWith("resume.pkr");
-        });
+        game.SaveFaults = [](platform::SaveStage, const QString& path) { return !path.endsWith("resume.pkr"); };
         prompts.Answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::No};
         QVERIFY(!game.Frame->close());
         QCOMPARE(prompts.Messages(), (QStringList{"Do you really want to exit Pikora?",
@@ -222,7 +217,7 @@ private slots:
         QVERIFY(game.Frame->ClockRunning());
         prompts.Answers = {platform::MsgAnswer::Yes, platform::MsgAnswer::Yes};
         QVERIFY(game.Frame->close());
-        platform::SetProfileSaveHook(nullptr);
+        game.SaveFaults = nullptr;
     }
 
     // Kept games end with their game: solved, or exit with no game in progress.

@@ -77,7 +77,8 @@ class CustomOpenDialogTest : public QObject {
 private slots:
     void layoutAndFilters()
     {
-        TCustomOpenDialog dialog(nullptr, "Open Image", QDir::tempPath());
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", QDir::tempPath());
         QCOMPARE(dialog.windowTitle(), QString("Open Image"));
         QCOMPARE(dialog.nameFilters(), TCustomOpenDialog::PictureFilters());
         QCOMPARE(dialog.nameFilters(),
@@ -101,7 +102,8 @@ private slots:
         QTemporaryDir dir;
         WriteFile(dir.filePath("photo.jpg"), "x");
         WriteFile(dir.filePath("other.txt"), "x");
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* proxyView = dialog.findChild<QAbstractItemView*>("listView");
@@ -116,14 +118,14 @@ private slots:
 
     void previewFollowsSelection()
     {
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         QTemporaryDir dir;
         const QString wide = dir.filePath("wide.bmp");
         WriteFile(wide, TwoColourBmp(300, 100));
         QVERIFY(QDir(dir.path()).mkdir("folder.bmp"));
         WriteFile(dir.filePath("broken.jpg"), "this is no jpeg at all");
 
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         emit dialog.currentChanged(wide);
@@ -150,13 +152,13 @@ private slots:
 
     void compressedBmpIsPreviewed()
     {
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         QTemporaryDir dir;
         const QString wide = dir.filePath("wide.bmp"), rle = dir.filePath("rle.bmp");
         WriteFile(wide, TwoColourBmp(300, 100));
         WriteFile(rle, RleBmp());
 
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         emit dialog.currentChanged(wide);
@@ -182,12 +184,12 @@ private slots:
     // whole path; a name that is no file yet, or a folder, changes nothing.
     void typedNameIsPreviewed()
     {
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         QTemporaryDir dir;
         WriteFile(dir.filePath("wide.bmp"), TwoColourBmp(300, 100));
         WriteFile(dir.filePath("rle.bmp"), RleBmp());
         QVERIFY(QDir(dir.path()).mkdir("album.bmp"));
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
@@ -209,10 +211,10 @@ private slots:
     // click does) is read once: a damaged JPEG complains once.
     void oneFileIsReadOnce()
     {
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         QTemporaryDir dir;
         WriteFile(dir.filePath("broken.jpg"), "this is no jpeg at all");
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         emit dialog.currentChanged(dir.filePath("broken.jpg"));
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText("broken.jpg");
         QCOMPARE(prompts.Records.size(), std::size_t(1));
@@ -220,13 +222,13 @@ private slots:
 
     void otherFormatsArePreviewed()
     {
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         QTemporaryDir dir;
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         QVERIFY(picture.save(dir.filePath("blue.png"), "png"));
         QVERIFY(picture.save(dir.filePath("blue.webp"), "webp"));
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         for (const QString name : {"blue.png", "blue.webp"}) {
             dialog.Preview()->SetPicture(QImage());
             emit dialog.currentChanged(dir.filePath(name));
@@ -241,7 +243,8 @@ private slots:
         QTemporaryDir dir;
         WriteFile(dir.filePath("holiday_photo_2023.jpg"), QByteArray(26000, 'x'));
         WriteFile(dir.filePath("a.bmp"), TwoColourBmp(300, 100));
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* list = dialog.findChild<QTreeView*>("treeView");

@@ -246,13 +246,13 @@ private slots:
             QVERIFY(fixtures::WriteFile(path, testing_support::Gif(4, 2, {{0, 1, 2, 3, 3, 2, 1, 0}})));
         else
             QVERIFY(Quadrants(201, 100).save(path));
-        testing_support::ScriptedPrompts prompts;
-        const auto whole = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto whole = LoadPicture(prompts, nullptr, path);
         QVERIFY(whole);
         QCOMPARE(whole->FullSize, whole->Bitmap.size());
         // 201 x 100 is not more than twice 101 x 50 in its height.
         for (const QSize box : {QSize(101, 50), QSize(100, 100), QSize(4000, 4000)}) {
-            const auto bounded = LoadPicture(nullptr, path, box);
+            const auto bounded = LoadPicture(prompts, nullptr, path, box);
             QVERIFY(bounded);
             QCOMPARE(bounded->Bitmap, whole->Bitmap);
             QCOMPARE(bounded->Palette, whole->Palette);
@@ -284,8 +284,8 @@ private slots:
         QFETCH(int, factor);
         const QString path = Path("averaged.bmp");
         QVERIFY(fixtures::WriteFile(path, PatternBmp(width, height, topDown)));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path, box);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path, box);
         QVERIFY(picture);
         QCOMPARE(picture->FullSize, QSize(width, height));
         const QImage& held = picture->Bitmap;
@@ -310,8 +310,8 @@ private slots:
         b.Pixels = QByteArray(400 * 40, '\1');
         const QString path = Path("paletted.bmp");
         QVERIFY(fixtures::WriteFile(path, b.Build()));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path, QSize(100, 100));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path, QSize(100, 100));
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap.size(), QSize(100, 10));
         QCOMPARE(picture->Bitmap.pixel(50, 5), qRgb(0, 0, 255));
@@ -350,14 +350,14 @@ private slots:
             path = Path("turned.jpg");
             QVERIFY(fixtures::WriteFile(path, jpeg.left(2) + "\xFF\xE1" + Be16(int(exif.size()) + 2) + exif + jpeg.mid(2)));
         }
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path, box);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path, box);
         QVERIFY(picture);
         const bool swap = orientation >= 5;
         QCOMPARE(picture->FullSize, swap ? QSize(height, width) : QSize(width, height));
         QCOMPARE(picture->Bitmap.size(), held);
         QCOMPARE(picture->Bitmap.format(), QImage::Format_RGB32);
-        const auto whole = LoadPicture(nullptr, path);
+        const auto whole = LoadPicture(prompts, nullptr, path);
         QVERIFY(whole);
         // Turned back to the stored way, both show the quadrants as written.
         const auto asWritten = [swap](const QImage& img) {
@@ -390,8 +390,8 @@ private slots:
         writer.setTransformation(QImageIOHandler::Transformations(transformation));
         QVERIFY(writer.write(Quadrants(1200, 400)));
         const QSize full = transformation ? QSize(400, 1200) : QSize(1200, 400);
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path, QSize(200, 200));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path, QSize(200, 200));
         QVERIFY2(picture, qPrintable(prompts.Messages().join(" | ")));
         QCOMPARE(picture->FullSize, full);
         QCOMPARE(picture->Bitmap.size(), FittedSize(full, QSize(200, 200)));
@@ -427,10 +427,10 @@ private slots:
         QFETCH(int, factor);
         const QString path = Path("placed.gif");
         QVERIFY(fixtures::WriteFile(path, gif));
-        testing_support::ScriptedPrompts prompts;
-        const auto whole = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto whole = LoadPicture(prompts, nullptr, path);
         QVERIFY(whole);
-        const auto held = LoadPicture(nullptr, path, box);
+        const auto held = LoadPicture(prompts, nullptr, path, box);
         QVERIFY(held);
         QCOMPARE(held->FullSize, whole->Bitmap.size());
         QCOMPARE(held->Bitmap, BlockAverages(whole->Bitmap, factor));
@@ -448,8 +448,8 @@ private slots:
         QVERIFY(gif.size() < 64);
         const QString path = Path("claims.gif");
         QVERIFY(fixtures::WriteFile(path, gif));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path, QSize(1920, 1080));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path, QSize(1920, 1080));
         QVERIFY(picture);
         QCOMPARE(picture->FullSize, QSize(11000, 11000));
         // Blocks of 10 x 10: at least the fitted 1080 x 1080, far below the

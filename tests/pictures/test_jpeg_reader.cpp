@@ -120,9 +120,9 @@ private slots:
             const int inverted[4] = {255, 0, 0, x < 8 ? 255 : 0};
             return inverted[c];
         }, 100));
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         TEnhancedDib dib;
-        QVERIFY(dib.ReadJpegFile(path));
+        QVERIFY(dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
         const QImage image = DibToImage(dib);
         QVERIFY(fixtures::Near(image.pixel(2, 4), qRgb(255, 0, 0), 6));
@@ -139,8 +139,8 @@ private slots:
         const QString cut = Path("cut.jpg");
         QVERIFY(fixtures::WriteFile(cut, whole.left(whole.size() / 2)));
 
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, cut);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, cut);
         QVERIFY(picture.has_value());
         QCOMPARE(picture->Bitmap.size(), QSize(64, 64));
         QCOMPARE(prompts.Records.size(), std::size_t(1));
@@ -167,8 +167,8 @@ private slots:
         const QString path = Path("bad.jpg");
         QVERIFY(fixtures::WriteFile(path, bytes));
         const int before = OpenDescriptors();
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, path));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Records.size(), std::size_t(2));
         QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
         QCOMPARE(prompts.Records[0].text, libraryMessage);
@@ -180,10 +180,12 @@ private slots:
     void missingFileSaysSoOnStderr()
     {
         const QString path = Path("missing.jpg");
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         TEnhancedDib dib;
         bool read = true;
-        const QByteArray err = CaptureStderr(Path("stderr.txt"), [&] { read = dib.ReadJpegFile(path); });
+        const QByteArray err = CaptureStderr(Path("stderr.txt"), [&] {
+            read = dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr});
+        });
         QVERIFY(!read);
         QCOMPARE(err, "can't open " + QFile::encodeName(path) + "\n");
         QVERIFY(prompts.Records.empty());
@@ -206,9 +208,9 @@ private slots:
         bytes[sof + 8] = char(0x60);
         const QString big = Path("big.jpg");
         QVERIFY(fixtures::WriteFile(big, bytes));
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         TEnhancedDib dib;
-        QVERIFY(!dib.ReadJpegFile(big));
+        QVERIFY(!dib.ReadJpegFile(big, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
         QVERIFY(dib.Bits() == nullptr);
     }
@@ -238,9 +240,9 @@ private slots:
         const QByteArray scan = QByteArray::fromHex("FFDA0008010100013F107F");
         bytes.insert(end, scan.repeated(extra));
         QVERIFY(fixtures::WriteFile(path, bytes));
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         TEnhancedDib dib;
-        QCOMPARE(dib.ReadJpegFile(path), opens);
+        QCOMPARE(dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}), opens);
         QCOMPARE(dib.Bits() != nullptr, opens);
     }
 
@@ -248,9 +250,9 @@ private slots:
     {
         const QString path = Path("five.jpg");
         QVERIFY(fixtures::WriteJpeg(path, 16, 16, JCS_UNKNOWN, TopRed, 90, true, 5));
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         TEnhancedDib dib;
-        QVERIFY(!dib.ReadJpegFile(path));
+        QVERIFY(!dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
         QVERIFY(dib.Bits() == nullptr);
     }
@@ -259,11 +261,11 @@ private slots:
     {
         const QString path = Path("junk.jpg");
         QVERIFY(fixtures::WriteFile(path, QByteArray(100, 'x')));
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         const int before = OpenDescriptors();
         for (int i = 0; i < 50; ++i) {
             TEnhancedDib dib;
-            QVERIFY(!dib.ReadJpegFile(path));
+            QVERIFY(!dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}));
         }
         QCOMPARE(OpenDescriptors(), before);
         QCOMPARE(prompts.Records.size(), std::size_t(50));

@@ -30,7 +30,7 @@ public:
 // A picture "opens" when its file exists; every picture is 600 x 400.
 class FakeHost : public ISavedGameHost {
 public:
-    explicit FakeHost(engine::Board& board) : Board(board) {}
+    FakeHost(engine::Board& board, platform::IPrompts& prompts) : Board(board), Prompts(prompts) {}
     void DropPicture() override { Board.ClearPicture(); }
     bool OpenPicture(const QString* name, bool layOut) override
     {
@@ -42,7 +42,7 @@ public:
             if (ok)
                 Board.SetPictureSize(600, 400);
             else
-                ReportUnableToOpen(nullptr, *name);
+                ReportUnableToOpen(Prompts, nullptr, *name);
         }
         if (layOut) {
             Board.Unscramble();
@@ -52,6 +52,7 @@ public:
         return ok;
     }
     engine::Board& Board;
+    platform::IPrompts& Prompts;
     QStringList Opened;
 };
 
@@ -246,14 +247,14 @@ private slots:
 
         auto saved = Played(std::uint8_t(type));
         saved->History.HelpUsed = true;
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(KeepGame(*saved, nullptr, kept, &picture, 321, true));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 321, true));
         QVERIFY(prompts.Messages().isEmpty());
         QVERIFY(QFileInfo::exists(KeptGameStatePath(kept)));
 
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const ResumedGame resumed = ResumeKeptGame(board, nullptr, kept, host);
+        FakeHost host(board, prompts);
+        const ResumedGame resumed = ResumeKeptGame(board, prompts, nullptr, kept, host);
         QVERIFY2(prompts.Messages().isEmpty(), qPrintable(prompts.Messages().join(' ')));
         QCOMPARE(host.Opened, QStringList{picture});
         QCOMPARE(resumed.Game.PictureName, std::optional<QString>(picture));
@@ -289,8 +290,8 @@ private slots:
         Put(picture, "stand-in");
         auto saved = Played();
         saved->History.HelpUsed = true;
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(KeepGame(*saved, nullptr, kept, &picture, 5, false));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 5, false));
         if (how == "missing")
             QVERIFY(QFile::remove(side));
         if (how == "damaged") {
@@ -302,7 +303,7 @@ private slots:
             Put(side, Get(side).chopped(1));
         if (how == "earlier") {
             saved->KeyMove(saved->CurEmptyX > 0 ? engine::Direction::Right : engine::Direction::Left);
-            QVERIFY(SaveGame(*saved, nullptr, kept, &picture, 6));
+            QVERIFY(SaveGame(*saved, prompts, nullptr, kept, &picture, 6));
         }
         if (how == "foreign") {
             auto other = Played();
@@ -321,8 +322,8 @@ private slots:
         }
 
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const ResumedGame resumed = ResumeKeptGame(board, nullptr, kept, host);
+        FakeHost host(board, prompts);
+        const ResumedGame resumed = ResumeKeptGame(board, prompts, nullptr, kept, host);
         QVERIFY(prompts.Messages().isEmpty());
         QVERIFY(!board.NotPlaying);
         QCOMPARE(resumed.Game.PictureName, std::optional<QString>(picture));
@@ -346,13 +347,13 @@ private slots:
         const QString picture = Dir.filePath("p.jpg"), kept = Dir.filePath("damaged.pkr");
         Put(picture, "stand-in");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(KeepGame(*saved, nullptr, kept, &picture, 5, false));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 5, false));
         Put(kept, Get(kept).chopped(35));
         QCOMPARE(WriteKeptGameState(kept, StateOf(*saved)), platform::ReplaceResult::Replaced);
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const ResumedGame resumed = ResumeKeptGame(board, nullptr, kept, host);
+        FakeHost host(board, prompts);
+        const ResumedGame resumed = ResumeKeptGame(board, prompts, nullptr, kept, host);
         QCOMPARE(prompts.Messages(), QStringList{"This file may be corrupted."});
         QVERIFY(board.NotPlaying);
         QVERIFY(!resumed.State);
@@ -366,12 +367,11 @@ private slots:
     {
         const QString kept = Dir.filePath("failed.pkr");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(KeepGame(*saved, nullptr, kept, nullptr, 5, false));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(KeepGame(*saved, prompts, nullptr, kept, nullptr, 5, false));
         const QByteArray game = Get(kept), side = Get(KeptGameStatePath(kept));
-        platform::SetProfileSaveHook([](platform::SaveStage, const QString&) { return false; });
-        QVERIFY(!KeepGame(*saved, nullptr, kept, nullptr, 6, false));
-        platform::SetProfileSaveHook(nullptr);
+        const platform::SaveHook fullDisk = [](platform::SaveStage, const QString&) { return false; };
+        QVERIFY(!KeepGame(*saved, prompts, nullptr, kept, nullptr, 6, false, fullDisk));
         QCOMPARE(Get(kept), game);
         QCOMPARE(Get(KeptGameStatePath(kept)), side);
         QVERIFY(ReadKeptGameState(kept));
@@ -381,8 +381,8 @@ private slots:
     {
         const QString kept = Dir.filePath("gone.pkr");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(KeepGame(*saved, nullptr, kept, nullptr, 5, false));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(KeepGame(*saved, prompts, nullptr, kept, nullptr, 5, false));
         const QString leftover = KeptGameStatePath(kept) + ".Ab12Cd";
         Put(leftover, "half");
         QFile f(leftover);

@@ -18,13 +18,13 @@ namespace {
 // A board window whose pictures come from the real loader.
 class LoaderHost : public ISavedGameHost {
 public:
-    explicit LoaderHost(engine::Board& board) : Board(board) {}
+    LoaderHost(engine::Board& board, platform::IPrompts& prompts) : Board(board), Prompts(prompts) {}
     void DropPicture() override { Board.ClearPicture(); }
     bool OpenPicture(const QString* name, bool layOut) override
     {
         bool ok = true;
         if (name && *name != "[clipboard]") {
-            const auto picture = LoadPicture(nullptr, *name);
+            const auto picture = LoadPicture(Prompts, nullptr, *name);
             ok = picture.has_value();
             if (ok)
                 Board.SetPictureSize(picture->Bitmap.width(), picture->Bitmap.height());
@@ -36,6 +36,7 @@ public:
         return ok;
     }
     engine::Board& Board;
+    platform::IPrompts& Prompts;
 };
 
 } // namespace
@@ -64,12 +65,12 @@ private slots:
         const QString path = dir.filePath(name);
         TEnhancedDib dib;
         QVERIFY(!dib.ReadPictureFile(path));
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, path));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
 
         // The preview leaves its square as it was.
-        TCustomOpenDialog dialog(nullptr, "Open Image", dir.path());
+        TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.ShowPreviewOf(path);
         QVERIFY(dialog.Preview()->Picture().isNull());
     }
@@ -77,10 +78,10 @@ private slots:
     void savedGameIsRefused()
     {
         engine::Board board(4, 4);
-        LoaderHost host(board);
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        LoaderHost host(board, prompts);
         const QString path = dir.filePath("pipe.pkr");
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
         QVERIFY(!game.PictureName);
         QVERIFY(board.NotPlaying);
@@ -94,11 +95,11 @@ private slots:
         saved.SetPieces(3, 3);
         saved.Scramble();
         const QString picture = dir.filePath("pipe.jpg"), path = dir.filePath("game.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(saved, nullptr, path, &picture, 4));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(saved, prompts, nullptr, path, &picture, 4));
         engine::Board board(3, 3);
-        LoaderHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        LoaderHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + picture.left(50) + "."});
         QCOMPARE(game.PictureName, std::optional<QString>(picture));
         QVERIFY(!board.HasBitmap());

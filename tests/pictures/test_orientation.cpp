@@ -225,9 +225,9 @@ private slots:
         const QString tagged = Dir.filePath(QString("tagged%1%2.jpg").arg(orientation).arg(bigEndian));
         QVERIFY(fixtures::WriteFile(tagged, WithApp1(ReadAll(plain), ExifBlock(bigEndian, orientation))));
 
-        testing_support::ScriptedPrompts prompts;
-        const auto asStored = LoadPicture(nullptr, plain);
-        const auto turned = LoadPicture(nullptr, tagged);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto asStored = LoadPicture(prompts, nullptr, plain);
+        const auto turned = LoadPicture(prompts, nullptr, tagged);
         QVERIFY(asStored && turned);
         QVERIFY(prompts.Records.empty());
         // The very pixels the decoder gives, turned as a viewer turns them.
@@ -336,8 +336,8 @@ private slots:
             plain.setAutoTransform(false);
             QCOMPARE(plain.read().convertToFormat(QImage::Format_RGB32), AsStored(upright, orientation));
         }
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, upright);
     }
@@ -362,8 +362,8 @@ private slots:
         }
         const QString path = Dir.filePath(QString("turned%1.png").arg(orientation));
         QVERIFY(fixtures::WriteFile(path, WithExifChunk(png, TiffBlock(bigEndian, 0x0112, 3, 1, orientation))));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, upright);
     }

@@ -76,8 +76,8 @@ private slots:
             QVERIFY(fixtures::WriteJpeg(path, 8, 8, JCS_RGB, Blue));
         else
             QVERIFY(fixtures::WriteFile(path, SmallBmp(24).Build()));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QCOMPARE(picture.has_value(), opens);
         if (opens) {
             QVERIFY(prompts.Records.empty());
@@ -88,7 +88,7 @@ private slots:
             QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
         }
         TEnhancedDib dib;
-        QCOMPARE(dib.ReadPictureFile(path), opens);
+        QCOMPARE(dib.ReadPictureFile(path, DibForm::Stored, {}, {&prompts, nullptr}), opens);
     }
 
     // Only the one message: the JPEG library never sees a folder.
@@ -96,8 +96,8 @@ private slots:
     {
         for (const QString name : {"album.jpg", "album.bmp"}) {
             QVERIFY(QDir(Dir.path()).mkpath(name));
-            testing_support::ScriptedPrompts prompts;
-            QVERIFY(!LoadPicture(nullptr, Path(name)).has_value());
+            testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+            QVERIFY(!LoadPicture(prompts, nullptr, Path(name)).has_value());
             QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + Path(name).left(50) + "."});
         }
     }
@@ -116,8 +116,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        testing_support::ScriptedPrompts prompts;
-        ReportUnableToOpen(nullptr, name);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ReportUnableToOpen(prompts, nullptr, name);
         QCOMPARE(prompts.Messages(), QStringList{message});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
@@ -149,8 +149,8 @@ private slots:
         QFETCH(QString, message);
         const QString path = Path("broken.bmp");
         QVERIFY(fixtures::WriteFile(path, bytes));
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, path));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{message.isEmpty() ? "Unable to open " + path.left(50) + "." : message});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
@@ -158,9 +158,9 @@ private slots:
 
     void missingFiles()
     {
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, Path("gone.bmp")));
-        QVERIFY(!LoadPicture(nullptr, Path("gone.jpg")));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, Path("gone.bmp")));
+        QVERIFY(!LoadPicture(prompts, nullptr, Path("gone.jpg")));
         QCOMPARE(prompts.Messages(), (QStringList{"Unable to open " + Path("gone.bmp").left(50) + ".",
                                                   "Unable to open " + Path("gone.jpg").left(50) + "."}));
     }
@@ -169,8 +169,8 @@ private slots:
     {
         const QString path = Path("really_a_bitmap.jpg");
         QVERIFY(fixtures::WriteFile(path, SmallBmp(24).Build()));
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, path));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), (QStringList{"Not a JPEG file: starts with 0x42 0x4d",
                                                   "Unable to open " + path.left(50) + "."}));
         QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
@@ -202,8 +202,8 @@ private slots:
         }
         const QString path = Path("palette.bmp");
         QVERIFY(fixtures::WriteFile(path, b.Build()));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(int(picture->Palette.size()), entries);
         QCOMPARE(picture->Bitmap.size(), QSize(4, 2));
@@ -215,8 +215,8 @@ private slots:
     {
         const QString path = Path("blue.jpg");
         QVERIFY(fixtures::WriteJpeg(path, 24, 16, JCS_RGB, Blue, 100));
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QVERIFY(picture->Palette.empty());
         QCOMPARE(picture->Bitmap.size(), QSize(24, 16));

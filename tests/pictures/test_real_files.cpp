@@ -51,8 +51,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, reference);
         QFETCH(int, paletteSize);
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, Data(file));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, Data(file));
         QVERIFY(picture);
         QVERIFY(prompts.Records.empty());
         QVERIFY(SameRgb(picture->Bitmap, QImage(Data(reference))));
@@ -61,8 +61,8 @@ private slots:
 
     void indicesPastTheTableReadBlack()
     {
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, Data("bmpsuite/pal8badindex.bmp"));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, Data("bmpsuite/pal8badindex.bmp"));
         QVERIFY(picture);
         QCOMPARE(picture->Palette.size(), std::size_t(101));
         // Every colour shown is black or one of the table's.
@@ -96,8 +96,8 @@ private slots:
         QFETCH(QStringList, libraryMessages);
         QFETCH(QString, message);
         const QString path = Data(file);
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!LoadPicture(nullptr, path));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(),
                  libraryMessages + QStringList{message.isEmpty() ? "Unable to open " + path.left(50) + "." : message});
         for (std::size_t i = 0; i < prompts.Records.size(); ++i)
@@ -107,8 +107,8 @@ private slots:
 
     void realJpegOpens()
     {
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, Data("jpeg/testorig.jpg"));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, Data("jpeg/testorig.jpg"));
         QVERIFY(picture);
         QVERIFY(prompts.Records.empty());
         QCOMPARE(picture->Bitmap.size(), QSize(227, 149));

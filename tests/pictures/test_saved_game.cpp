@@ -38,7 +38,7 @@ public:
 // Plays the board window's part: a picture "opens" when its file exists.
 class FakeHost : public ISavedGameHost {
 public:
-    explicit FakeHost(engine::Board& board) : Board(board) {}
+    FakeHost(engine::Board& board, platform::IPrompts& prompts) : Board(board), Prompts(prompts) {}
     void DropPicture() override
     {
         ++Drops;
@@ -54,7 +54,7 @@ public:
             if (ok)
                 Board.SetPictureSize(PictureWidth, PictureHeight);
             else
-                ReportUnableToOpen(nullptr, *name);
+                ReportUnableToOpen(Prompts, nullptr, *name);
         }
         if (layOut) {
             Board.Unscramble();
@@ -64,6 +64,7 @@ public:
         return ok;
     }
     engine::Board& Board;
+    platform::IPrompts& Prompts;
     int Drops = 0;
     QStringList Calls;
     // The size of every picture that opens: that of the games saved here.
@@ -155,8 +156,8 @@ class SavedGameTest : public QObject {
         b.GameKind = engine::Numeric;
         b.Unscramble();
         const QString path = Path("solved.pkr");
-        testing_support::ScriptedPrompts prompts;
-        if (!SaveGame(b, nullptr, path, nullptr, 75))
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        if (!SaveGame(b, prompts, nullptr, path, nullptr, 75))
             return {};
         return ReadAll(path);
     }
@@ -181,8 +182,8 @@ private slots:
         auto board = GameInProgress(columns, rows, engine::Sliding);
         const QString path = Path("size.pkr");
         const QString name = "pic.bmp";
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*board, nullptr, path, &name, 10));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*board, prompts, nullptr, path, &name, 10));
         QVERIFY(prompts.Records.empty());
         QCOMPARE(QFileInfo(path).size(), size);
     }
@@ -193,8 +194,8 @@ private slots:
         board->EmptyX = 2;  // stored as it stands
         const QString path = Path("bytes.pkr");
         const QString name = "/home/player/sunset.jpg";
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*board, nullptr, path, &name, 3 * 3600 + 25 * 60 + 7));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*board, prompts, nullptr, path, &name, 3 * 3600 + 25 * 60 + 7));
         const QByteArray f = ReadAll(path);
         QCOMPARE(f.left(6), QByteArray("PKR20\0", 6));
         QCOMPARE(f.mid(6, name.size() + 1), name.toUtf8() + '\0');
@@ -240,8 +241,8 @@ private slots:
         board.GameKind = std::uint8_t(kind);
         const QString name = "pic.bmp";
         const QString path = Path("name.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(board, nullptr, path, withName ? &name : nullptr, 0));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(board, prompts, nullptr, path, withName ? &name : nullptr, 0));
         QCOMPARE(ReadAll(path).mid(6, stored.size() + 1), stored + '\0');
     }
 
@@ -259,12 +260,12 @@ private slots:
         const QString picture = Path("picture.bmp");
         WriteAll(picture, "stand-in");
         const QString path = Path("game.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 4321));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 4321));
 
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QVERIFY(prompts.Records.empty());
         QCOMPARE(game.PictureName, std::optional<QString>(picture));
         QCOMPARE(game.ElapsedSeconds, 4321);
@@ -294,11 +295,11 @@ private slots:
         saved.Unscramble();
         saved.NotPlaying = false;
         const QString path = Path("empty.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(saved, nullptr, path, nullptr, 0));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(saved, prompts, nullptr, path, nullptr, 0));
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QCOMPARE(board.CurEmptyX, 1);
         QCOMPARE(board.CurEmptyY, 2);
         QVERIFY(!game.PictureName);  // a numeric game names no picture
@@ -310,13 +311,13 @@ private slots:
         engine::Board saved(4, 4, &Sink, &Random);
         saved.Unscramble();
         const QString path = Path("alphabet.pkr");
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         const QString name = "ignored.bmp";
-        QVERIFY(SaveGame(saved, nullptr, path, &name, 5));
+        QVERIFY(SaveGame(saved, prompts, nullptr, path, &name, 5));
         QCOMPARE(ReadAll(path).mid(6, 9), QByteArray("Alphabet\0", 9));
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QVERIFY(!game.PictureName);
         QCOMPARE(game.ElapsedSeconds, 5);
         QCOMPARE(board.GameKind, std::uint8_t(engine::Alphabet));
@@ -327,11 +328,11 @@ private slots:
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString picture = Path("deleted.jpg");
         const QString path = Path("deleted.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 99));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 99));
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + picture.left(50) + "."});
         QCOMPARE(game.PictureName, std::optional<QString>(picture));
         QCOMPARE(game.ElapsedSeconds, 99);
@@ -382,8 +383,8 @@ private slots:
         const QString name = stored.startsWith('[') || stored.contains('\\') ? stored : at(stored);
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString path = at("games/moved.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &name, 12));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &name, 12));
 
         int calls = 0;
         PictureFinder finder;
@@ -398,8 +399,8 @@ private slots:
                 return at(answers[calls - 1]);
             };
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host, finder);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host, finder);
         QCOMPARE(calls, asked);
         QCOMPARE(prompts.Messages().size(), messages);
         if (messages > 0)
@@ -417,8 +418,8 @@ private slots:
     {
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString picture = Path("gone/pic.bmp"), path = Path("damaged-moved.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 3));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 3));
         WriteAll(path, ReadAll(path).chopped(35));
         int asked = 0;
         const PictureFinder finder = [&](const QString&, const QString&) -> std::optional<QString> {
@@ -426,8 +427,8 @@ private slots:
             return std::nullopt;
         };
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host, finder);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host, finder);
         QCOMPARE(asked, 0);
         QCOMPARE(prompts.Messages(), (QStringList{"Unable to open " + picture.left(50) + ".", "This file may be corrupted."}));
         QVERIFY(!game.PictureName);
@@ -439,11 +440,11 @@ private slots:
         auto saved = GameInProgress(3, 3, engine::Jigsaw);
         const QString clipboard = "[clipboard]";
         const QString path = Path("clipboard.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &clipboard, 1));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &clipboard, 1));
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QVERIFY(prompts.Records.empty());
         QCOMPARE(game.PictureName, std::optional<QString>(clipboard));
         QVERIFY(!board.HasBitmap());
@@ -550,7 +551,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, emptyX);
         QFETCH(int, emptyY);
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             Random.Value = seed;
             engine::Board saved(columns, rows, &Sink, &Random);
@@ -561,10 +562,10 @@ private slots:
             saved.Unscramble();
             saved.Scramble();
             const QString path = Path("reachable.pkr");
-            QVERIFY(SaveGame(saved, nullptr, path, nullptr, 3));
+            QVERIFY(SaveGame(saved, prompts, nullptr, path, nullptr, 3));
             engine::Board board(3, 3, &Sink, &Random);
-            FakeHost host(board);
-            LoadGame(board, nullptr, path, host);
+            FakeHost host(board, prompts);
+            LoadGame(board, prompts, nullptr, path, host);
             QVERIFY2(prompts.Messages().isEmpty(), qPrintable(prompts.Messages().join(' ')));
             QVERIFY(!board.NotPlaying);
             QVERIFY(Cells(board) == Cells(saved));
@@ -582,8 +583,8 @@ private slots:
         const QString path = Path("swapped.pkr");
         WriteAll(path, jigsaw);
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        LoadGame(board, prompts, nullptr, path, host);
         QVERIFY(prompts.Messages().isEmpty());
         QCOMPARE(board.Pieces[0][0]->Number, 2);
         QVERIFY(!board.NotPlaying);
@@ -599,9 +600,9 @@ private slots:
 
         auto board = GameInProgress(5, 4, engine::Jigsaw);
         board->SetGameKind(engine::Numeric);
-        FakeHost host(*board);
-        testing_support::ScriptedPrompts prompts;
-        const LoadedGame game = LoadGame(*board, nullptr, path, host);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        FakeHost host(*board, prompts);
+        const LoadedGame game = LoadGame(*board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{message});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
@@ -628,9 +629,9 @@ private slots:
             const QString path = Path("timed.pkr");
             WriteAll(path, bytes);
             engine::Board board(3, 3, &Sink, &Random);
-            FakeHost host(board);
-            testing_support::ScriptedPrompts prompts;
-            const LoadedGame game = LoadGame(board, nullptr, path, host);
+            testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+            FakeHost host(board, prompts);
+            const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
             QVERIFY(prompts.Messages().isEmpty());
             QCOMPARE(game.ElapsedSeconds, seconds);
             QVERIFY(!board.NotPlaying);
@@ -668,8 +669,8 @@ private slots:
         if (pictureThere)
             WriteAll(picture, "stand-in");
         const QString path = Path("slices.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*saved, nullptr, path, &picture, 8));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 8));
         QByteArray bytes = ReadAll(path);
         const int record = 281 + 35 * 5;  // row 1, column 1
         if (value == INT_MIN)
@@ -678,8 +679,8 @@ private slots:
         WriteAll(path, bytes);
 
         engine::Board board(3, 3, &Sink, &Random);
-        FakeHost host(board);
-        const LoadedGame game = LoadGame(board, nullptr, path, host);
+        FakeHost host(board, prompts);
+        const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
         QStringList expected;
         if (!pictureThere)
             expected << "Unable to open " + picture.left(50) + ".";
@@ -695,10 +696,10 @@ private slots:
     void missingFile()
     {
         auto board = GameInProgress(5, 4, engine::Sliding);
-        FakeHost host(*board);
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        FakeHost host(*board, prompts);
         const QString path = Path("a folder name long enough to be cut/missing.pkr");
-        const LoadedGame game = LoadGame(*board, nullptr, path, host);
+        const LoadedGame game = LoadGame(*board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
         QVERIFY(!game.PictureName);
         QCOMPARE(game.ElapsedSeconds, 0);
@@ -712,14 +713,14 @@ private slots:
     {
         auto board = GameInProgress(3, 3, engine::Sliding);
         const QString path = Path("long.pkr");
-        testing_support::ScriptedPrompts prompts;
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         const QString fits = "/" + QString(253, 'a');
-        QVERIFY(SaveGame(*board, nullptr, path, &fits, 0));
+        QVERIFY(SaveGame(*board, prompts, nullptr, path, &fits, 0));
         const QByteArray earlier = ReadAll(path);
         QCOMPARE(earlier.mid(6, 255), fits.toUtf8() + '\0');
 
         const QString tooLong = "/" + QString(254, 'a');
-        QVERIFY(!SaveGame(*board, nullptr, path, &tooLong, 0));
+        QVERIFY(!SaveGame(*board, prompts, nullptr, path, &tooLong, 0));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to save the game."});
         QCOMPARE(prompts.Records[0].icon, platform::MsgIcon::Error);
         QCOMPARE(ReadAll(path), earlier);
@@ -730,8 +731,8 @@ private slots:
         auto board = GameInProgress(3, 3, engine::Sliding);
         const QString notAFolder = Path("plain-file");
         WriteAll(notAFolder, "x");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(!SaveGame(*board, nullptr, notAFolder + "/game.pkr", nullptr, 0));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(!SaveGame(*board, prompts, nullptr, notAFolder + "/game.pkr", nullptr, 0));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to save the game."});
     }
 
@@ -744,12 +745,12 @@ private slots:
         QVERIFY(QDir(Dir.path()).mkpath("locked"));
         const QString folder = Path("locked"), path = folder + "/game.pkr";
         auto board = GameInProgress(4, 4, engine::Sliding);
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*board, nullptr, path, nullptr, 1));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*board, prompts, nullptr, path, nullptr, 1));
         const QByteArray first = ReadAll(path);
         const auto all = QFile::permissions(folder);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        const bool saved = SaveGame(*board, nullptr, path, nullptr, 77);
+        const bool saved = SaveGame(*board, prompts, nullptr, path, nullptr, 77);
         QFile::setPermissions(folder, all);
         QVERIFY(saved);
         QVERIFY(prompts.Messages().isEmpty());
@@ -761,8 +762,8 @@ private slots:
     {
         auto board = GameInProgress(20, 20, engine::Sliding);
         const QString path = Path("earlier.pkr");
-        testing_support::ScriptedPrompts prompts;
-        QVERIFY(SaveGame(*board, nullptr, path, nullptr, 1));
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        QVERIFY(SaveGame(*board, prompts, nullptr, path, nullptr, 1));
         const QByteArray earlier = ReadAll(path);
         board->Scramble();
 
@@ -774,7 +775,7 @@ private slots:
         rlimit small = old;
         small.rlim_cur = 1000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved = SaveGame(*board, nullptr, path, nullptr, 2);
+        const bool saved = SaveGame(*board, prompts, nullptr, path, nullptr, 2);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 

@@ -28,10 +28,10 @@ struct Reading {
 
 Reading Read(const QString& path, DibForm form)
 {
-    testing_support::ScriptedPrompts prompts;
+    testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
     TEnhancedDib dib;
     Reading r;
-    r.Ok = dib.ReadPictureFile(path, form);
+    r.Ok = dib.ReadPictureFile(path, form, {}, {&prompts, nullptr});
     if (r.Ok) {
         r.Rle = dib.Header.biCompression == BI_RLE8 || dib.Header.biCompression == BI_RLE4;
         r.Image = DibToImage(dib);
@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(static_cast<const void*>(bitmap.constBits()), static_cast<const void*>(std::as_const(dib).Bits()));
         // What the loader hands back is that one picture, and the board
         // keeps sharing it.
-        testing_support::ScriptedPrompts prompts;
-        const auto picture = LoadPicture(nullptr, path);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, bitmap);
         QImage shared = picture->Bitmap.convertToFormat(QImage::Format_RGB32);

@@ -45,9 +45,7 @@ private slots:
         path = dir.filePath("pikora.ini");
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(path);
-        SetProfileSaveHook(nullptr);
     }
-    void cleanup() { SetProfileSaveHook(nullptr); }
 
     void readsStrings_data()
     {
@@ -357,21 +355,21 @@ private slots:
         const QByteArray old = "[S]\r\nk=old\r\n";
         Put(path, old);
         QStringList seen;
-        SetProfileSaveHook([&](SaveStage at, const QString& target) {
+        const SaveHook stopping = [&](SaveStage at, const QString& target) {
             seen << QString::number(int(at));
             [&] { QCOMPARE(Get(target), old); }();
             return int(at) != stage;
-        });
-        QVERIFY(!WriteProfileString(path, "S", "k", QString(5000, 'n')));
+        };
+        QVERIFY(!WriteProfileString(path, "S", "k", QString(5000, 'n'), stopping));
         QCOMPARE(seen.size(), stage + 1);
         QCOMPARE(Get(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"pikora.ini"}));
 
-        SetProfileSaveHook([&](SaveStage, const QString& target) {
+        const SaveHook watching = [&](SaveStage, const QString& target) {
             [&] { QCOMPARE(Get(target), old); }();
             return true;
-        });
-        QVERIFY(WriteProfileString(path, "S", "k", "new"));
+        };
+        QVERIFY(WriteProfileString(path, "S", "k", "new", watching));
         QCOMPARE(Get(path), QByteArray("[S]\r\nk=new\r\n"));
     }
 

@@ -82,8 +82,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, caption);
         QFETCH(QString, line);
-        ScriptedPrompts prompts;
-        TBestDialog dialog(nullptr, list, std::uint8_t(type), program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, list, std::uint8_t(type), program);
         QString shownLine, tip;
         bool plain = false, oneLine = false, fits = false;
         prompts.Dialogs.push_back([&](QDialog& d) {
@@ -116,8 +116,8 @@ private slots:
 
     void emptyListOkWritesNothing()
     {
-        ScriptedPrompts prompts;
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         int count = -1;
         prompts.Dialogs.push_back([&](QDialog& d) {
             count = Rows(d)->count();
@@ -139,8 +139,8 @@ private slots:
     void cancelSavesNothing()
     {
         QFETCH(bool, escape);
-        ScriptedPrompts prompts;
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
         dialog.AddBestTime(6, 6, 0, 2, 0, "Dee");
         const QByteArray before = Get(dialog.ScoresPath());
@@ -161,8 +161,8 @@ private slots:
     // other lists kept; read back, the rows are exactly as they were.
     void okRewritesInScreenOrder()
     {
-        ScriptedPrompts prompts;
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
         dialog.AddBestTime(6, 6, 0, 2, 0, "Dee");
         QStringList shown;
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(Get(dialog.ScoresPath()),
                  QByteArray("[Numeric]\r\n0= 3~ 3~Cy~1\r\n\r\n[Alphabet]\r\n0= 3~ 3~Bo~9\r\n1= 4~ 5~Ann~754\r\n"
                             "2= 6~ 6~Dee~120\r\n"));
-        TBestDialog again(nullptr, "Alphabet", engine::Sliding, program);
+        TBestDialog again(nullptr, prompts, "Alphabet", engine::Sliding, program);
         again.SetupWindow();
         QCOMPARE(again.Rows(), shown);
     }
@@ -191,9 +191,9 @@ private slots:
     void reset()
     {
         QFETCH(bool, yes);
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         prompts.Answers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
         int rowsAfterReset = -1;
         prompts.Dialogs.push_back([&](QDialog& d) {
@@ -232,7 +232,8 @@ private slots:
         for (int i = 0; i < shuffled.size(); ++i)
             file += QByteArray::number(i) + "="
                     + BuildEntry(shuffled[i].second, shuffled[i].first, "P", QString::number(i + 1)).toUtf8() + "\r\n";
-        TBestDialog dialog(nullptr, "Numeric", engine::Jigsaw, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Numeric", engine::Jigsaw, program);
         Put(dialog.ScoresPath(), file);
         dialog.SetupWindow();
         const QStringList rows = dialog.Rows();
@@ -261,7 +262,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, elided);
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), "[Alphabet]\r\n0=20~20~" + name.toLatin1() + "~360005\r\n");
         dialog.SetupWindow();
         dialog.show();
@@ -298,7 +300,8 @@ private slots:
         QFont large = desktop;
         large.setPixelSize(20);
         QApplication::setFont(large);
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QApplication::setFont(desktop);
         QCOMPARE(dialog.size(), QSize(374, 249));  // 249 x 153 units of 6 x 13 pixels
         QCOMPARE(dialog.font().pixelSize(), 11);
@@ -315,8 +318,8 @@ private slots:
     {
         QVERIFY(QDir(program).rmdir("Scores"));
         Put(program + "Scores", "a file where the folder should be");
-        ScriptedPrompts prompts;
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(!store.Held());
         QVERIFY(!store.AddBestTime(4, 4, 0, 1, 0, "Ann"));
         QVERIFY(store.Held());
@@ -343,8 +346,8 @@ private slots:
     // written back leaves its key empty, so the rows after it keep theirs.
     void okLeavesTheKeyOfASkippedRowEmpty()
     {
-        ScriptedPrompts prompts;
-        TBestDialog dialog(nullptr, "Alphabet", engine::Sliding, program);
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         // A damaged row without a board size sorts first and is not written.
         Put(dialog.ScoresPath(), "[Alphabet]\r\n0= 3~ 3~Ann~9\r\n1= 0~ 0~Zed~5\r\n2= 5~ 5~Cy~80\r\n");
         prompts.Dialogs.push_back([&](QDialog& d) {

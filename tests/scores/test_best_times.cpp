@@ -6,6 +6,7 @@
 #include "scores/best_dialog.h"
 #include "scores/best_times.h"
 #include "support/files.h"
+#include "support/scripted_prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,9 +28,7 @@ private slots:
         QVERIFY(dir->isValid());
         program = dir->path() + '/';
         QVERIFY(QDir(program).mkdir("Scores"));
-        platform::SetProfileSaveHook(nullptr);
     }
-    void cleanup() { platform::SetProfileSaveHook(nullptr); }
 
     void fileNaming_data()
     {
@@ -51,7 +50,8 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, type);
         QFETCH(QString, file);
-        TBestDialog store(nullptr, list, std::uint8_t(type), program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, list, std::uint8_t(type), program);
         QCOMPARE(store.ScoresPath(), program + file);
         QVERIFY(!QFile::exists(store.ScoresPath()));  // the constructor touches no file
     }
@@ -152,7 +152,8 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(bool, found);
         QFETCH(QString, row);
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(store.ScoresPath(), "[Alphabet]\r\n" + line + "\r\n");
         QString got;
         QCOMPARE(store.ReadEntry(0, got), found);
@@ -201,7 +202,8 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(bool, best);
         QFETCH(QByteArray, after);
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         if (before != "<missing>")
             Put(store.ScoresPath(), before);
         const int h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
@@ -213,7 +215,8 @@ private slots:
     // Both operations read the file anew: a record entered between them is seen.
     void noCaching()
     {
-        TBestDialog store(nullptr, "/pics/flower.jpg", engine::Jigsaw, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "/pics/flower.jpg", engine::Jigsaw, program);
         QCOMPARE(store.ScoresPath(), program + "Scores/Timejf.ini");
         QVERIFY(store.IsNewBest(4, 4, 0, 1, 0));
         Put(store.ScoresPath(), "[/pics/flower.jpg]\r\n0= 4~ 4~Cy~30\r\n");
@@ -225,7 +228,8 @@ private slots:
     void missingFolderLosesTheRecordQuietly()
     {
         QVERIFY(QDir(program + "Scores").removeRecursively());
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(store.IsNewBest(4, 4, 0, 1, 10));
         store.AddBestTime(4, 4, 0, 1, 10, "Ann");
         QVERIFY(!QDir(program + "Scores").exists());
@@ -275,7 +279,8 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(int, entries);
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(store.ScoresPath(), file);
         QCOMPARE(ReadList(platform::Profile::Load(store.ScoresPath()), "Alphabet").size(), entries);
         QVERIFY(store.IsNewBest(4, 4, 0, 0, 5));
@@ -299,19 +304,19 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(int, stage);
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program,
+                          [&](platform::SaveStage at, const QString&) { return int(at) != stage; });
         QByteArray old = "[Alphabet]\r\n";
         for (int i = 0; i < 50; ++i)
             old += QByteArray::number(i) + "=" + BuildEntry(3 + i % 18, 3 + i / 18, "Ann", "100").toUtf8() + "\r\n";
         Put(store.ScoresPath(), old);
-        platform::SetProfileSaveHook([&](platform::SaveStage at, const QString&) { return int(at) != stage; });
         if (operation == "AddBestTime") {
             store.AddBestTime(3, 3, 0, 0, 5, "Bo");
         } else {
             store.SetupWindow();
             store.SaveList();
         }
-        platform::SetProfileSaveHook(nullptr);
         const QByteArray now = Get(store.ScoresPath());
         QCOMPARE(now == old, stage >= 0);
         const QStringList rows = ReadList(platform::Profile::Load(store.ScoresPath()), "Alphabet");

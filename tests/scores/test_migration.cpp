@@ -172,13 +172,13 @@ private slots:
             Put(settings, settingsBefore);
         for (const QString& name : oldFiles)
             Put(old + name, "[Alphabet]\nT1=95\nN1=Ann\n");
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         prompts.Answers.push_back(MsgAnswer::Ok);
         prompts.Answers.push_back(answer ? MsgAnswer::Yes : MsgAnswer::No);
         if (!messages.contains(Deleted))
             prompts.Answers.pop_front();
-        DropMoveScores(settings, nullptr, old);
-        ImportOldScores(settings, program, nullptr, old);
+        DropMoveScores(settings, prompts, nullptr, old);
+        ImportOldScores(settings, program, prompts, nullptr, old);
         QCOMPARE(prompts.Messages(), messages);
         for (const auto& r : prompts.Records) {
             QCOMPARE(r.caption, QString("Pikora"));
@@ -196,8 +196,8 @@ private slots:
         for (const QString& name : oldFiles)
             Put(old + name, "[Alphabet]\nT1=95\nN1=Ann\n");
         prompts.Clear();
-        DropMoveScores(settings, nullptr, old);
-        ImportOldScores(settings, program, nullptr, old);
+        DropMoveScores(settings, prompts, nullptr, old);
+        ImportOldScores(settings, program, prompts, nullptr, old);
         QCOMPARE(prompts.Messages(), QStringList());
         QCOMPARE(Get(settings), settingsAfter);
     }
@@ -209,9 +209,9 @@ private slots:
         QVERIFY(QDir::setCurrent(old));
         Put("Scores.ini", "[Alphabet]\nT1=95\nN1=Ann\n");
         Put(settings, "[PIKORA]\nFIRST=1\nPIECES=3\n");
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         prompts.Answers.push_back(MsgAnswer::Yes);
-        ImportOldScores(settings, program);
+        ImportOldScores(settings, program, prompts);
         QDir::setCurrent(before);
         QCOMPARE(prompts.Messages(), QStringList({Offer}));
         QVERIFY(!QFile::exists(old + "Scores.ini"));
@@ -223,10 +223,9 @@ private slots:
     void offerNeedsAWritableSettingsFile()
     {
         Put(settings, "[PIKORA]\nFIRST=1\nPIECES=3\n");
-        platform::SetProfileSaveHook([](platform::SaveStage, const QString&) { return false; });
-        ScriptedPrompts prompts;
-        ImportOldScores(settings, program, nullptr, old);
-        platform::SetProfileSaveHook(nullptr);
+        const platform::SaveHook fullDisk = [](platform::SaveStage, const QString&) { return false; };
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ImportOldScores(settings, program, prompts, nullptr, old, fullDisk);
         QCOMPARE(prompts.Messages(), QStringList());
     }
 

@@ -26,8 +26,8 @@ private slots:
         QTemporaryDir dir;
         const QString program = dir.path() + "/";
         QVERIFY(QDir(program).mkdir("Scores"));
-        testing_support::ScriptedPrompts prompts;
-        TBestDialog store(nullptr, "Alphabet", engine::Sliding, program);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(testing_support::MakeNamedPipe(store.ScoresPath()));
         QString row;
         QVERIFY(!store.ReadEntry(0, row));
@@ -49,14 +49,14 @@ private slots:
         const QString old = program + "old";
         for (const char* name : {"Scores.ini", "Scorej.ini"})
             QVERIFY(testing_support::MakeNamedPipe(OldScoreFilePath(name, old)));
-        testing_support::ScriptedPrompts prompts;
-        DropMoveScores(settings, nullptr, old);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        DropMoveScores(settings, prompts, nullptr, old);
         QVERIFY(prompts.Messages().isEmpty());
         QVERIFY(QFile::exists(OldScoreFilePath("Scores.ini", old)));
 
         testing_support::Put(settings, "[PIKORA]\r\nFIRST=1\r\nPIECES=3\r\n");
         prompts.Answers.push_back(platform::MsgAnswer::Yes);
-        ImportOldScores(settings, program, nullptr, old);
+        ImportOldScores(settings, program, prompts, nullptr, old);
         QCOMPARE(prompts.Messages().size(), 1);  // the offer, answered Yes
         QVERIFY(QDir(program + "Scores").entryList(QDir::Files).isEmpty());
     }

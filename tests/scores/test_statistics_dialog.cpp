@@ -73,9 +73,9 @@ private slots:
     // totals last.
     void rowsAndTotals()
     {
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         Statistics store(program);
-        StatisticsDialog dialog(nullptr, store);
+        StatisticsDialog dialog(nullptr, store, prompts);
         QList<QStringList> rows;
         QStringList headings;
         QString caption;
@@ -110,7 +110,8 @@ private slots:
         Statistics(program).GameStarted(GameKey{longPath, engine::Sliding, 3, 3}, Day2);
         Statistics store(program);
         QCOMPARE(store.Refresh(), QString());
-        StatisticsDialog dialog(nullptr, store);
+        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        StatisticsDialog dialog(nullptr, store, prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.resize(1600, 400);  // every cell in sight
@@ -153,11 +154,11 @@ private slots:
     void reset()
     {
         QFETCH(bool, yes);
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         prompts.Answers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
         Statistics store(program);
         const QByteArray before = testing_support::Get(store.Path());
-        StatisticsDialog dialog(nullptr, store);
+        StatisticsDialog dialog(nullptr, store, prompts);
         int rowsAfter = -1;
         QStringList totalsAfter;
         bool stayedOpen = false;
@@ -193,10 +194,10 @@ private slots:
     // then shows only the empty totals.
     void damagedFileToldFirst()
     {
-        ScriptedPrompts prompts;
+        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
         Statistics store(program);
         testing_support::Put(store.Path(), "{\"format\": \"Pikora statistics\", \"version\": 1, \"games\": [");
-        StatisticsDialog dialog(nullptr, store);
+        StatisticsDialog dialog(nullptr, store, prompts);
         QList<QStringList> rows;
         std::size_t toldBefore = 0;
         prompts.Dialogs.push_back([&](QDialog& d) {

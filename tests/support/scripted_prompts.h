@@ -1,5 +1,8 @@
 // A prompts double for tests: records every prompt and answers from a
-// script. Unscripted prompts get a safe default (OK, No, cancel).
+// script. Unscripted prompts get a safe default (OK, No, cancel). The
+// libraries below the frame are handed it; the frame still finds its
+// prompts through platform::Prompts(), so by default it installs itself
+// there for as long as it lives.
 #pragma once
 
 #include "platform/prompts.h"
@@ -21,10 +24,24 @@ struct PromptRecord {
     platform::MsgButtons buttons = platform::MsgButtons::Ok;
 };
 
+// Whether a ScriptedPrompts stands in for the program's prompts too, or
+// only answers whoever is handed it.
+enum class PromptScope { Installed, HandedIn };
+
 class ScriptedPrompts : public platform::IPrompts {
 public:
-    ScriptedPrompts() { platform::SetPrompts(this); }
-    ~ScriptedPrompts() override { platform::SetPrompts(nullptr); }
+    explicit ScriptedPrompts(PromptScope scope = PromptScope::Installed) : installed(scope == PromptScope::Installed)
+    {
+        if (installed)
+            platform::SetPrompts(this);
+    }
+    ~ScriptedPrompts() override
+    {
+        if (installed)
+            platform::SetPrompts(nullptr);
+    }
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
     std::vector<PromptRecord> Records;
     std::deque<platform::MsgAnswer> Answers;                 // for Message
@@ -125,6 +142,8 @@ public:
     QString LastSuffix;       // of the last save chooser
 
 private:
+    bool installed;
+
     template <typename T>
     static std::optional<T> Pop(std::deque<std::optional<T>>& queue)
     {

@@ -3,6 +3,7 @@
 #include "app/translations.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/empty_dialog.h"
+#include "platform/prompts.h"
 #include "scores/best_dialog.h"
 #include "translation_files.h"
 
@@ -58,7 +59,8 @@ private slots:
         dialogs::TAboutDialog about(nullptr);
         dialogs::TEmptyDialog space(nullptr, 0, 0, 4, 4, QImage(), dialogs::TEmptyDialog::SetEmptySpace);
         dialogs::TEmptyDialog pieces(nullptr, 4, 4, 20, 20, QImage(), dialogs::TEmptyDialog::SetPieceCount);
-        scores::TBestDialog best(nullptr, "Alphabet", 0, folder.path() + "/");
+        platform::SilentPrompts prompts;
+        scores::TBestDialog best(nullptr, prompts, "Alphabet", 0, folder.path() + "/");
         best.SetupWindow();
         QStringList cut;
         for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &space, &pieces, &best})

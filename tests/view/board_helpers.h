@@ -4,6 +4,7 @@
 // helpers.
 #pragma once
 
+#include "support/scripted_prompts.h"
 #include "view/puzzle.h"
 
 #include <QImage>
@@ -15,16 +16,22 @@
 
 namespace board_test {
 
+// The prompts a ShownBoard hands its window, made before the window.
+struct PromptsHolder {
+    testing_support::ScriptedPrompts Prompted{testing_support::PromptScope::HandedIn};
+};
+
 // A board window together with the board it shows, so that a test can
 // speak to both through one name as a game would: the board's events come
 // back to the window (repaints, the marks after a move) and to the test's
-// hooks (moves, the solved puzzle, sounds).
-class ShownBoard : public engine::Board, public view::TPuzzle {
+// hooks (moves, the solved puzzle, sounds). What the window says to the
+// player is recorded in Prompted.
+class ShownBoard : public PromptsHolder, public engine::Board, public view::TPuzzle {
 public:
     explicit ShownBoard(QWidget* parent = nullptr, int columns = 3, int rows = 3,
                         engine::IRandomSource* random = nullptr)
-        : engine::Board(columns, rows, nullptr, random), view::TPuzzle(*static_cast<engine::Board*>(this), parent),
-          Events(*this)
+        : engine::Board(columns, rows, nullptr, random),
+          view::TPuzzle(*static_cast<engine::Board*>(this), Prompted, parent), Events(*this)
     {
         engine::Board::SetEvents(&Events);
     }

@@ -220,8 +220,8 @@ private slots:
 
     void pressWhileNotPlayingShowsTheMessage()
     {
-        testing_support::ScriptedPrompts prompts;
         board_test::ShownBoard board;
+        testing_support::ScriptedPrompts& prompts = board.Prompted;
         StartLetters(board);
         board.NotPlaying = true;
         QTest::mouseClick(&board, Qt::LeftButton, {}, Centre(*board.Pieces[1][2]));
