@@ -61,6 +61,7 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
     seams.ConfigDirectory = folders.Config;
     seams.StateDirectory = folders.State;
     seams.Random = Random.get();
+    seams.Prompts = &Prompts;
     Frame = std::make_unique<TMyWindow>(nullptr, "Pikora", std::move(seams));
     // The window comes first; the picture or game follows once it is seen.
     Frame->StartUp().WindowFirst(std::move(file));
@@ -78,12 +79,12 @@ void TAppRiro::InitMainWindow(std::optional<QString> file)
         if (FolderIsWritable(folder))
             continue;
         Frame->Keeper().KeepNothing();
-        platform::Prompts().Message(
+        Prompts.Message(
             Frame.get(),
             QCoreApplication::translate("app::TMyWindow",
                                         "The folder %1 cannot be written: nothing will be kept this time.")
                 .arg(QDir::toNativeSeparators(folder)),
-            "Pikora", platform::MsgIcon::Warning);
+            "Pikora", platform::MsgIcon::Warning, platform::MsgButtons::Ok);
         break;
     }
     Signals = std::make_unique<platform::QuitSignals>();

@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "engine/random_source.h"
+#include "platform/prompts.h"
 
 #include <QApplication>
 #include <QString>
@@ -49,6 +50,7 @@ private:
     QApplication Application;
     QString ProgramDirectory;
     std::unique_ptr<engine::ClockSeededRandom> Random;  // seeded from the clock once per run
+    platform::QtPrompts Prompts;                        // every box and dialog of the run
     std::unique_ptr<TMyWindow> Frame;
     std::unique_ptr<platform::QuitSignals> Signals;
 };

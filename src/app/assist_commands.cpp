@@ -9,8 +9,8 @@
 
 namespace app {
 
-AssistCommands::AssistCommands(Game& game, view::TPuzzle& board, QWidget& owner)
-    : QObject(&owner), Model(game), Board(board), Owner(owner), Solver(new SolvePlayer(game, this))
+AssistCommands::AssistCommands(Game& game, view::TPuzzle& board, QWidget& owner, platform::IPrompts& prompts)
+    : QObject(&owner), Model(game), Board(board), Owner(owner), Ask(prompts), Solver(new SolvePlayer(game, this))
 {
     connect(&Model, &Game::hintReady, this, [this](bool found, std::optional<engine::SolutionStep> step) {
         if (!found) {
@@ -36,7 +36,7 @@ AssistCommands::AssistCommands(Game& game, view::TPuzzle& board, QWidget& owner)
 void AssistCommands::NoSolution()
 {
     // Kept under the frame's name in the translations.
-    platform::Prompts().Message(
+    Ask.Message(
         &Owner,
         QCoreApplication::translate("app::TMyWindow", "These pieces cannot be put in order from where they are."),
         "Pikora", platform::MsgIcon::Information);

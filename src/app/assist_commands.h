@@ -8,6 +8,9 @@
 
 class QWidget;
 
+namespace platform {
+class IPrompts;
+}
 namespace view {
 class TPuzzle;
 }
@@ -21,7 +24,7 @@ class AssistCommands : public QObject {
     Q_OBJECT
 public:
     // owner: the frame, which carries the messages.
-    AssistCommands(Game& game, view::TPuzzle& board, QWidget& owner);
+    AssistCommands(Game& game, view::TPuzzle& board, QWidget& owner, platform::IPrompts& prompts);
 
     void Hint();
     void Solve();
@@ -38,6 +41,7 @@ private:
     Game& Model;
     view::TPuzzle& Board;
     QWidget& Owner;
+    platform::IPrompts& Ask;
     SolvePlayer* Solver = nullptr;  // a child of this
 };
 

@@ -51,7 +51,7 @@ void BoardOptions::ChooseFont()
     // from its cells, so a size chosen in the dialog changes nothing.
     platform::FontDescription font = Board.Font;
     std::uint32_t color = Board.Look.FontColor;
-    if (platform::Prompts().ChooseFont(&Owner, font, color))
+    if (Ask.ChooseFont(&Owner, font, color))
         Board.SetFont(font, color);
 }
 
@@ -61,7 +61,7 @@ void BoardOptions::ChoosePiecesColor()
         TileColors = StandardColors;
         TileColorsFilled = true;
     }
-    if (const auto color = platform::Prompts().ChooseColor(&Owner, Board.Model.Pieces[0][0]->Color, TileColors))
+    if (const auto color = Ask.ChooseColor(&Owner, Board.Model.Pieces[0][0]->Color, TileColors))
         Board.SetPiecesColor(*color);
 }
 
@@ -71,7 +71,7 @@ void BoardOptions::ChooseBackColor()
         BackColors = StandardColors;
         BackColorsFilled = true;
     }
-    if (const auto color = platform::Prompts().ChooseColor(&Owner, Board.BackgroundColor(), BackColors)) {
+    if (const auto color = Ask.ChooseColor(&Owner, Board.BackgroundColor(), BackColors)) {
         Board.SetBackgroundColor(*color);
         Board.InvalidateBoard(true);
     }

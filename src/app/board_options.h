@@ -23,8 +23,9 @@ namespace app {
 class BoardOptions {
 public:
     // action: a command's action, for its check mark.
-    BoardOptions(QWidget& owner, view::TPuzzle& board, std::function<QAction*(int)> action)
-        : Owner(owner), Board(board), ActionOf(std::move(action))
+    BoardOptions(QWidget& owner, platform::IPrompts& prompts, view::TPuzzle& board,
+                 std::function<QAction*(int)> action)
+        : Owner(owner), Ask(prompts), Board(board), ActionOf(std::move(action))
     {
     }
 
@@ -38,6 +39,7 @@ public:
 
 private:
     QWidget& Owner;
+    platform::IPrompts& Ask;
     view::TPuzzle& Board;
     std::function<QAction*(int)> ActionOf;
     platform::CustomColors BackColors{};

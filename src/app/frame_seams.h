@@ -1,6 +1,6 @@
 // What the frame takes from whoever makes it: the tick and random sources,
-// the player's folders, the best times, clock face and sound, the open
-// dialog, the browser, the manual, the date and the disk's faults. Tests
+// the prompts, the player's folders, the best times, clock face and sound,
+// the open dialog, the browser, the manual, the date and the disk's faults. Tests
 // hand in their own; empty members get the real thing.
 #pragma once
 
@@ -20,6 +20,7 @@ namespace engine {
 class IRandomSource;
 }
 namespace platform {
+class IPrompts;
 class ITickSource;
 }
 
@@ -29,6 +30,9 @@ namespace app {
 struct FrameSeams {
     platform::ITickSource* Ticks = nullptr;
     engine::IRandomSource* Random = nullptr;
+    // Every message box, question, chooser and modal dialog of the game;
+    // Qt's own dialogs when null.
+    platform::IPrompts* Prompts = nullptr;
     QString ProgramDirectory;                // the data folder (Scores), with its trailing "/"
     // The settings' and the kept game's folders with their "/"; each empty
     // one is the ProgramDirectory, as for a portable copy.

@@ -17,7 +17,8 @@
 
 namespace app {
 
-Game::Game(engine::IRandomSource* random, QObject* parent) : QObject(parent), Rules(3, 3, this, random)
+Game::Game(platform::IPrompts& prompts, engine::IRandomSource* random, QObject* parent)
+    : QObject(parent), Rules(3, 3, this, random), Prompter(prompts)
 {
     // A larger monitor plugged in may show more of a reduced photo than is
     // held; a zoom step past the window is drawn stretched instead.
@@ -103,7 +104,7 @@ bool Game::HoldFor(const pictures::HeldBound& bound)
     // A file gone or changed since keeps what is held: the game goes on.
     if (!QFileInfo(HeldFrom).isFile())
         return false;
-    auto picture = pictures::LoadPicture(platform::Prompts(), Owner, HeldFrom, bound);
+    auto picture = pictures::LoadPicture(Prompter, Owner, HeldFrom, bound);
     if (!picture || picture->FullSize != FullSize)
         return false;
     Bitmap = picture->Bitmap;
@@ -153,7 +154,7 @@ std::optional<pictures::LoadedPicture> Game::LoadHeld(const QString& name)
         if (early->Name == name && early->Bound == bound && early->Picture)
             return std::move(early->Picture);
     }
-    return pictures::LoadPicture(platform::Prompts(), Owner, name, bound);
+    return pictures::LoadPicture(Prompter, Owner, name, bound);
 }
 
 void Game::DropPicture()

@@ -30,7 +30,9 @@ class Game : public QObject, private engine::IPuzzleEvents, private pictures::IS
     Q_OBJECT
 
 public:
-    explicit Game(engine::IRandomSource* random = nullptr, QObject* parent = nullptr);
+    // prompts: where the game's messages go (a picture that can't be read,
+    // a damaged saved game).
+    explicit Game(platform::IPrompts& prompts, engine::IRandomSource* random = nullptr, QObject* parent = nullptr);
     ~Game() override;
 
     engine::Board& Board() { return Rules; }
@@ -45,6 +47,7 @@ public:
     // Asked at each stage of every saved or kept game's write; empty: the
     // disk as it is.
     void SetSaveHook(platform::SaveHook hook) { SaveFaults = std::move(hook); }
+    platform::IPrompts& Prompts() const { return Prompter; }
 
     // The picture as held, in the screen format, and its colour table (kept
     // as data); null when the board has none. A photo far larger than any
@@ -102,7 +105,9 @@ public:
     // found nowhere is not taken either (pictureLost then says so).
     std::optional<pictures::ResumedGame> ResumeKeptGame(const QString& path, const pictures::PictureFinder& finder = {},
                                                         bool* pictureLost = nullptr);
-    bool KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds) const;
+    // The kept game tells what goes wrong to prompts, not to the game's own.
+    bool KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds,
+                  platform::IPrompts& prompts) const;
 
     // Hint: the next move of the solution, which counts as help. False when
     // the position has none (a damaged saved game); a board solved already
@@ -185,6 +190,7 @@ private:
     engine::Board Rules;
     bool SolveMark = false;  // see SolveUsed
     engine::IBoardCanvas* Canvas = nullptr;
+    platform::IPrompts& Prompter;
     QWidget* Owner = nullptr;
     platform::SaveHook SaveFaults;
     QImage Bitmap;

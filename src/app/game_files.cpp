@@ -77,7 +77,7 @@ bool Game::OpenPicture(const QString* name, bool layOut)
     return true;
 }
 
-void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(platform::Prompts(), Owner, name); }
+void Game::ReportUnableToOpen(const QString& name) const { pictures::ReportUnableToOpen(Prompter, Owner, name); }
 
 namespace {
 
@@ -169,7 +169,7 @@ std::optional<pictures::LoadedGame> Game::LoadGame(const QString& path, const pi
 {
     engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
     ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
-    const pictures::LoadedGame game = pictures::LoadGame(scratch, platform::Prompts(), Owner, path, host, finder);
+    const pictures::LoadedGame game = pictures::LoadGame(scratch, Prompter, Owner, path, host, finder);
     if (scratch.NotPlaying)
         return std::nullopt;  // told to the player; the game there is stays
     TakeBoard(scratch, host.Bitmap, std::move(host.Colors), host.FullSize, host.From);
@@ -182,7 +182,7 @@ std::optional<pictures::ResumedGame> Game::ResumeKeptGame(const QString& path, c
 {
     engine::Board scratch(Rules.PiecesX, Rules.PiecesY);
     ScratchHost host(scratch, [this](const QString& name) { return LoadHeld(name); });
-    pictures::ResumedGame resumed = pictures::ResumeKeptGame(scratch, platform::Prompts(), Owner, path, host, finder);
+    pictures::ResumedGame resumed = pictures::ResumeKeptGame(scratch, Prompter, Owner, path, host, finder);
     const bool lost = !scratch.NotPlaying && scratch.GameKind == engine::Picture && host.Bitmap.isNull();
     if (pictureLost)
         *pictureLost = lost;
@@ -197,16 +197,15 @@ std::optional<pictures::ResumedGame> Game::ResumeKeptGame(const QString& path, c
     return resumed;
 }
 
-bool Game::KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
+bool Game::KeepGame(const QString& path, const QString* pictureName, int elapsedSeconds,
+                    platform::IPrompts& prompts) const
 {
-    return pictures::KeepGame(Rules, platform::Prompts(), Owner, path, pictureName, elapsedSeconds, SolveUsed(),
-                              SaveFaults);
+    return pictures::KeepGame(Rules, prompts, Owner, path, pictureName, elapsedSeconds, SolveUsed(), SaveFaults);
 }
 
 bool Game::SaveGame(const QString& path, const QString* pictureName, int elapsedSeconds) const
 {
-    return pictures::SaveGame(Rules, platform::Prompts(), Owner, path, pictureName, elapsedSeconds,
-                              SaveFaults);
+    return pictures::SaveGame(Rules, Prompter, Owner, path, pictureName, elapsedSeconds, SaveFaults);
 }
 
 bool Game::PastePicture(const QMimeData* clipboard)
@@ -226,7 +225,7 @@ bool Game::PastePicture(const QMimeData* clipboard)
     }
 
     if (offered && copy.isNull()) {
-        platform::Prompts().Message(Owner, tr("Unable to copy image from clipboard."),
+        Prompter.Message(Owner, tr("Unable to copy image from clipboard."),
                                     QStringLiteral("Pikora"), platform::MsgIcon::Error);
         return false;  // the game there is stays
     }

@@ -33,8 +33,9 @@ void GameKeeper::RemoveLeftovers() const
     platform::RemoveLeftoverSaveFiles(pictures::KeptGameStatePath(KeptPath));
 }
 
-bool GameKeeper::KeepNow()
+bool GameKeeper::KeepQuietly()
 {
+    platform::SilentPrompts silent;
     if (!Asks.StartFinished() || Nothing)
         return true;  // closed before its start was over: what was kept stays
     // A pasted picture cannot come back, so its game cannot either (Save
@@ -46,19 +47,9 @@ bool GameKeeper::KeepNow()
         return true;
     }
     const std::optional<QString> picture = Asks.PictureName();
-    const bool keptNow = Model.KeepGame(KeptPath, picture ? &*picture : nullptr, Asks.ElapsedSeconds());
+    const bool keptNow = Model.KeepGame(KeptPath, picture ? &*picture : nullptr, Asks.ElapsedSeconds(), silent);
     Ours = Ours || keptNow;
     return keptNow;
-}
-
-bool GameKeeper::KeepQuietly()
-{
-    platform::IPrompts& previous = platform::Prompts();
-    platform::SilentPrompts silent;
-    platform::SetPrompts(&silent);
-    const bool kept = KeepNow();
-    platform::SetPrompts(&previous);
-    return kept;
 }
 
 void GameKeeper::MoveMade()

@@ -36,10 +36,9 @@ public:
     // What a write cut short by a crash left beside the kept game.
     void RemoveLeftovers() const;
 
-    // True when the game in progress is kept (or there is none to keep);
-    // a write that fails is told to the player.
-    bool KeepNow();
-    // The same without a word: for the moments nobody is asked anything.
+    // True when the game in progress is kept (or there is none to keep).
+    // Without a word: it is kept at moments nobody is asked anything, and a
+    // close that fails to keep it asks its own question.
     bool KeepQuietly();
     // A move or a new game: kept a moment later, once the moves pause.
     void MoveMade();

@@ -9,8 +9,9 @@
 
 namespace app {
 
-HelpMenu::HelpMenu(QWidget& frame, QUrl contents, std::function<bool(const QUrl&)> openUrl)
-    : QObject(&frame), Frame(frame), Contents(std::move(contents)), OpenUrl(std::move(openUrl))
+HelpMenu::HelpMenu(QWidget& frame, platform::IPrompts& prompts, QUrl contents,
+                   std::function<bool(const QUrl&)> openUrl)
+    : QObject(&frame), Frame(frame), Ask(prompts), Contents(std::move(contents)), OpenUrl(std::move(openUrl))
 {
 }
 
@@ -39,14 +40,14 @@ void HelpMenu::ShowWebSite()
     // Without a browser the desktop says nothing: the frame must not just
     // vanish into the task bar.
     Frame.setWindowState(before);
-    platform::Prompts().Message(&Frame, tr("Unable to open %1.").arg(page.toString()), "Pikora",
+    Ask.Message(&Frame, tr("Unable to open %1.").arg(page.toString()), "Pikora",
                                 platform::MsgIcon::Warning);
 }
 
 void HelpMenu::ShowAbout()
 {
     dialogs::TAboutDialog about(&Frame);
-    platform::Prompts().Exec(about);
+    Ask.Exec(about);
 }
 
 void HelpMenu::Close()

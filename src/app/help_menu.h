@@ -12,6 +12,9 @@ class QWidget;
 namespace dialogs {
 class HelpViewer;
 }
+namespace platform {
+class IPrompts;
+}
 
 namespace app {
 
@@ -20,7 +23,7 @@ class HelpMenu : public QObject {
 public:
     // contents: the manual's first page, the bundled one when empty;
     // openUrl: the browser, QDesktopServices when empty.
-    HelpMenu(QWidget& frame, QUrl contents, std::function<bool(const QUrl&)> openUrl);
+    HelpMenu(QWidget& frame, platform::IPrompts& prompts, QUrl contents, std::function<bool(const QUrl&)> openUrl);
 
     void ShowContents();
     // The product page, or the manual while the settings name none.
@@ -38,6 +41,7 @@ public:
 
 private:
     QWidget& Frame;
+    platform::IPrompts& Ask;
     QUrl Contents;
     std::function<bool(const QUrl&)> OpenUrl;
     QString WebSiteAddress;

@@ -47,6 +47,8 @@ namespace app {
 
 TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
     : QMainWindow(parent),
+      OwnPrompts(seams.Prompts ? nullptr : std::make_unique<platform::QtPrompts>()),
+      Ask(seams.Prompts ? *seams.Prompts : *OwnPrompts),
       ProgramDir(seams.ProgramDirectory),
       SettingsFile((seams.ConfigDirectory.isEmpty() ? seams.ProgramDirectory : seams.ConfigDirectory) + "pikora.ini"),
       BestTimes(std::move(seams.BestTimes)),
@@ -58,7 +60,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
 {
     InitFrameResources();
     if (!BestTimes)
-        BestTimes = MakeBestTimes(ProgramDir, SaveFaults);
+        BestTimes = MakeBestTimes(ProgramDir, Ask, SaveFaults);
     if (!ClockFace)
         ClockFace = MakeClockFace();
     if (!Sound)
@@ -72,9 +74,9 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
         setWindowIcon(QIcon(":/icons/pikora.svg"));
     setDockOptions(QMainWindow::AnimatedDocks);
 
-    GameModel = new Game(seams.Random, this);  // the board's own random source when null
+    GameModel = new Game(Ask, seams.Random, this);  // the board's own random source when null
     GameModel->SetSaveHook(SaveFaults);
-    BoardView = new view::TPuzzle(GameModel->Board(), platform::Prompts());
+    BoardView = new view::TPuzzle(GameModel->Board(), Ask);
     ShowIn(*GameModel, *BoardView);
     connect(GameModel, &Game::pieceMoved, this, &TMyWindow::PieceMoved);
     connect(GameModel, &Game::puzzleSolved, this, &TMyWindow::PuzzleSolved);
@@ -144,6 +146,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                           this);
     Extra = new PlayerExtras(*GameModel, *BoardView, *GameTime,
                              {.Owner = this,
+                              .Prompts = &Ask,
                               .ClockDisplay = ClockFace->Widget(),
                               .Thumbnail = [this] { return ThumbnailWindow; },
                               .Action = [this](int id) { return Action(id); },
@@ -156,9 +159,9 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                               .SaveFaults = SaveFaults,
                               .Today = std::move(seams.Today)},
                              this);
-    Helps = new HelpMenu(*this, std::move(seams.HelpContents), std::move(seams.OpenUrl));
-    Options = std::make_unique<BoardOptions>(*this, *BoardView, [this](int id) { return Action(id); });
-    Assists = new AssistCommands(*GameModel, *BoardView, *this);
+    Helps = new HelpMenu(*this, Ask, std::move(seams.HelpContents), std::move(seams.OpenUrl));
+    Options = std::make_unique<BoardOptions>(*this, Ask, *BoardView, [this](int id) { return Action(id); });
+    Assists = new AssistCommands(*GameModel, *BoardView, *this, Ask);
     new FileDrops(*this, [this](const QString& file) { OpenHandedFile(file); });
     Events = new FrameEvents(*this, *BoardView, Assists->Player(),
                              [this](const QWidget* w) { return BarsOwn->IsBar(w) || (w && w == ThumbnailWindow); },
@@ -197,7 +200,7 @@ void TMyWindow::SetupWindow()
 
 bool TMyWindow::CanClose()
 {
-    return platform::Prompts().Message(this, tr("Do you really want to exit Pikora?"), "Pikora",
+    return Ask.Message(this, tr("Do you really want to exit Pikora?"), "Pikora",
                                        platform::MsgIcon::Question, platform::MsgButtons::YesNo)
            == platform::MsgAnswer::Yes;
 }
@@ -222,7 +225,7 @@ void TMyWindow::closeEvent(QCloseEvent* event)
     Kept->StopAutoKeep();
     // Told before the game ends, so the player can stay with it.
     if (!Kept->KeepQuietly()
-        && platform::Prompts().Message(this, tr("The game in progress cannot be kept. Exit anyway?"), "Pikora",
+        && Ask.Message(this, tr("The game in progress cannot be kept. Exit anyway?"), "Pikora",
                                        platform::MsgIcon::Warning, platform::MsgButtons::YesNo)
                != platform::MsgAnswer::Yes) {
         if (playing)

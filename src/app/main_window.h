@@ -160,6 +160,8 @@ private:
     std::optional<QString> BestTimesList() const;
     std::optional<QString> RunOpenPicture(const QString& folder);
 
+    std::unique_ptr<platform::IPrompts> OwnPrompts;  // when none is handed in
+    platform::IPrompts& Ask;
     QString ProgramDir;  // the data folder (Scores), with its "/"
     QString SettingsFile;
     std::unique_ptr<IBestTimes> BestTimes;

@@ -56,19 +56,19 @@ void TMyWindow::PuzzleSolved()
     const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     // Solved by Solve: no time is claimed for the player.
     if (GameModel->SolveUsed()) {
-        platform::Prompts().Message(this, tr("The puzzle is solved."), "Pikora", platform::MsgIcon::Information);
+        Ask.Message(this, tr("The puzzle is solved."), "Pikora", platform::MsgIcon::Information);
         return;
     }
     // A game solved with a hint keeps no best time.
     const bool helped = GameModel->HelpUsed();
     if (consulted && !helped && BestTimes->IsNewBest(list, type, columns, rows, h, m, s)) {
-        auto name = platform::Prompts().AskText(this, "Pikora", tr(" You have the best times. Please enter your name:"),
+        auto name = Ask.AskText(this, "Pikora", tr(" You have the best times. Please enter your name:"),
                                                 NameBuffer, 28);
         if (name) {
             NameBuffer = name->left(28);
             // Not kept on disk, the row still shows in the list for this run.
             if (!BestTimes->AddBestTime(list, type, columns, rows, h, m, s, NameBuffer))
-                platform::Prompts().Message(this, tr("Unable to save the best time."), "Pikora", platform::MsgIcon::Error);
+                Ask.Message(this, tr("Unable to save the best time."), "Pikora", platform::MsgIcon::Error);
             BestTimes->ShowDialog(this, list, type);
         }
         return;
@@ -76,7 +76,7 @@ void TMyWindow::PuzzleSolved()
     QString text = CongratulationsText(h, m, s);
     if (helped)
         text += " " + tr("No best time is kept for a game played with Hint.");
-    platform::Prompts().Message(this, text, "Pikora", platform::MsgIcon::Information);
+    Ask.Message(this, text, "Pikora", platform::MsgIcon::Information);
 }
 
 } // namespace app

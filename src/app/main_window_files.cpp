@@ -56,7 +56,7 @@ void TMyWindow::CmLoadGame()
     QString folder;
     if (PictureNameValue && !IsClipboardPicture())
         folder = FolderOf(*PictureNameValue);
-    const std::optional<QString> path = platform::Prompts().OpenFileName(this, tr("Load Game"), SavedGameFilters(), folder);
+    const std::optional<QString> path = Ask.OpenFileName(this, tr("Load Game"), SavedGameFilters(), folder);
     if (path)
         LoadGameFile(*path);
 }
@@ -112,7 +112,7 @@ void TMyWindow::CmSaveGame()
     else if (initial.isEmpty())
         initial = folder;
     const std::optional<QString> path =
-        platform::Prompts().SaveFileName(this, tr("Save Game"), SavedGameFilters(), initial, "PKR");
+        Ask.SaveFileName(this, tr("Save Game"), SavedGameFilters(), initial, "PKR");
     if (!path)
         return;
     const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();

@@ -124,7 +124,7 @@ std::optional<QString> TMyWindow::RunOpenPicture(const QString& folder)
 {
     if (OpenDialog)
         return OpenDialog(this, tr("Open Image"), folder);
-    return RunOpenPictureDialog(this, tr("Open Image"), folder);
+    return RunOpenPictureDialog(this, Ask, tr("Open Image"), folder);
 }
 
 void TMyWindow::CmOpenImage()
@@ -206,7 +206,7 @@ void TMyWindow::CmCustomPieces()
 {
     dialogs::TEmptyDialog dialog(this, Rules().PiecesX, Rules().PiecesY, engine::MaxPieces,
                                  engine::MaxPieces, GameModel->Picture(), dialogs::TEmptyDialog::SetPieceCount);
-    if (platform::Prompts().Exec(dialog) != QDialog::Accepted) {
+    if (Ask.Exec(dialog) != QDialog::Accepted) {
         RefreshSizeChecks();  // the menu item has flipped its own check mark
         return;
     }
@@ -225,7 +225,7 @@ void TMyWindow::CmSetEmpty()
     const int columns = Rules().PiecesX, rows = Rules().PiecesY;
     dialogs::TEmptyDialog dialog(this, Rules().EmptyX, Rules().EmptyY, columns, rows, GameModel->Picture(),
                                  dialogs::TEmptyDialog::SetEmptySpace);
-    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+    if (Ask.Exec(dialog) != QDialog::Accepted)
         return;
     const auto within = [](int index, int count) { return index < 0 || index >= count ? count - 1 : index; };
     SetEmptyHome(within(dialog.ColumnIndex, columns), within(dialog.RowIndex, rows));

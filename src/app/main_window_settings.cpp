@@ -126,7 +126,7 @@ void TMyWindow::WriteSettingsAtExit(QWidget* owner)
         return;
     SettingsWritten = true;
     if (!SaveSettings())
-        platform::Prompts().Message(owner, tr("Unable to save the settings."), "Pikora", platform::MsgIcon::Error);
+        Ask.Message(owner, tr("Unable to save the settings."), "Pikora", platform::MsgIcon::Error);
 }
 
 } // namespace app

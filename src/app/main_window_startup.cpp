@@ -123,7 +123,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
     case GivenFile::Other:
         break;
     }
-    pictures::ReportUnableToOpen(platform::Prompts(), this, path);
+    pictures::ReportUnableToOpen(Ask, this, path);
     return false;
 }
 

@@ -25,8 +25,8 @@ namespace {
 // succeeds.
 class BestTimesStore final : public IBestTimes {
 public:
-    BestTimesStore(QString programDirectory, platform::SaveHook saveHook)
-        : Directory(std::move(programDirectory)), SaveFaults(std::move(saveHook))
+    BestTimesStore(QString programDirectory, platform::IPrompts& prompts, platform::SaveHook saveHook)
+        : Directory(std::move(programDirectory)), Ask(prompts), SaveFaults(std::move(saveHook))
     {
     }
 
@@ -51,14 +51,14 @@ public:
     }
     void Migrate(QWidget* owner, const QString& settingsPath) override
     {
-        scores::DropMoveScores(settingsPath, platform::Prompts(), owner, {}, SaveFaults);
-        scores::ImportOldScores(settingsPath, Directory, platform::Prompts(), owner, {}, SaveFaults);
+        scores::DropMoveScores(settingsPath, Ask, owner, {}, SaveFaults);
+        scores::ImportOldScores(settingsPath, Directory, Ask, owner, {}, SaveFaults);
     }
 
 private:
     std::unique_ptr<scores::TBestDialog> Open(QWidget* parent, const QString& list, int type) const
     {
-        auto dialog = std::make_unique<scores::TBestDialog>(parent, platform::Prompts(), list, std::uint8_t(type),
+        auto dialog = std::make_unique<scores::TBestDialog>(parent, Ask, list, std::uint8_t(type),
                                                              Directory, SaveFaults);
         if (const auto held = Held.find(dialog->ScoresPath()); held != Held.end())
             dialog->Hold(held->second);
@@ -73,6 +73,7 @@ private:
     }
 
     QString Directory;
+    platform::IPrompts& Ask;
     platform::SaveHook SaveFaults;
     std::map<QString, platform::Profile> Held;  // by scores file
 };
@@ -116,9 +117,10 @@ public:
 
 } // namespace
 
-std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::SaveHook saveHook)
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::IPrompts& prompts,
+                                          platform::SaveHook saveHook)
 {
-    return std::make_unique<BestTimesStore>(programDirectory, std::move(saveHook));
+    return std::make_unique<BestTimesStore>(programDirectory, prompts, std::move(saveHook));
 }
 
 std::unique_ptr<IClockFace> MakeClockFace()
@@ -128,10 +130,11 @@ std::unique_ptr<IClockFace> MakeClockFace()
 
 std::unique_ptr<ISoundPlayer> MakeSoundPlayer() { return std::make_unique<SoundPlayer>(); }
 
-std::optional<QString> RunOpenPictureDialog(QWidget* parent, const QString& title, const QString& folder)
+std::optional<QString> RunOpenPictureDialog(QWidget* parent, platform::IPrompts& prompts, const QString& title,
+                                            const QString& folder)
 {
-    pictures::TCustomOpenDialog dialog(parent, platform::Prompts(), title, folder);
-    if (platform::Prompts().Exec(dialog) != QDialog::Accepted)
+    pictures::TCustomOpenDialog dialog(parent, prompts, title, folder);
+    if (prompts.Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty())

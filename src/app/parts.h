@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/profile.h"
+#include "platform/prompts.h"
 
 #include <QString>
 #include <memory>
@@ -51,13 +52,15 @@ public:
 
 // Every write of a best-times or settings file asks saveHook (empty: the
 // disk as it is).
-std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::SaveHook saveHook = {});
+std::unique_ptr<IBestTimes> MakeBestTimes(const QString& programDirectory, platform::IPrompts& prompts,
+                                          platform::SaveHook saveHook = {});
 std::unique_ptr<IClockFace> MakeClockFace();
 std::unique_ptr<ISoundPlayer> MakeSoundPlayer();
 
 // The open-picture dialog with its preview: title, the three picture
 // filters, the proposed folder (none when empty); the chosen path, or
 // nothing when cancelled.
-std::optional<QString> RunOpenPictureDialog(QWidget* parent, const QString& title, const QString& folder);
+std::optional<QString> RunOpenPictureDialog(QWidget* parent, platform::IPrompts& prompts, const QString& title,
+                                            const QString& folder);
 
 } // namespace app

@@ -117,7 +117,7 @@ void PlayerExtras::GameStarted()
 {
     const QDate today = Asks.Today ? Asks.Today() : QDate::currentDate();
     if (const auto key = KeyOf(Model.Board(), Asks.StatisticsList()))
-        scores::ShowStatisticsMessage(platform::Prompts(), Asks.Owner, Statistics().GameStarted(*key, today));
+        scores::ShowStatisticsMessage(*Asks.Prompts, Asks.Owner, Statistics().GameStarted(*key, today));
 }
 
 void PlayerExtras::GameFinished(int seconds)
@@ -125,12 +125,12 @@ void PlayerExtras::GameFinished(int seconds)
     const QDate today = Asks.Today ? Asks.Today() : QDate::currentDate();
     if (const auto key = KeyOf(Model.Board(), Asks.StatisticsList()))
         scores::ShowStatisticsMessage(
-            platform::Prompts(), Asks.Owner, Statistics().GameFinished(*key, seconds, Model.MoveCount(), Model.HelpUsed(), today));
+            *Asks.Prompts, Asks.Owner, Statistics().GameFinished(*key, seconds, Model.MoveCount(), Model.HelpUsed(), today));
 }
 
 void PlayerExtras::ShowStatistics()
 {
-    scores::StatisticsDialog dialog(Asks.Owner, Statistics(), platform::Prompts());
+    scores::StatisticsDialog dialog(Asks.Owner, Statistics(), *Asks.Prompts);
     dialog.Execute();
 }
 

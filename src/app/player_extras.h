@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/profile.h"
+#include "platform/prompts.h"
 
 #include <QDate>
 #include <QObject>
@@ -38,6 +39,7 @@ public:
     // What the extras need of the frame.
     struct Frame {
         QWidget* Owner = nullptr;  // the statistics' messages and dialog
+        platform::IPrompts* Prompts = nullptr;
         QWidget* ClockDisplay = nullptr;
         std::function<pictures::TOrgWindow*()> Thumbnail;  // null while not shown
         std::function<QAction*(int)> Action;               // by command number

@@ -17,17 +17,6 @@
 
 namespace platform {
 
-namespace {
-IPrompts* Installed = nullptr;
-}
-
-IPrompts& Prompts()
-{
-    static QtPrompts real;
-    return Installed ? *Installed : real;
-}
-
-void SetPrompts(IPrompts* prompts) { Installed = prompts; }
 
 MsgAnswer QtPrompts::Message(QWidget* owner, const QString& text, const QString& caption, MsgIcon icon,
                              MsgButtons buttons)

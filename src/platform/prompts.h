@@ -95,8 +95,4 @@ public:
     int Exec(QDialog&) override { return 0; }
 };
 
-// The program's prompts: QtPrompts unless a test installed another.
-IPrompts& Prompts();
-void SetPrompts(IPrompts* prompts);
-
 } // namespace platform

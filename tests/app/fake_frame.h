@@ -47,6 +47,7 @@ struct Rig {
         };
         seams.Ticks = &Ticks;
         seams.Random = &Random;
+        seams.Prompts = &Prompts;
         seams.ProgramDirectory = Dir.path() + "/";
         auto best = std::make_unique<RecordingBestTimes>();
         Best = best.get();
@@ -169,7 +170,7 @@ struct Rig {
     QString WriteGame(const QString& name, const std::optional<QString>& picture, int seconds, int columns = 3)
     {
         engine::ClockSeededRandom random(11);
-        Game game(&random);
+        Game game(Prompts, &random);
         game.Board().SetPieces(columns, columns);
         if (picture)
             game.OpenPicture(&*picture, true);

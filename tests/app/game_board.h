@@ -15,14 +15,14 @@
 namespace game_test {
 
 struct GameHolder {
-    explicit GameHolder(engine::IRandomSource* random) : Game(random) {}
+    GameHolder(platform::IPrompts& prompts, engine::IRandomSource* random) : Game(prompts, random) {}
     app::Game Game;
 };
 
 class GameBoard : public GameHolder, public view::TPuzzle {
 public:
-    explicit GameBoard(engine::IRandomSource* random = nullptr)
-        : GameHolder(random), view::TPuzzle(Game.Board(), platform::Prompts())
+    explicit GameBoard(platform::IPrompts& prompts, engine::IRandomSource* random = nullptr)
+        : GameHolder(prompts, random), view::TPuzzle(Game.Board(), prompts)
     {
         app::ShowIn(Game, *this);
     }

@@ -23,6 +23,7 @@ struct RealFrame {
         app::FrameSeams seams;
         seams.Ticks = &Ticks;
         seams.Random = &Random;
+        seams.Prompts = &Prompts;
         seams.ProgramDirectory = (folder.isEmpty() ? Dir.path() : folder) + "/";
         seams.SaveFaults = [this](platform::SaveStage stage, const QString& path) {
             return !SaveFaults || SaveFaults(stage, path);

@@ -30,6 +30,7 @@ struct StartedFrame {
         app::FrameSeams seams;
         seams.Ticks = &Ticks;
         seams.Random = &Random;
+        seams.Prompts = &Prompts;
         seams.ProgramDirectory = folder + "/";
         seams.SaveFaults = [this](platform::SaveStage stage, const QString& path) {
             return !SaveFaults || SaveFaults(stage, path);

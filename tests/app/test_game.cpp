@@ -32,7 +32,8 @@ class TestGame : public QObject {
 private slots:
     void pictureEntryPoints()
     {
-        GameBoard board;
+        testing_support::ScriptedPrompts prompts;
+        GameBoard board(prompts);
         board.resize(400, 300);
         QImage indexed(30, 30, QImage::Format_Indexed8);
         indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
@@ -74,7 +75,7 @@ private slots:
         f.write("\x89PNG but not one");
         f.close();
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         board.resize(302, 302);
         board.LayOut();
         QVERIFY(board.Game.OpenPicture(&path, true));
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(board.Bitmap, Gradient(37, 23));
         QVERIFY(prompts.Records.empty());
 
-        GameBoard other;
+        GameBoard other(prompts);
         QVERIFY(!other.Game.OpenPicture(&bad, true));
         QVERIFY(other.Bitmap.isNull());
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + bad.left(50) + "."});
@@ -93,7 +94,7 @@ private slots:
     void clipboardNameKeepsThePicture()
     {
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         board.resize(400, 300);
         board.Game.SetPicture(Gradient(90, 60));
         board.Model.LayOutPicture();
@@ -125,7 +126,7 @@ private slots:
             f.write(bytes);
         }
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         board.resize(400, 300);
         QVERIFY(board.Game.OpenPicture(&first, true));
         QVERIFY(board.Model.HasBitmap());
@@ -153,7 +154,8 @@ private slots:
         QFETCH(int, side);
         QFETCH(bool, forSolve);
         engine::ClockSeededRandom random(11);
-        app::Game game(&random);
+        testing_support::ScriptedPrompts prompts;
+        app::Game game(prompts, &random);
         engine::Board& board = game.Board();
         board.SetPieces(side, side);
         board.Scramble();
@@ -208,7 +210,8 @@ private slots:
     void playsHeadless()
     {
         engine::ClockSeededRandom random(5);
-        app::Game game(&random);
+        testing_support::ScriptedPrompts prompts;
+        app::Game game(prompts, &random);
         int moved = 0, solved = 0;
         connect(&game, &app::Game::pieceMoved, [&] { ++moved; });
         connect(&game, &app::Game::puzzleSolved, [&] { ++solved; });

@@ -31,7 +31,7 @@ QImage Blocks(int w, int h)
 const QSize Small(160, 120);  // the bound of a small screen
 
 struct Shown {
-    explicit Shown(const pictures::HeldBound& bound, int seed = 7) : Random(seed), Board(&Random)
+    explicit Shown(const pictures::HeldBound& bound, int seed = 7) : Random(seed), Board(Prompts, &Random)
     {
         Board.resize(400, 300);
         Board.Look.FitIn = true;
@@ -45,6 +45,7 @@ struct Shown {
         Board.ResetLayout();
         return true;
     }
+    testing_support::ScriptedPrompts Prompts;
     engine::ClockSeededRandom Random;
     GameBoard Board;
 };
@@ -117,7 +118,7 @@ private slots:
         const QImage& held = bounded.Board.Game.Picture();
         QCOMPARE(held.size(), QSize(300, 200));
         QCOMPARE(held, free.Board.Game.Picture());
-        QCOMPARE(held, pictures::LoadPicture(platform::Prompts(), nullptr, Modest)->Bitmap);
+        QCOMPARE(held, pictures::LoadPicture(free.Prompts, nullptr, Modest)->Bitmap);
         for (const bool bevel : {false, true}) {
             free.Board.Look.Effect3D = bounded.Board.Look.Effect3D = bevel;
             QCOMPARE(Render(bounded.Board), Render(free.Board));

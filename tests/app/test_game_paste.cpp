@@ -187,7 +187,7 @@ private slots:
         QFETCH(QByteArray, bmp);
         QFETCH(QImage, expected);
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         board.resize(302, 200);
         const auto mime = Offer(setImage, image, bmp);
         QVERIFY(board.Game.PastePicture(mime.get()));
@@ -227,7 +227,7 @@ private slots:
         const auto index = [entries](int x, int y) { return (x + 17 * y) % entries; };
         const fixtures::Bmp bmp = IndexedBmp(bits, 17, 16, table, std::uint32_t(clrUsed), index);
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         const auto mime = Offer(false, {}, packed ? Packed(bmp) : bmp.Build());
         QVERIFY(board.Game.PastePicture(mime.get()));
         QCOMPARE(prompts.Messages(), QStringList());
@@ -247,7 +247,7 @@ private slots:
     {
         QFETCH(QString, offer);
         testing_support::ScriptedPrompts prompts;
-        GameBoard board;
+        GameBoard board(prompts);
         const QImage blocks = Blocks();
         auto foreign = std::make_unique<uchar[]>(std::size_t(blocks.sizeInBytes()));
         std::memcpy(foreign.get(), blocks.constBits(), std::size_t(blocks.sizeInBytes()));
@@ -286,7 +286,7 @@ private slots:
         QFETCH(int, kind);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(7);
-        GameBoard board(&random);
+        GameBoard board(prompts, &random);
         board.resize(302, 200);
         if (kind == engine::Picture) {
             board.Game.SetPicture(Blocks(), {0x0000FF});
@@ -320,7 +320,7 @@ private slots:
         QFETCH(int, type);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(11);
-        GameBoard board(&random);
+        GameBoard board(prompts, &random);
         board.resize(302, 200);
         board.Model.SetPuzzleType(std::uint8_t(type));
         board.Model.Scramble();
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QByteArray, bmp);
         testing_support::ScriptedPrompts prompts;
         engine::ClockSeededRandom random(5);
-        GameBoard board(&random);
+        GameBoard board(prompts, &random);
         board.resize(302, 200);
         board.Game.SetPicture(Blocks(), {0x0000FF, 0x00FF00});
         board.Model.Unscramble();

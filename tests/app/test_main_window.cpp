@@ -864,7 +864,7 @@ void TestMainWindow::saveGameProposesAndKeepsTheFile()
     // Written: the board as it stands, no picture, the clock's 310 seconds.
     {
         engine::ClockSeededRandom random(1);
-        Game written(&random);
+        Game written(rig.Prompts, &random);
         const std::optional<pictures::LoadedGame> loaded = written.LoadGame(path);
         QVERIFY(loaded);
         const pictures::LoadedGame back = *loaded;

@@ -127,6 +127,7 @@ void TestStartup::loadRunsUnderTheWaitCursor()
     engine::ClockSeededRandom random(3);
     seams.Ticks = &ticks;
     seams.Random = &random;
+    seams.Prompts = &prompts;
     seams.ProgramDirectory = dir.path() + "/";
     auto frame = std::make_unique<app::TMyWindow>(nullptr, "Pikora", std::move(seams));
     frame->StartUp().WindowFirst(std::nullopt);

@@ -169,7 +169,7 @@ private slots:
         const QString unable = "Unable to open " + path.left(50) + ".";
         const QString compressed = "This program does NOT support compressed BMP file.";
 
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         const QStringList messages = prompts.Messages();
 

@@ -77,7 +77,7 @@ class CustomOpenDialogTest : public QObject {
 private slots:
     void layoutAndFilters()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TCustomOpenDialog dialog(nullptr, prompts, "Open Image", QDir::tempPath());
         QCOMPARE(dialog.windowTitle(), QString("Open Image"));
         QCOMPARE(dialog.nameFilters(), TCustomOpenDialog::PictureFilters());
@@ -102,7 +102,7 @@ private slots:
         QTemporaryDir dir;
         WriteFile(dir.filePath("photo.jpg"), "x");
         WriteFile(dir.filePath("other.txt"), "x");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -118,7 +118,7 @@ private slots:
 
     void previewFollowsSelection()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QTemporaryDir dir;
         const QString wide = dir.filePath("wide.bmp");
         WriteFile(wide, TwoColourBmp(300, 100));
@@ -152,7 +152,7 @@ private slots:
 
     void compressedBmpIsPreviewed()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QTemporaryDir dir;
         const QString wide = dir.filePath("wide.bmp"), rle = dir.filePath("rle.bmp");
         WriteFile(wide, TwoColourBmp(300, 100));
@@ -184,7 +184,7 @@ private slots:
     // whole path; a name that is no file yet, or a folder, changes nothing.
     void typedNameIsPreviewed()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QTemporaryDir dir;
         WriteFile(dir.filePath("wide.bmp"), TwoColourBmp(300, 100));
         WriteFile(dir.filePath("rle.bmp"), RleBmp());
@@ -211,7 +211,7 @@ private slots:
     // click does) is read once: a damaged JPEG complains once.
     void oneFileIsReadOnce()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QTemporaryDir dir;
         WriteFile(dir.filePath("broken.jpg"), "this is no jpeg at all");
         TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
@@ -222,7 +222,7 @@ private slots:
 
     void otherFormatsArePreviewed()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QTemporaryDir dir;
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::blue);
@@ -243,7 +243,7 @@ private slots:
         QTemporaryDir dir;
         WriteFile(dir.filePath("holiday_photo_2023.jpg"), QByteArray(26000, 'x'));
         WriteFile(dir.filePath("a.bmp"), TwoColourBmp(300, 100));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TCustomOpenDialog dialog(nullptr, prompts, "Open Image", dir.path());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

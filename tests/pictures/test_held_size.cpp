@@ -246,7 +246,7 @@ private slots:
             QVERIFY(fixtures::WriteFile(path, testing_support::Gif(4, 2, {{0, 1, 2, 3, 3, 2, 1, 0}})));
         else
             QVERIFY(Quadrants(201, 100).save(path));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto whole = LoadPicture(prompts, nullptr, path);
         QVERIFY(whole);
         QCOMPARE(whole->FullSize, whole->Bitmap.size());
@@ -284,7 +284,7 @@ private slots:
         QFETCH(int, factor);
         const QString path = Path("averaged.bmp");
         QVERIFY(fixtures::WriteFile(path, PatternBmp(width, height, topDown)));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path, box);
         QVERIFY(picture);
         QCOMPARE(picture->FullSize, QSize(width, height));
@@ -310,7 +310,7 @@ private slots:
         b.Pixels = QByteArray(400 * 40, '\1');
         const QString path = Path("paletted.bmp");
         QVERIFY(fixtures::WriteFile(path, b.Build()));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path, QSize(100, 100));
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap.size(), QSize(100, 10));
@@ -350,7 +350,7 @@ private slots:
             path = Path("turned.jpg");
             QVERIFY(fixtures::WriteFile(path, jpeg.left(2) + "\xFF\xE1" + Be16(int(exif.size()) + 2) + exif + jpeg.mid(2)));
         }
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path, box);
         QVERIFY(picture);
         const bool swap = orientation >= 5;
@@ -390,7 +390,7 @@ private slots:
         writer.setTransformation(QImageIOHandler::Transformations(transformation));
         QVERIFY(writer.write(Quadrants(1200, 400)));
         const QSize full = transformation ? QSize(400, 1200) : QSize(1200, 400);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path, QSize(200, 200));
         QVERIFY2(picture, qPrintable(prompts.Messages().join(" | ")));
         QCOMPARE(picture->FullSize, full);
@@ -427,7 +427,7 @@ private slots:
         QFETCH(int, factor);
         const QString path = Path("placed.gif");
         QVERIFY(fixtures::WriteFile(path, gif));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto whole = LoadPicture(prompts, nullptr, path);
         QVERIFY(whole);
         const auto held = LoadPicture(prompts, nullptr, path, box);
@@ -448,7 +448,7 @@ private slots:
         QVERIFY(gif.size() < 64);
         const QString path = Path("claims.gif");
         QVERIFY(fixtures::WriteFile(path, gif));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path, QSize(1920, 1080));
         QVERIFY(picture);
         QCOMPARE(picture->FullSize, QSize(11000, 11000));

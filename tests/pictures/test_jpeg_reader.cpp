@@ -120,7 +120,7 @@ private slots:
             const int inverted[4] = {255, 0, 0, x < 8 ? 255 : 0};
             return inverted[c];
         }, 100));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TEnhancedDib dib;
         QVERIFY(dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
@@ -139,7 +139,7 @@ private slots:
         const QString cut = Path("cut.jpg");
         QVERIFY(fixtures::WriteFile(cut, whole.left(whole.size() / 2)));
 
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, cut);
         QVERIFY(picture.has_value());
         QCOMPARE(picture->Bitmap.size(), QSize(64, 64));
@@ -167,7 +167,7 @@ private slots:
         const QString path = Path("bad.jpg");
         QVERIFY(fixtures::WriteFile(path, bytes));
         const int before = OpenDescriptors();
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Records.size(), std::size_t(2));
         QCOMPARE(prompts.Records[0].caption, QString("JPEG Library Error"));
@@ -180,7 +180,7 @@ private slots:
     void missingFileSaysSoOnStderr()
     {
         const QString path = Path("missing.jpg");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TEnhancedDib dib;
         bool read = true;
         const QByteArray err = CaptureStderr(Path("stderr.txt"), [&] {
@@ -208,7 +208,7 @@ private slots:
         bytes[sof + 8] = char(0x60);
         const QString big = Path("big.jpg");
         QVERIFY(fixtures::WriteFile(big, bytes));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TEnhancedDib dib;
         QVERIFY(!dib.ReadJpegFile(big, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
@@ -240,7 +240,7 @@ private slots:
         const QByteArray scan = QByteArray::fromHex("FFDA0008010100013F107F");
         bytes.insert(end, scan.repeated(extra));
         QVERIFY(fixtures::WriteFile(path, bytes));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TEnhancedDib dib;
         QCOMPARE(dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}), opens);
         QCOMPARE(dib.Bits() != nullptr, opens);
@@ -250,7 +250,7 @@ private slots:
     {
         const QString path = Path("five.jpg");
         QVERIFY(fixtures::WriteJpeg(path, 16, 16, JCS_UNKNOWN, TopRed, 90, true, 5));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TEnhancedDib dib;
         QVERIFY(!dib.ReadJpegFile(path, DibForm::Stored, {}, {&prompts, nullptr}));
         QVERIFY(prompts.Records.empty());
@@ -261,7 +261,7 @@ private slots:
     {
         const QString path = Path("junk.jpg");
         QVERIFY(fixtures::WriteFile(path, QByteArray(100, 'x')));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const int before = OpenDescriptors();
         for (int i = 0; i < 50; ++i) {
             TEnhancedDib dib;

@@ -247,7 +247,7 @@ private slots:
 
         auto saved = Played(std::uint8_t(type));
         saved->History.HelpUsed = true;
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 321, true));
         QVERIFY(prompts.Messages().isEmpty());
         QVERIFY(QFileInfo::exists(KeptGameStatePath(kept)));
@@ -290,7 +290,7 @@ private slots:
         Put(picture, "stand-in");
         auto saved = Played();
         saved->History.HelpUsed = true;
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 5, false));
         if (how == "missing")
             QVERIFY(QFile::remove(side));
@@ -347,7 +347,7 @@ private slots:
         const QString picture = Dir.filePath("p.jpg"), kept = Dir.filePath("damaged.pkr");
         Put(picture, "stand-in");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, prompts, nullptr, kept, &picture, 5, false));
         Put(kept, Get(kept).chopped(35));
         QCOMPARE(WriteKeptGameState(kept, StateOf(*saved)), platform::ReplaceResult::Replaced);
@@ -367,7 +367,7 @@ private slots:
     {
         const QString kept = Dir.filePath("failed.pkr");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, prompts, nullptr, kept, nullptr, 5, false));
         const QByteArray game = Get(kept), side = Get(KeptGameStatePath(kept));
         const platform::SaveHook fullDisk = [](platform::SaveStage, const QString&) { return false; };
@@ -381,7 +381,7 @@ private slots:
     {
         const QString kept = Dir.filePath("gone.pkr");
         auto saved = Played();
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(KeepGame(*saved, prompts, nullptr, kept, nullptr, 5, false));
         const QString leftover = KeptGameStatePath(kept) + ".Ab12Cd";
         Put(leftover, "half");

@@ -65,7 +65,7 @@ private slots:
         const QString path = dir.filePath(name);
         TEnhancedDib dib;
         QVERIFY(!dib.ReadPictureFile(path));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
 
@@ -78,7 +78,7 @@ private slots:
     void savedGameIsRefused()
     {
         engine::Board board(4, 4);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         LoaderHost host(board, prompts);
         const QString path = dir.filePath("pipe.pkr");
         const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
@@ -95,7 +95,7 @@ private slots:
         saved.SetPieces(3, 3);
         saved.Scramble();
         const QString picture = dir.filePath("pipe.jpg"), path = dir.filePath("game.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(saved, prompts, nullptr, path, &picture, 4));
         engine::Board board(3, 3);
         LoaderHost host(board, prompts);

@@ -225,7 +225,7 @@ private slots:
         const QString tagged = Dir.filePath(QString("tagged%1%2.jpg").arg(orientation).arg(bigEndian));
         QVERIFY(fixtures::WriteFile(tagged, WithApp1(ReadAll(plain), ExifBlock(bigEndian, orientation))));
 
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto asStored = LoadPicture(prompts, nullptr, plain);
         const auto turned = LoadPicture(prompts, nullptr, tagged);
         QVERIFY(asStored && turned);
@@ -336,7 +336,7 @@ private slots:
             plain.setAutoTransform(false);
             QCOMPARE(plain.read().convertToFormat(QImage::Format_RGB32), AsStored(upright, orientation));
         }
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, upright);
@@ -362,7 +362,7 @@ private slots:
         }
         const QString path = Dir.filePath(QString("turned%1.png").arg(orientation));
         QVERIFY(fixtures::WriteFile(path, WithExifChunk(png, TiffBlock(bigEndian, 0x0112, 3, 1, orientation))));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, upright);

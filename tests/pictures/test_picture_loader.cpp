@@ -76,7 +76,7 @@ private slots:
             QVERIFY(fixtures::WriteJpeg(path, 8, 8, JCS_RGB, Blue));
         else
             QVERIFY(fixtures::WriteFile(path, SmallBmp(24).Build()));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QCOMPARE(picture.has_value(), opens);
         if (opens) {
@@ -96,7 +96,7 @@ private slots:
     {
         for (const QString name : {"album.jpg", "album.bmp"}) {
             QVERIFY(QDir(Dir.path()).mkpath(name));
-            testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+            testing_support::ScriptedPrompts prompts;
             QVERIFY(!LoadPicture(prompts, nullptr, Path(name)).has_value());
             QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + Path(name).left(50) + "."});
         }
@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         ReportUnableToOpen(prompts, nullptr, name);
         QCOMPARE(prompts.Messages(), QStringList{message});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = Path("broken.bmp");
         QVERIFY(fixtures::WriteFile(path, bytes));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{message.isEmpty() ? "Unable to open " + path.left(50) + "." : message});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
@@ -158,7 +158,7 @@ private slots:
 
     void missingFiles()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, Path("gone.bmp")));
         QVERIFY(!LoadPicture(prompts, nullptr, Path("gone.jpg")));
         QCOMPARE(prompts.Messages(), (QStringList{"Unable to open " + Path("gone.bmp").left(50) + ".",
@@ -169,7 +169,7 @@ private slots:
     {
         const QString path = Path("really_a_bitmap.jpg");
         QVERIFY(fixtures::WriteFile(path, SmallBmp(24).Build()));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), (QStringList{"Not a JPEG file: starts with 0x42 0x4d",
                                                   "Unable to open " + path.left(50) + "."}));
@@ -202,7 +202,7 @@ private slots:
         }
         const QString path = Path("palette.bmp");
         QVERIFY(fixtures::WriteFile(path, b.Build()));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(int(picture->Palette.size()), entries);
@@ -215,7 +215,7 @@ private slots:
     {
         const QString path = Path("blue.jpg");
         QVERIFY(fixtures::WriteJpeg(path, 24, 16, JCS_RGB, Blue, 100));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QVERIFY(picture->Palette.empty());

@@ -152,7 +152,7 @@ private slots:
         const QImage expected = AsQtReadsIt(path);
         QVERIFY(!expected.isNull());
 
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QVERIFY(prompts.Records.empty());
@@ -169,7 +169,7 @@ private slots:
     {
         const QString path = Dir.filePath("frames.gif");
         QVERIFY(Write(path, testing_support::Gif(2, 2, {{0, 0, 2, 2}, {1, 1, 1, 1}})));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap.pixel(1, 0), qRgb(255, 0, 0));
@@ -186,7 +186,7 @@ private slots:
             img.setPixel(x, 0, uint(x % 3));
         const QString path = Dir.filePath("paletted.png");
         QVERIFY(img.save(path, "png"));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(int(picture->Palette.size()), 3);
@@ -203,7 +203,7 @@ private slots:
         img.setPixel(2, 0, qRgba(0, 0, 255, 255));
         const QString path = Dir.filePath("holes.png");
         QVERIFY(img.save(path, "png"));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap.pixel(0, 0), qRgb(255, 255, 255));
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = Dir.filePath(name);
         QVERIFY(Write(path, bytes));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
         QCOMPARE(prompts.Records[0].caption, QString("Pikora"));
@@ -267,7 +267,7 @@ private slots:
             std::ofstream("/proc/self/clear_refs") << "5";
         }
         const long before = PeakKb();
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to open " + path.left(50) + "."});
         QVERIFY2(PeakKb() - before < 8 * 1024, qPrintable(QString("grew by %1 kB").arg(PeakKb() - before)));
@@ -280,7 +280,7 @@ private slots:
     {
         const QString path = Dir.filePath("big.png");
         QVERIFY(Write(path, BlackPng(8000, 6000)));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap.size(), QSize(8000, 6000));

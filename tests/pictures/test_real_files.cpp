@@ -51,7 +51,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, reference);
         QFETCH(int, paletteSize);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, Data(file));
         QVERIFY(picture);
         QVERIFY(prompts.Records.empty());
@@ -61,7 +61,7 @@ private slots:
 
     void indicesPastTheTableReadBlack()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, Data("bmpsuite/pal8badindex.bmp"));
         QVERIFY(picture);
         QCOMPARE(picture->Palette.size(), std::size_t(101));
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QStringList, libraryMessages);
         QFETCH(QString, message);
         const QString path = Data(file);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!LoadPicture(prompts, nullptr, path));
         QCOMPARE(prompts.Messages(),
                  libraryMessages + QStringList{message.isEmpty() ? "Unable to open " + path.left(50) + "." : message});
@@ -107,7 +107,7 @@ private slots:
 
     void realJpegOpens()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, Data("jpeg/testorig.jpg"));
         QVERIFY(picture);
         QVERIFY(prompts.Records.empty());

@@ -156,7 +156,7 @@ class SavedGameTest : public QObject {
         b.GameKind = engine::Numeric;
         b.Unscramble();
         const QString path = Path("solved.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         if (!SaveGame(b, prompts, nullptr, path, nullptr, 75))
             return {};
         return ReadAll(path);
@@ -182,7 +182,7 @@ private slots:
         auto board = GameInProgress(columns, rows, engine::Sliding);
         const QString path = Path("size.pkr");
         const QString name = "pic.bmp";
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*board, prompts, nullptr, path, &name, 10));
         QVERIFY(prompts.Records.empty());
         QCOMPARE(QFileInfo(path).size(), size);
@@ -194,7 +194,7 @@ private slots:
         board->EmptyX = 2;  // stored as it stands
         const QString path = Path("bytes.pkr");
         const QString name = "/home/player/sunset.jpg";
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*board, prompts, nullptr, path, &name, 3 * 3600 + 25 * 60 + 7));
         const QByteArray f = ReadAll(path);
         QCOMPARE(f.left(6), QByteArray("PKR20\0", 6));
@@ -241,7 +241,7 @@ private slots:
         board.GameKind = std::uint8_t(kind);
         const QString name = "pic.bmp";
         const QString path = Path("name.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(board, prompts, nullptr, path, withName ? &name : nullptr, 0));
         QCOMPARE(ReadAll(path).mid(6, stored.size() + 1), stored + '\0');
     }
@@ -260,7 +260,7 @@ private slots:
         const QString picture = Path("picture.bmp");
         WriteAll(picture, "stand-in");
         const QString path = Path("game.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 4321));
 
         engine::Board board(3, 3, &Sink, &Random);
@@ -295,7 +295,7 @@ private slots:
         saved.Unscramble();
         saved.NotPlaying = false;
         const QString path = Path("empty.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(saved, prompts, nullptr, path, nullptr, 0));
         engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board, prompts);
@@ -311,7 +311,7 @@ private slots:
         engine::Board saved(4, 4, &Sink, &Random);
         saved.Unscramble();
         const QString path = Path("alphabet.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const QString name = "ignored.bmp";
         QVERIFY(SaveGame(saved, prompts, nullptr, path, &name, 5));
         QCOMPARE(ReadAll(path).mid(6, 9), QByteArray("Alphabet\0", 9));
@@ -328,7 +328,7 @@ private slots:
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString picture = Path("deleted.jpg");
         const QString path = Path("deleted.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 99));
         engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board, prompts);
@@ -383,7 +383,7 @@ private slots:
         const QString name = stored.startsWith('[') || stored.contains('\\') ? stored : at(stored);
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString path = at("games/moved.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &name, 12));
 
         int calls = 0;
@@ -418,7 +418,7 @@ private slots:
     {
         auto saved = GameInProgress(4, 4, engine::Sliding);
         const QString picture = Path("gone/pic.bmp"), path = Path("damaged-moved.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 3));
         WriteAll(path, ReadAll(path).chopped(35));
         int asked = 0;
@@ -440,7 +440,7 @@ private slots:
         auto saved = GameInProgress(3, 3, engine::Jigsaw);
         const QString clipboard = "[clipboard]";
         const QString path = Path("clipboard.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &clipboard, 1));
         engine::Board board(3, 3, &Sink, &Random);
         FakeHost host(board, prompts);
@@ -551,7 +551,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, emptyX);
         QFETCH(int, emptyY);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         for (std::uint32_t seed = 1; seed <= 5; ++seed) {
             Random.Value = seed;
             engine::Board saved(columns, rows, &Sink, &Random);
@@ -600,7 +600,7 @@ private slots:
 
         auto board = GameInProgress(5, 4, engine::Jigsaw);
         board->SetGameKind(engine::Numeric);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         FakeHost host(*board, prompts);
         const LoadedGame game = LoadGame(*board, prompts, nullptr, path, host);
         QCOMPARE(prompts.Messages(), QStringList{message});
@@ -629,7 +629,7 @@ private slots:
             const QString path = Path("timed.pkr");
             WriteAll(path, bytes);
             engine::Board board(3, 3, &Sink, &Random);
-            testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+            testing_support::ScriptedPrompts prompts;
             FakeHost host(board, prompts);
             const LoadedGame game = LoadGame(board, prompts, nullptr, path, host);
             QVERIFY(prompts.Messages().isEmpty());
@@ -669,7 +669,7 @@ private slots:
         if (pictureThere)
             WriteAll(picture, "stand-in");
         const QString path = Path("slices.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*saved, prompts, nullptr, path, &picture, 8));
         QByteArray bytes = ReadAll(path);
         const int record = 281 + 35 * 5;  // row 1, column 1
@@ -696,7 +696,7 @@ private slots:
     void missingFile()
     {
         auto board = GameInProgress(5, 4, engine::Sliding);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         FakeHost host(*board, prompts);
         const QString path = Path("a folder name long enough to be cut/missing.pkr");
         const LoadedGame game = LoadGame(*board, prompts, nullptr, path, host);
@@ -713,7 +713,7 @@ private slots:
     {
         auto board = GameInProgress(3, 3, engine::Sliding);
         const QString path = Path("long.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const QString fits = "/" + QString(253, 'a');
         QVERIFY(SaveGame(*board, prompts, nullptr, path, &fits, 0));
         const QByteArray earlier = ReadAll(path);
@@ -731,7 +731,7 @@ private slots:
         auto board = GameInProgress(3, 3, engine::Sliding);
         const QString notAFolder = Path("plain-file");
         WriteAll(notAFolder, "x");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(!SaveGame(*board, prompts, nullptr, notAFolder + "/game.pkr", nullptr, 0));
         QCOMPARE(prompts.Messages(), QStringList{"Unable to save the game."});
     }
@@ -745,7 +745,7 @@ private slots:
         QVERIFY(QDir(Dir.path()).mkpath("locked"));
         const QString folder = Path("locked"), path = folder + "/game.pkr";
         auto board = GameInProgress(4, 4, engine::Sliding);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*board, prompts, nullptr, path, nullptr, 1));
         const QByteArray first = ReadAll(path);
         const auto all = QFile::permissions(folder);
@@ -762,7 +762,7 @@ private slots:
     {
         auto board = GameInProgress(20, 20, engine::Sliding);
         const QString path = Path("earlier.pkr");
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         QVERIFY(SaveGame(*board, prompts, nullptr, path, nullptr, 1));
         const QByteArray earlier = ReadAll(path);
         board->Scramble();

@@ -28,7 +28,7 @@ struct Reading {
 
 Reading Read(const QString& path, DibForm form)
 {
-    testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+    testing_support::ScriptedPrompts prompts;
     TEnhancedDib dib;
     Reading r;
     r.Ok = dib.ReadPictureFile(path, form, {}, {&prompts, nullptr});
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(static_cast<const void*>(bitmap.constBits()), static_cast<const void*>(std::as_const(dib).Bits()));
         // What the loader hands back is that one picture, and the board
         // keeps sharing it.
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         const auto picture = LoadPicture(prompts, nullptr, path);
         QVERIFY(picture);
         QCOMPARE(picture->Bitmap, bitmap);

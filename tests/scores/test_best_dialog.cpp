@@ -82,7 +82,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, caption);
         QFETCH(QString, line);
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, list, std::uint8_t(type), program);
         QString shownLine, tip;
         bool plain = false, oneLine = false, fits = false;
@@ -116,7 +116,7 @@ private slots:
 
     void emptyListOkWritesNothing()
     {
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         int count = -1;
         prompts.Dialogs.push_back([&](QDialog& d) {
@@ -139,7 +139,7 @@ private slots:
     void cancelSavesNothing()
     {
         QFETCH(bool, escape);
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
         dialog.AddBestTime(6, 6, 0, 2, 0, "Dee");
@@ -161,7 +161,7 @@ private slots:
     // other lists kept; read back, the rows are exactly as they were.
     void okRewritesInScreenOrder()
     {
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
         dialog.AddBestTime(6, 6, 0, 2, 0, "Dee");
@@ -191,7 +191,7 @@ private slots:
     void reset()
     {
         QFETCH(bool, yes);
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         prompts.Answers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), TwoRows);
@@ -232,7 +232,7 @@ private slots:
         for (int i = 0; i < shuffled.size(); ++i)
             file += QByteArray::number(i) + "="
                     + BuildEntry(shuffled[i].second, shuffled[i].first, "P", QString::number(i + 1)).toUtf8() + "\r\n";
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Numeric", engine::Jigsaw, program);
         Put(dialog.ScoresPath(), file);
         dialog.SetupWindow();
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, elided);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(dialog.ScoresPath(), "[Alphabet]\r\n0=20~20~" + name.toLatin1() + "~360005\r\n");
         dialog.SetupWindow();
@@ -300,7 +300,7 @@ private slots:
         QFont large = desktop;
         large.setPixelSize(20);
         QApplication::setFont(large);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QApplication::setFont(desktop);
         QCOMPARE(dialog.size(), QSize(374, 249));  // 249 x 153 units of 6 x 13 pixels
@@ -318,7 +318,7 @@ private slots:
     {
         QVERIFY(QDir(program).rmdir("Scores"));
         Put(program + "Scores", "a file where the folder should be");
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(!store.Held());
         QVERIFY(!store.AddBestTime(4, 4, 0, 1, 0, "Ann"));
@@ -346,7 +346,7 @@ private slots:
     // written back leaves its key empty, so the rows after it keep theirs.
     void okLeavesTheKeyOfASkippedRowEmpty()
     {
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         TBestDialog dialog(nullptr, prompts, "Alphabet", engine::Sliding, program);
         // A damaged row without a board size sorts first and is not written.
         Put(dialog.ScoresPath(), "[Alphabet]\r\n0= 3~ 3~Ann~9\r\n1= 0~ 0~Zed~5\r\n2= 5~ 5~Cy~80\r\n");

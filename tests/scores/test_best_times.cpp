@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, type);
         QFETCH(QString, file);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, list, std::uint8_t(type), program);
         QCOMPARE(store.ScoresPath(), program + file);
         QVERIFY(!QFile::exists(store.ScoresPath()));  // the constructor touches no file
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(bool, found);
         QFETCH(QString, row);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(store.ScoresPath(), "[Alphabet]\r\n" + line + "\r\n");
         QString got;
@@ -202,7 +202,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(bool, best);
         QFETCH(QByteArray, after);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         if (before != "<missing>")
             Put(store.ScoresPath(), before);
@@ -215,7 +215,7 @@ private slots:
     // Both operations read the file anew: a record entered between them is seen.
     void noCaching()
     {
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "/pics/flower.jpg", engine::Jigsaw, program);
         QCOMPARE(store.ScoresPath(), program + "Scores/Timejf.ini");
         QVERIFY(store.IsNewBest(4, 4, 0, 1, 0));
@@ -228,7 +228,7 @@ private slots:
     void missingFolderLosesTheRecordQuietly()
     {
         QVERIFY(QDir(program + "Scores").removeRecursively());
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(store.IsNewBest(4, 4, 0, 1, 10));
         store.AddBestTime(4, 4, 0, 1, 10, "Ann");
@@ -279,7 +279,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(int, entries);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         Put(store.ScoresPath(), file);
         QCOMPARE(ReadList(platform::Profile::Load(store.ScoresPath()), "Alphabet").size(), entries);
@@ -304,7 +304,7 @@ private slots:
     {
         QFETCH(QString, operation);
         QFETCH(int, stage);
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program,
                           [&](platform::SaveStage at, const QString&) { return int(at) != stage; });
         QByteArray old = "[Alphabet]\r\n";

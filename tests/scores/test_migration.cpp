@@ -172,7 +172,7 @@ private slots:
             Put(settings, settingsBefore);
         for (const QString& name : oldFiles)
             Put(old + name, "[Alphabet]\nT1=95\nN1=Ann\n");
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         prompts.Answers.push_back(MsgAnswer::Ok);
         prompts.Answers.push_back(answer ? MsgAnswer::Yes : MsgAnswer::No);
         if (!messages.contains(Deleted))
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(QDir::setCurrent(old));
         Put("Scores.ini", "[Alphabet]\nT1=95\nN1=Ann\n");
         Put(settings, "[PIKORA]\nFIRST=1\nPIECES=3\n");
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         prompts.Answers.push_back(MsgAnswer::Yes);
         ImportOldScores(settings, program, prompts);
         QDir::setCurrent(before);
@@ -224,7 +224,7 @@ private slots:
     {
         Put(settings, "[PIKORA]\nFIRST=1\nPIECES=3\n");
         const platform::SaveHook fullDisk = [](platform::SaveStage, const QString&) { return false; };
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         ImportOldScores(settings, program, prompts, nullptr, old, fullDisk);
         QCOMPARE(prompts.Messages(), QStringList());
     }

@@ -26,7 +26,7 @@ private slots:
         QTemporaryDir dir;
         const QString program = dir.path() + "/";
         QVERIFY(QDir(program).mkdir("Scores"));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         TBestDialog store(nullptr, prompts, "Alphabet", engine::Sliding, program);
         QVERIFY(testing_support::MakeNamedPipe(store.ScoresPath()));
         QString row;
@@ -49,7 +49,7 @@ private slots:
         const QString old = program + "old";
         for (const char* name : {"Scores.ini", "Scorej.ini"})
             QVERIFY(testing_support::MakeNamedPipe(OldScoreFilePath(name, old)));
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         DropMoveScores(settings, prompts, nullptr, old);
         QVERIFY(prompts.Messages().isEmpty());
         QVERIFY(QFile::exists(OldScoreFilePath("Scores.ini", old)));

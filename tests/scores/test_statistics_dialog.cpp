@@ -73,7 +73,7 @@ private slots:
     // totals last.
     void rowsAndTotals()
     {
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         Statistics store(program);
         StatisticsDialog dialog(nullptr, store, prompts);
         QList<QStringList> rows;
@@ -110,7 +110,7 @@ private slots:
         Statistics(program).GameStarted(GameKey{longPath, engine::Sliding, 3, 3}, Day2);
         Statistics store(program);
         QCOMPARE(store.Refresh(), QString());
-        testing_support::ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        testing_support::ScriptedPrompts prompts;
         StatisticsDialog dialog(nullptr, store, prompts);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -154,7 +154,7 @@ private slots:
     void reset()
     {
         QFETCH(bool, yes);
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         prompts.Answers.push_back(yes ? MsgAnswer::Yes : MsgAnswer::No);
         Statistics store(program);
         const QByteArray before = testing_support::Get(store.Path());
@@ -194,7 +194,7 @@ private slots:
     // then shows only the empty totals.
     void damagedFileToldFirst()
     {
-        ScriptedPrompts prompts{testing_support::PromptScope::HandedIn};
+        ScriptedPrompts prompts;
         Statistics store(program);
         testing_support::Put(store.Path(), "{\"format\": \"Pikora statistics\", \"version\": 1, \"games\": [");
         StatisticsDialog dialog(nullptr, store, prompts);

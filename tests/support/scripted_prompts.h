@@ -1,8 +1,7 @@
 // A prompts double for tests: records every prompt and answers from a
-// script. Unscripted prompts get a safe default (OK, No, cancel). The
-// libraries below the frame are handed it; the frame still finds its
-// prompts through platform::Prompts(), so by default it installs itself
-// there for as long as it lives.
+// script. Unscripted prompts get a safe default (OK, No, cancel). Whatever
+// shows prompts is handed it: the frame through its seams, the game, the
+// board window and the libraries through their constructors or calls.
 #pragma once
 
 #include "platform/prompts.h"
@@ -24,22 +23,9 @@ struct PromptRecord {
     platform::MsgButtons buttons = platform::MsgButtons::Ok;
 };
 
-// Whether a ScriptedPrompts stands in for the program's prompts too, or
-// only answers whoever is handed it.
-enum class PromptScope { Installed, HandedIn };
-
 class ScriptedPrompts : public platform::IPrompts {
 public:
-    explicit ScriptedPrompts(PromptScope scope = PromptScope::Installed) : installed(scope == PromptScope::Installed)
-    {
-        if (installed)
-            platform::SetPrompts(this);
-    }
-    ~ScriptedPrompts() override
-    {
-        if (installed)
-            platform::SetPrompts(nullptr);
-    }
+    ScriptedPrompts() = default;
     ScriptedPrompts(const ScriptedPrompts&) = delete;
     ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
@@ -142,8 +128,6 @@ public:
     QString LastSuffix;       // of the last save chooser
 
 private:
-    bool installed;
-
     template <typename T>
     static std::optional<T> Pop(std::deque<std::optional<T>>& queue)
     {

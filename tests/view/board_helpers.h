@@ -18,7 +18,7 @@ namespace board_test {
 
 // The prompts a ShownBoard hands its window, made before the window.
 struct PromptsHolder {
-    testing_support::ScriptedPrompts Prompted{testing_support::PromptScope::HandedIn};
+    testing_support::ScriptedPrompts Prompted;
 };
 
 // A board window together with the board it shows, so that a test can
