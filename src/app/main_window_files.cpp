@@ -45,8 +45,7 @@ void TMyWindow::CmPaste()
     PictureNameValue = ClipboardName;
     GameFileNameValue.reset();
     RefreshThumbnail();
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
     RefreshStatus();
     RefreshTypeChecks();
 }
@@ -86,8 +85,7 @@ bool TMyWindow::LoadGameFile(const QString& path, bool remember)
     PictureNameValue = game->PictureName;
     if (remember)
         GameFileNameValue = path;
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
     // A game in progress always has a running clock.
     GameTime->StartAt(std::uint32_t(std::max(game->ElapsedSeconds, 0)));
     RefreshSizeChecks();
@@ -136,8 +134,7 @@ void TMyWindow::CmRecent(int slot)
     if (OpenPictureFile(&*path)) {  // which moves the entry to the top
         PictureNameValue = *path;
         GameFileNameValue.reset();
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
     }
 }
 

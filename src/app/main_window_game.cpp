@@ -60,8 +60,7 @@ void TMyWindow::StartTileGame(int kind)
     Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
     GameModel->OpenPicture(nullptr, true);
     if (oldKind == engine::Picture) {
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
     }
     GameTime->Stop();
     GameTime->Reset();
@@ -140,8 +139,7 @@ void TMyWindow::CmOpenImage()
     if (OpenPictureFile(&*path)) {
         GameFileNameValue.reset();
         PictureNameValue = *path;
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
         RefreshStatus();
     }
     RefreshTypeChecks();
@@ -153,8 +151,7 @@ void TMyWindow::CmSize(int n)
     GameTime->Stop();
     GameTime->Reset();
     Rules().SetPieces(n, n);
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
     RefreshSizeChecks();
     RefreshStatus();
 }
@@ -167,8 +164,7 @@ void TMyWindow::CmSliding()
         WaitCursor wait;
         Rules().SetPuzzleType(std::uint8_t(engine::Sliding));
         GameModel->OpenPicture(nullptr, true);
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
     }
     GameTime->Stop();
     GameTime->Reset();
@@ -188,8 +184,7 @@ void TMyWindow::CmJigsaw()
             return;
         GameFileNameValue.reset();
         PictureNameValue = *path;
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
     }
     GameTime->Stop();
     GameTime->Reset();
@@ -214,8 +209,7 @@ void TMyWindow::CmCustomPieces()
     GameTime->Stop();
     GameTime->Reset();
     Rules().SetPieces(dialog.ColumnIndex + engine::MinPieces, dialog.RowIndex + engine::MinPieces);
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
     RefreshStatus();
     RefreshSizeChecks();
 }

@@ -60,8 +60,7 @@ void TMyWindow::OpenRestoredPicture()
     const QString file = *RestoredPicture;
     PictureNameValue = file;
     if (OpenPictureFile(&file)) {  // one that cannot be read gives letters
-        BoardView->Zoom(0);
-        BoardView->SizeBoard();
+        BoardView->Refit();
         RefreshStatus();
     }
 }
@@ -91,8 +90,7 @@ bool TMyWindow::ResumeKeptGame(const QString& path)
     Kept->Resumed();
     PictureNameValue = resumed->Game.PictureName;
     GameFileNameValue.reset();
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
     GameTime->StartAt(std::uint32_t(std::max(resumed->Game.ElapsedSeconds, 0)));
     RefreshSizeChecks();
     RefreshTypeChecks();
@@ -111,8 +109,7 @@ bool TMyWindow::OpenGivenFile(const QString& path)
         if (opened) {
             PictureNameValue = path;
             GameFileNameValue.reset();
-            BoardView->Zoom(0);
-            BoardView->SizeBoard();
+            BoardView->Refit();
             RefreshStatus();
         }
         RefreshTypeChecks();
@@ -145,8 +142,7 @@ void TMyWindow::FitAfterResize()
     GameModel->HoldFor(GameModel->HeldBoundNow());
     if (!FitPending || BoardView->Look.FitIn || Rules().GameKind != engine::Picture || GameModel->Picture().isNull())
         return;
-    BoardView->Zoom(0);
-    BoardView->SizeBoard();
+    BoardView->Refit();
 }
 
 } // namespace app

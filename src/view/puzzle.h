@@ -144,6 +144,12 @@ public:
     // +1 zoom in, -1 zoom out, 0 fit; lays the cells out anew when the step
     // changed.
     void Zoom(int direction);
+    // A new board or picture: the zoom step that fits, the cells laid out anew.
+    void Refit()
+    {
+        Zoom(0);
+        SizeBoard();
+    }
     engine::Size LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
     engine::TTombol* CellAt(int x, int y) const { return view::CellAt(Model, Look, x, y); }
 
