@@ -20,6 +20,7 @@
 #include "view/hint_marks.h"
 #include "view/jigsaw_cursor.h"
 #include "view/jigsaw_drag.h"
+#include "view/label_glyphs.h"
 #include "view/piece_animation.h"
 
 #include <QFont>
@@ -69,6 +70,10 @@ public:
     // painted; off, every paint stretches from the picture afresh.
     const PieceCache& BoardImage() const { return ScreenPicture; }
     void SetBoardImageKept(bool on) { ScreenPicture.SetEnabled(on); }
+    // The labels shaped once per font; off, every label is measured and
+    // drawn by drawText.
+    const LabelGlyphs& KeptLabels() const { return Labels; }
+    void SetLabelGlyphsKept(bool on) { Labels.SetEnabled(on); }
 
     // The picture to show (or none, for a null image), in Format_RGB32 as
     // the game keeps it. Only the picture is replaced; the game runs the
@@ -208,6 +213,7 @@ private:
     mutable platform::FontDescription CurrentFontSource;
     engine::TTombol* PendingPick = nullptr;
     PieceCache ScreenPicture;
+    LabelGlyphs Labels;
     bool AccessibleRefreshPending = false;
 };
 

@@ -270,25 +270,23 @@ void TPuzzle::DrawBevel(platform::Painter& dc, int l, int t, int r, int b, bool 
 void TPuzzle::DrawLabel(platform::Painter& dc, const TTombol& cell, int l, int t, int r, int b, bool pressed)
 {
     dc.SelectFont(LabelFont());
-    const QString text = QString::fromStdString(engine::PieceLabel(Model.GameKind, cell.Number));
-    const QSize extent = dc.GetTextExtent(text);
-    const int dx = ((r - l) - extent.width()) / 2;
-    const int dy = ((b - t) - extent.height()) / 2;
+    const LabelGlyphs::Label& label = Labels.Find(dc.Qt(), quint32(Model.GameKind) << 24 | quint32(cell.Number), [&] {
+        return QString::fromStdString(engine::PieceLabel(Model.GameKind, cell.Number));
+    });
+    const int dx = ((r - l) - label.Extent.width()) / 2;
+    const int dy = ((b - t) - label.Extent.height()) / 2;
     if (Look.Effect3D) {
         if (pressed) {
-            dc.SetTextColor(0x000000);
-            dc.TextOut(l + dx + 1, t + dy + 1, text);
-            dc.TextOut(l + dx + 2, t + dy + 2, text);
+            LabelGlyphs::Draw(dc, label, l + dx + 1, t + dy + 1, 0x000000);
+            LabelGlyphs::Draw(dc, label, l + dx + 2, t + dy + 2, 0x000000);
         } else {
             // Face-coloured passes wipe a shadow left by a pressed drawing.
-            dc.SetTextColor(cell.Color);
-            dc.TextOut(l + dx + 1, t + dy + 1, text);
-            dc.TextOut(l + dx + 2, t + dy + 2, text);
-            dc.TextOut(l + dx + 3, t + dy + 3, text);
+            LabelGlyphs::Draw(dc, label, l + dx + 1, t + dy + 1, cell.Color);
+            LabelGlyphs::Draw(dc, label, l + dx + 2, t + dy + 2, cell.Color);
+            LabelGlyphs::Draw(dc, label, l + dx + 3, t + dy + 3, cell.Color);
         }
     }
-    dc.SetTextColor(Look.FontColor);
-    dc.TextOut(l + dx, t + dy, text);
+    LabelGlyphs::Draw(dc, label, l + dx, t + dy, Look.FontColor);
 }
 
 engine::TRect TPuzzle::SliceDest(int l, int t, int r, int b, bool pressed) const
