@@ -16,6 +16,10 @@
 #   pikora_focus WINDOW       gives WINDOW the keyboard focus, waiting for it
 #   pikora_shot NAME [DELAY]  a screenshot of the whole screen into $PIKORA_SHOTS/NAME
 #   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
+# A check that stops on a failing command says which one, so that a failure
+# seen only on a busy CI machine can be read from its log.
+set -E
+trap 'echo "$(basename "$0"): line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${PIKORA_BUILD_DIR:-$root/build}
 PIKORA_SHOTS=${PIKORA_SHOTS:-$root/docs}
