@@ -12,7 +12,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <atomic>
 #include <thread>
 
 namespace app {
@@ -29,17 +28,6 @@ Game::Game(platform::IPrompts& prompts, engine::IRandomSource* random, QObject* 
         });
 }
 
-struct Game::HelpTask {
-    std::uint64_t Id = 0;
-    bool ForSolve = false;
-    Stamp At;
-    engine::SolverPosition Position;
-    engine::SolveBudget Budget;
-    std::atomic<bool> Stop{false};
-    std::optional<engine::Solution> Result;  // written by the worker before it posts its answer
-    std::thread Worker;
-};
-
 struct Game::Early {
     QString Name;
     pictures::HeldBound Bound;
@@ -50,12 +38,6 @@ struct Game::Early {
 Game::~Game()
 {
     DropPrefetch();
-    // No search may outlive the game it was for, nor the tables it reads.
-    for (auto& task : Tasks)
-        task->Stop = true;
-    for (auto& task : Tasks)
-        if (task->Worker.joinable())
-            task->Worker.join();
     Rules.SetEvents(nullptr);
 }
 
@@ -283,71 +265,32 @@ void Game::Ask(bool forSolve)
         }
         return;
     }
-    auto task = std::make_unique<HelpTask>();
-    HelpTask* t = task.get();
-    t->Id = ++LastTask;
-    t->ForSolve = forSolve;
-    t->At = Now();
-    t->Position = engine::ReadPosition(Rules);
+    engine::SolveBudget budget;
     if (HelpNodes >= 0) {
-        t->Budget.Nodes = HelpNodes;
-        t->Budget.WaitForTables = true;
+        budget.Nodes = HelpNodes;
+        budget.WaitForTables = true;
     } else {
-        t->Budget = engine::SolveBudget::Within(engine::HintSolveTime);
+        budget = engine::SolveBudget::Within(engine::HintSolveTime);
     }
-    t->Budget.ShouldStop = [t] { return t->Stop.load(std::memory_order_relaxed); };
-    Pending = t;
-    Tasks.push_back(std::move(task));
-    t->Worker = std::thread([this, t] {
-        t->Result = engine::SolveWithin(t->Position, t->Budget);
-        // The game waits for this thread before it goes, so it is still
-        // there; the answer names its task, which may be gone when it comes.
-        QMetaObject::invokeMethod(this, [this, id = t->Id] { Deliver(id); }, Qt::QueuedConnection);
-    });
+    Search.Start(engine::ReadPosition(Rules), std::move(budget),
+                 [this, forSolve, at = Now()](std::optional<engine::Solution> result) {
+                     // A move made meanwhile, a new game or an ended one: the
+                     // answer is for a board that is no longer there.
+                     if (Rules.NotPlaying || !(at == Now()))
+                         return;
+                     if (forSolve) {
+                         emit solveReady(UseSolve(std::move(result)));
+                     } else {
+                         std::optional<engine::SolutionStep> step;
+                         const bool found = UseHint(result, step);
+                         emit hintReady(found, step);
+                     }
+                 });
 }
 
-void Game::Deliver(std::uint64_t id)
-{
-    const auto it = std::find_if(Tasks.begin(), Tasks.end(), [id](const auto& task) { return task->Id == id; });
-    if (it == Tasks.end())
-        return;  // delivered already (WaitForHelp)
-    std::unique_ptr<HelpTask> task = std::move(*it);
-    Tasks.erase(it);
-    if (task->Worker.joinable())
-        task->Worker.join();
-    if (task.get() != Pending)
-        return;  // a newer question came, or the help was dropped
-    Pending = nullptr;
-    // A move made meanwhile, a new game or an ended one: the answer is for a
-    // board that is no longer there.
-    if (Rules.NotPlaying || !(task->At == Now()))
-        return;
-    if (task->ForSolve) {
-        emit solveReady(UseSolve(std::move(task->Result)));
-    } else {
-        std::optional<engine::SolutionStep> step;
-        const bool found = UseHint(task->Result, step);
-        emit hintReady(found, step);
-    }
-}
+bool Game::WaitForHelp() { return Search.Wait(); }
 
-bool Game::WaitForHelp()
-{
-    if (!Pending)
-        return false;
-    HelpTask* t = Pending;
-    if (t->Worker.joinable())
-        t->Worker.join();
-    Deliver(t->Id);
-    return true;
-}
-
-void Game::DropHelp()
-{
-    if (Pending)
-        Pending->Stop = true;
-    Pending = nullptr;
-}
+void Game::DropHelp() { Search.Drop(); }
 
 int Game::PlaySolve(int moves)
 {

@@ -6,6 +6,7 @@
 // its signals. The frame's one model.
 #pragma once
 
+#include "app/background_search.h"
 #include "engine/board.h"
 #include "engine/solver.h"
 #include "pictures/held_size.h"
@@ -30,24 +31,19 @@ class Game : public QObject, private engine::IPuzzleEvents, private pictures::IS
     Q_OBJECT
 
 public:
-    // prompts: where the game's messages go (a picture that can't be read,
-    // a damaged saved game).
+    // prompts: where the game's messages go (a damaged picture or saved game).
     explicit Game(platform::IPrompts& prompts, engine::IRandomSource* random = nullptr, QObject* parent = nullptr);
     ~Game() override;
 
     engine::Board& Board() { return Rules; }
     const engine::Board& Board() const { return Rules; }
 
-    // Where the board is shown: its repaints and layouts go there. With
-    // none, nothing is shown and nothing is laid out.
+    // Where the board's repaints and layouts go; none: nothing is shown.
     void SetCanvas(engine::IBoardCanvas* canvas) { Canvas = canvas; }
-    // The window that owns the game's messages (a picture that can't be
-    // read, a damaged saved game); none: they stand alone.
+    // The window that owns the game's messages; none: they stand alone.
     void SetMessageOwner(QWidget* owner) { Owner = owner; }
-    // Asked at each stage of every saved or kept game's write; empty: the
-    // disk as it is.
+    // Asked at each stage of every saved or kept game's write; empty: the disk as it is.
     void SetSaveHook(platform::SaveHook hook) { SaveFaults = std::move(hook); }
-    platform::IPrompts& Prompts() const { return Prompter; }
 
     // The picture as held, in the screen format, and its colour table (kept
     // as data); null when the board has none. A photo far larger than any
@@ -65,15 +61,13 @@ public:
 
     // OpenPicture reads the file named (null or "[clipboard]": keep the
     // picture there is) and, with layOut, puts every piece home and cuts the
-    // picture anew; a file that cannot be read leaves the game as it was. Every failure has been reported to the player when these
-    // return.
+    // picture anew; a file that cannot be read is told and leaves the game
+    // as it was.
     bool OpenPicture(const QString* name, bool layOut) override;
     void ReportUnableToOpen(const QString& name) const;
     // The largest size a picture can be shown at: the largest screen
-    // attached, in device pixels, unless a bound was set (tests, the
-    // benchmarks); none without a screen.
-    // Less the room the frame's own bars take from a window of that size
-    // (BoardMargin, none by default): the board window is never larger.
+    // attached, in device pixels, less the room the frame's bars take
+    // (BoardMargin); a bound set instead (tests, benchmarks); none without a screen.
     pictures::HeldBound HeldBoundNow() const;
     void SetBoardMargin(std::function<QSize()> margin) { BoardMargin = std::move(margin); }
     void SetHeldBound(const pictures::HeldBound& bound) { FixedBound.emplace(bound); }
@@ -87,11 +81,10 @@ public:
     // file again and tells why).
     void Prefetch(const QString& name);
     // The clipboard's picture: the image it offers, else its image/bmp
-    // bytes; with neither (or no clipboard) the board is left without a
-    // picture; one offered that cannot be taken leaves the game as it was.
-    // The game keeps its own copy, so the caller may empty the clipboard
-    // straight after. Puts every piece home; false, after the
-    // message, when the picture can't be taken.
+    // bytes; with neither the board is left without a picture. A copy is
+    // kept, so the caller may empty the clipboard; every piece goes home.
+    // False, after the message, when the picture can't be taken: the game
+    // stays as it was.
     bool PastePicture(const QMimeData* clipboard);
     // A saved game read into the board: its stored picture name and clock.
     // The whole file and its picture are read and checked first: on any
@@ -120,17 +113,13 @@ public:
     // the board drops the rest of the plan.
     int StartSolve();
     // The same two off the caller's thread where the search takes time
-    // (sliding 4 x 4 and 5 x 5: within a hint's budget, so the answer comes
-    // within 150 ms), at once on any other board. The answer comes as
-    // hintReady / solveReady, on this object's thread, and only while the
-    // board still stands where it was asked; a newer question drops an
-    // older one.
+    // (sliding 4 x 4 and 5 x 5, within 150 ms), at once elsewhere; the answer
+    // comes as hintReady / solveReady on this object's thread, and only while
+    // the board stands where it was asked (background_search.h).
     void AskHint();
     void AskSolve();
-    bool HelpPending() const { return Pending != nullptr; }
-    // Waits for the pending answer and delivers it now (tests, benchmarks);
-    // false when none was pending.
-    bool WaitForHelp();
+    bool HelpPending() const { return Search.Pending(); }
+    bool WaitForHelp();  // delivers the pending answer now (tests, benchmarks)
     void DropHelp();
     // The budget of a search off this thread: a hint's time unless a number
     // of positions is set (tests: the same answer on every machine).
@@ -139,8 +128,7 @@ public:
     void StopSolve();
     int SolveLeft() const { return int(Plan.size() - Next); }
     bool HelpUsed() const { return Rules.History.HelpUsed; }
-    // Solve (not only Hint) helped in this game.
-    bool SolveUsed() const { return SolveMark && Rules.History.HelpUsed; }
+    bool SolveUsed() const { return SolveMark && Rules.History.HelpUsed; }  // Solve, not only Hint
     int MoveCount() const { return Rules.History.Moves(); }
 
 signals:
@@ -178,9 +166,7 @@ private:
     std::optional<pictures::LoadedPicture> LoadHeld(const QString& name);
     void DropPrefetch();
 
-    struct HelpTask;
     void Ask(bool forSolve);
-    void Deliver(std::uint64_t task);
     bool UseHint(const std::optional<engine::Solution>& solution, std::optional<engine::SolutionStep>& step);
     int UseSolve(std::optional<engine::Solution> solution);
     // The board read elsewhere becomes this game's, with its picture.
@@ -207,12 +193,8 @@ private:
     std::size_t Next = 0;
     Stamp PlanStamp;
 
-    // Every search still running (each a thread of its own, joined once its
-    // answer is in); the last asked is pending, the others stopping.
-    std::vector<std::unique_ptr<HelpTask>> Tasks;
-    HelpTask* Pending = nullptr;
-    std::uint64_t LastTask = 0;
     long long HelpNodes = -1;
+    BackgroundSearch Search{*this};  // last: its threads end before the board goes
 };
 
 } // namespace app

@@ -7,6 +7,14 @@
 
 namespace view {
 
+// Colours of the bevel and the marks, 0x00BBGGRR.
+constexpr engine::TColor LightPenColor = 0xE0E0E0;
+constexpr engine::TColor DarkPenColor = 0x404040;
+constexpr engine::TColor InnerShadowColor = 0x202020;
+constexpr engine::TColor CrossYellow = 0x00FFFF;
+constexpr engine::TColor CrossRed = 0x0000FF;
+constexpr engine::TColor DefaultBackground = 0x808080;
+
 struct BoardLook {
     bool ShowGrid = false;
     bool Effect3D = true;

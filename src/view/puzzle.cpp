@@ -175,6 +175,12 @@ void TPuzzle::ResetLayout()
     RefreshAccessibleText();
 }
 
+void TPuzzle::Refit()
+{
+    Zoom(0);
+    SizeBoard();
+}
+
 void TPuzzle::Zoom(int direction)
 {
     if (view::Zoom(Model, Look, direction, width(), height()))

@@ -1,16 +1,13 @@
 // The board window: it shows a game's board (engine::Board, which it holds
 // and never is) with its look, lays the cells out on resize, and hands the
 // player's mouse and keys to the board as moves. It paints every piece from
-// state through the GDI-style layer, the picture's slices copied from the
-// picture kept at screen size, and turns the board's repaint requests into
-// update() calls. Overlays (hint marks, the jigsaw drag and keyboard cursor)
-// are drawn over the pieces.
+// state, the picture's slices from the picture kept at screen size, with
+// overlays (hint marks, the jigsaw drag and keyboard cursor, glides) on top.
 //
 // Stand-alone use: make an engine::Board, a TPuzzle showing it, show it,
-// call Unscramble() and Scramble() on the board; the mouse and the arrow
-// keys then play a 3 x 3 letter puzzle. Whoever owns the board is its
-// events sink (the game object): it forwards the repaint requests here and
-// calls AfterMove() after each move.
+// call Unscramble() and Scramble() on the board; the mouse and arrow keys
+// then play a 3 x 3 letter puzzle. Whoever owns the board is its events
+// sink (the game): it forwards the repaints here and calls AfterMove().
 #pragma once
 
 #include "engine/board.h"
@@ -37,14 +34,6 @@ class Painter;
 }
 
 namespace view {
-
-// Colours of the bevel and the marks, 0x00BBGGRR.
-constexpr engine::TColor LightPenColor = 0xE0E0E0;
-constexpr engine::TColor DarkPenColor = 0x404040;
-constexpr engine::TColor InnerShadowColor = 0x202020;
-constexpr engine::TColor CrossYellow = 0x00FFFF;
-constexpr engine::TColor CrossRed = 0x0000FF;
-constexpr engine::TColor DefaultBackground = 0x808080;
 
 class TPuzzle : public QWidget, public engine::IBoardCanvas {
     Q_OBJECT
@@ -123,13 +112,11 @@ public:
     // The board made a move: the marks follow it.
     void AfterMove();
 
-    // What a screen reader says of the board: its size as the name, and the
-    // game as the description (in progress or not, the incorrect pieces,
-    // the empty cell of a sliding game, the keyboard cursor of a jigsaw
-    // game). RefreshAccessibleText() sets both on the widget, which tells
-    // an assistive tool when they changed; the board calls it after every
-    // move and redraw; the game's owner calls it when the game is solved,
-    // which the board decides after the move's own events.
+    // What a screen reader says of the board: its size as the name, the game
+    // as the description (in progress or not, the incorrect pieces, the empty
+    // cell or the keyboard cursor). RefreshAccessibleText() sets both, which
+    // tells assistive tools: after every move and redraw, and (by the game's
+    // owner) when the game is solved, decided after the move's own events.
     QString AccessibleBoardName() const;
     QString AccessibleBoardDescription() const;
     void RefreshAccessibleText();
@@ -139,7 +126,6 @@ signals:
     void accessibleTextChanged();
 
 public:
-
     QSize sizeHint() const override { return QSize(302, 200); }
 
     // How the board looks and sits in the window; the rules never read it.
@@ -150,11 +136,7 @@ public:
     // changed.
     void Zoom(int direction);
     // A new board or picture: the zoom step that fits, the cells laid out anew.
-    void Refit()
-    {
-        Zoom(0);
-        SizeBoard();
-    }
+    void Refit();
     engine::Size LayOutCells(int w, int h) { return view::LayOutCells(Model, Look, w, h); }
     engine::TTombol* CellAt(int x, int y) const { return view::CellAt(Model, Look, x, y); }
 
@@ -167,10 +149,7 @@ public:
     // A cell's rectangle by column and row (empty outside the board), and
     // its repaint; for the overlays.
     QRect CellRect(QPoint cell) const;
-    static QRect CellRect(const engine::TTombol& cell)
-    {
-        return QRect(cell.CellX, cell.CellY, cell.CellWidth, cell.CellHeight);
-    }
+    static QRect CellRect(const engine::TTombol& c) { return {c.CellX, c.CellY, c.CellWidth, c.CellHeight}; }
     void RepaintCell(QPoint cell);
 
 protected:
