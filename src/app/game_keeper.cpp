@@ -35,7 +35,6 @@ void GameKeeper::RemoveLeftovers() const
 
 bool GameKeeper::KeepQuietly()
 {
-    platform::SilentPrompts silent;
     if (!Asks.StartFinished() || Nothing)
         return true;  // closed before its start was over: what was kept stays
     // A pasted picture cannot come back, so its game cannot either (Save
@@ -47,6 +46,7 @@ bool GameKeeper::KeepQuietly()
         return true;
     }
     const std::optional<QString> picture = Asks.PictureName();
+    platform::SilentPrompts silent;
     const bool keptNow = Model.KeepGame(KeptPath, picture ? &*picture : nullptr, Asks.ElapsedSeconds(), silent);
     Ours = Ours || keptNow;
     return keptNow;
