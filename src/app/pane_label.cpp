@@ -120,7 +120,10 @@ void PaneLabel::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    drawFrame(&painter);
+    // A new text repaints only the inside of the frame (QLabel::setText
+    // updates the contents rectangle), which the frame does not reach.
+    if (!contentsRect().contains(event->region().boundingRect()))
+        drawFrame(&painter);
     if (text().isEmpty())
         return;
     // Outside Show the text or font may have changed under the layout.
