@@ -73,33 +73,13 @@ bool FrameBars::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-namespace {
-
-// A pane whose text is the same is left alone. A number pane has a fixed
-// size, wide enough for a few more digits than it shows, so a new count
-// repaints the pane and lays out nothing: a widget of fixed size asks no
-// layout of its parent. Only a text that outgrows it widens it, once.
-void SetPane(QLabel* pane, const QString& text)
-{
-    if (pane->text() == text)
-        return;
-    pane->setText(text);
-    const QSize wanted = pane->sizeHint();
-    if (wanted.width() <= pane->maximumWidth() && wanted.height() == pane->maximumHeight())
-        return;
-    const int room = pane->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3;
-    pane->setFixedSize(std::max(wanted.width() + room, pane->minimumWidth()), wanted.height());
-}
-
-} // namespace
-
 void FrameBars::Update(const StatusPanes& panes)
 {
     if (MessageText->text() != panes.Message)
         MessageText->setText(panes.Message);
-    SetPane(PiecesText, tr("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
-    SetPane(IncorrectText, tr("Incorrect pieces: %1").arg(panes.Incorrect));
-    SetPane(MovesText, tr("Moves: %1").arg(panes.Moves));
+    PiecesText->Show(tr("Puzzle pieces: %1 x %2").arg(panes.Rows).arg(panes.Columns));
+    IncorrectText->Show(tr("Incorrect pieces: %1").arg(panes.Incorrect));
+    MovesText->Show(tr("Moves: %1").arg(panes.Moves));
 }
 
 void FrameBars::BuildToolBar(const std::function<QAction*(int)>& toolbarAction)
@@ -175,11 +155,10 @@ void FrameBars::BuildStatusBar()
     // A long picture path is cut at the right rather than widening the frame.
     MessageText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(MessageText, 1);
-    PiecesText = new QLabel(bar);
-    IncorrectText = new QLabel(bar);
-    MovesText = new QLabel(bar);
-    for (QLabel* label : {PiecesText, IncorrectText, MovesText}) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PiecesText = new PaneLabel(bar);
+    IncorrectText = new PaneLabel(bar);
+    MovesText = new PaneLabel(bar);
+    for (PaneLabel* label : {PiecesText, IncorrectText, MovesText}) {
         label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 10);
         bar->addPermanentWidget(label);
     }

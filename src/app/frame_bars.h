@@ -3,13 +3,14 @@
 // bar's panes behind one update call.
 #pragma once
 
+#include "app/pane_label.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
 
 class QBoxLayout;
 class QDockWidget;
-class QLabel;
 class QMainWindow;
 class QAction;
 class QWidget;
@@ -63,9 +64,9 @@ private:
     QWidget* ToolBarInner = nullptr;
     QBoxLayout* ToolBarLayout = nullptr;
     QLabel* MessageText = nullptr;
-    QLabel* PiecesText = nullptr;
-    QLabel* IncorrectText = nullptr;
-    QLabel* MovesText = nullptr;
+    PaneLabel* PiecesText = nullptr;
+    PaneLabel* IncorrectText = nullptr;
+    PaneLabel* MovesText = nullptr;
 };
 
 } // namespace app
