@@ -15,7 +15,7 @@
 #                             game (its pid) and window (its id), or fails
 #   pikora_focus WINDOW       gives WINDOW the keyboard focus, waiting for it
 #   pikora_shot NAME [DELAY]  a screenshot of the whole screen into $PIKORA_SHOTS/NAME
-#   pikora_xvfb_stop          ends the window manager, Xvfb and the scratch folder
+#   pikora_xvfb_stop          ends the game, the window manager, Xvfb and the scratch folder
 # A check that stops on a failing command says which one, so that a failure
 # seen only on a busy CI machine can be read from its log.
 set -E
@@ -122,9 +122,21 @@ pikora_shot() {
   echo "saved $PIKORA_SHOTS/$1"
 }
 
+# The game, when one was started, ends first: a SIGTERM makes it keep its
+# game and settings in the scratch folder, and a folder removed while it
+# still writes there cannot be removed (seen once in a parallel run).
 pikora_xvfb_stop() {
+  if [ -n "${game:-}" ]; then
+    kill "$game" 2>/dev/null || true
+    for _ in $(seq 100); do
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -9 "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
   [ -n "${PIKORA_WM_PID:-}" ] && kill "$PIKORA_WM_PID" 2>/dev/null || true
   [ -n "${PIKORA_XVFB_PID:-}" ] && kill "$PIKORA_XVFB_PID" 2>/dev/null || true
   wait "${PIKORA_XVFB_PID:-}" 2>/dev/null || true
-  [ -n "${PIKORA_RUN_DIR:-}" ] && rm -rf "$PIKORA_RUN_DIR"
+  [ -n "${PIKORA_RUN_DIR:-}" ] && { rm -rf "$PIKORA_RUN_DIR" 2>/dev/null || rm -rf "$PIKORA_RUN_DIR" || true; }
 }
