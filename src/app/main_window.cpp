@@ -132,11 +132,7 @@ TMyWindow::TMyWindow(QWidget* parent, const QString& title, FrameSeams seams)
                           {.StartFinished = [this] { return Start->Finished(); },
                            .Playing = [this] { return !Rules().NotPlaying; },
                            .PictureKept = [this] { return !IsClipboardPicture(); },
-                           .ElapsedSeconds =
-                               [this] {
-                                   return ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60
-                                          + ClockFace->Seconds();
-                               },
+                           .ElapsedSeconds = [this] { return ElapsedSeconds(*ClockFace); },
                            .PictureName = [this] { return PictureNameValue; },
                            .WriteSettings =
                                [this] {

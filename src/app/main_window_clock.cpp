@@ -47,7 +47,7 @@ void TMyWindow::PuzzleSolved()
     Kept->GameEnded();
     EnableCommands();  // a game is no longer in progress: nothing to save
     const int h = ClockFace->Hours(), m = ClockFace->Minutes(), s = ClockFace->Seconds();
-    Extra->GameFinished(h * 3600 + m * 60 + s);
+    Extra->GameFinished(ElapsedSeconds(*ClockFace));
     const int type = Rules().PuzzleType;
     // A pasted picture, or one without a name, has no list of best times.
     const std::optional<QString> bestList = BestTimesList();

@@ -113,7 +113,7 @@ void TMyWindow::CmSaveGame()
         Ask.SaveFileName(this, tr("Save Game"), SavedGameFilters(), initial, "PKR");
     if (!path)
         return;
-    const int seconds = ClockFace->Hours() * 3600 + ClockFace->Minutes() * 60 + ClockFace->Seconds();
+    const int seconds = ElapsedSeconds(*ClockFace);
     const std::optional<QString> picture = PictureNameValue;
     GameModel->SaveGame(*path, picture ? &*picture : nullptr, seconds);
     RecentFiles.AddRecentFile(*path);  // a failed write has been reported; the name stays all the same

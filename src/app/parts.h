@@ -43,6 +43,9 @@ public:
     virtual void Invalidate() = 0;
 };
 
+// The time a face shows, in seconds: what a saved or kept game stores.
+inline int ElapsedSeconds(const IClockFace& face) { return face.Hours() * 3600 + face.Minutes() * 60 + face.Seconds(); }
+
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;

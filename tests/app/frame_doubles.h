@@ -27,6 +27,14 @@ class CountingClock final : public app::IClockFace {
 
 public:
     CountingClock() : Face(new Face96x28) {}
+    // A frame that took the face into its Timer bar deletes it with the bar.
+    ~CountingClock() override
+    {
+        if (!Face->parent())
+            delete Face;
+    }
+    CountingClock(const CountingClock&) = delete;
+    CountingClock& operator=(const CountingClock&) = delete;
     QWidget* Widget() override { return Face; }
     int Hours() const override { return H; }
     int Minutes() const override { return M; }

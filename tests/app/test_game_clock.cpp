@@ -2,6 +2,7 @@
 // its repaints, a game resumed at a time, the time away while paused, and
 // the wrap of the 32-bit tick counter.
 #include "app/game_clock.h"
+#include "frame_doubles.h"
 #include "platform/tick_source.h"
 
 #include <QWidget>
@@ -9,22 +10,7 @@
 
 namespace {
 
-class Face final : public app::IClockFace {
-public:
-    QWidget* Widget() override { return nullptr; }
-    int Hours() const override { return H; }
-    int Minutes() const override { return M; }
-    int Seconds() const override { return S; }
-    void SetTime(int h, int m, int s) override
-    {
-        H = h;
-        M = m;
-        S = s;
-    }
-    void Invalidate() override { ++Repaints; }
-    QString Shown() const { return QString::asprintf("%d:%02d:%02d", H, M, S); }
-    int H = 0, M = 0, S = 0, Repaints = 0;
-};
+using Face = testing_support::CountingClock;
 
 } // namespace
 

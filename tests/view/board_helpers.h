@@ -156,6 +156,5 @@ protected:
     }
 };
 
-inline QRect CellRect(const engine::TTombol& c) { return QRect(c.CellX, c.CellY, c.CellWidth, c.CellHeight); }
 
 } // namespace board_test

@@ -280,16 +280,16 @@ private slots:
         }
         // A piece at home has no cross.
         const engine::TTombol& home = *board.Pieces[0][1];
-        QVERIFY(PixelsOf(img, Yellow, board_test::CellRect(home)).isEmpty());
+        QVERIFY(PixelsOf(img, Yellow, view::TPuzzle::CellRect(home)).isEmpty());
         // Home again: the cross goes at the next repaint; without ShowFalse none.
         marked.HomeX = 0;
         img = Render(board);
-        QVERIFY(PixelsOf(img, Yellow, board_test::CellRect(marked)).isEmpty());
+        QVERIFY(PixelsOf(img, Yellow, view::TPuzzle::CellRect(marked)).isEmpty());
         marked.HomeX = 1;
         board.SetShowFalse(false);
         img = Render(board);
-        QVERIFY(PixelsOf(img, Yellow, board_test::CellRect(marked)).isEmpty());
-        QVERIFY(PixelsOf(img, Red, board_test::CellRect(marked)).isEmpty());
+        QVERIFY(PixelsOf(img, Yellow, view::TPuzzle::CellRect(marked)).isEmpty());
+        QVERIFY(PixelsOf(img, Red, view::TPuzzle::CellRect(marked)).isEmpty());
     }
 
     void misplacedCrossFollowsInsetSlice()
@@ -400,7 +400,7 @@ private slots:
         dc.TextOut(x, y, text);
         p.end();
 
-        const QRect area = board_test::CellRect(cell).adjusted(2, 2, -2, -2);
+        const QRect area = view::TPuzzle::CellRect(cell).adjusted(2, 2, -2, -2);
         const PixelSet label = PixelsOf(ref, Rgb(board.Look.FontColor), area);
         QVERIFY(label.size() > 10);
         QCOMPARE(PixelsOf(img, Rgb(board.Look.FontColor), area), label);
@@ -454,7 +454,7 @@ private slots:
         const QImage img = Render(board);
         const engine::TTombol& empty = *board.Pieces[2][2];
         QVERIFY(!empty.Shown);
-        QCOMPARE(PixelsOf(img, bg, board_test::CellRect(empty)).size(), empty.CellWidth * empty.CellHeight);
+        QCOMPARE(PixelsOf(img, bg, view::TPuzzle::CellRect(empty)).size(), empty.CellWidth * empty.CellHeight);
         // Gaps after the first two columns and rows, none at the outer edge.
         const engine::TTombol& first = *board.Pieces[0][0];
         QCOMPARE(img.pixel(first.CellX + first.CellWidth, 30), bg);

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using board_test::CellRect;
 using board_test::Gradient;
 using board_test::Render;
 using board_test::RecordingBoard;
@@ -24,7 +23,7 @@ bool Covered(const RecordingBoard& board, const engine::TTombol& cell)
     QRegion region;
     for (const QRect& r : board.Rects)
         region += r;
-    return region.contains(CellRect(cell)) && (region & CellRect(cell)) == QRegion(CellRect(cell));
+    return region.contains(view::TPuzzle::CellRect(cell)) && (region & view::TPuzzle::CellRect(cell)) == QRegion(view::TPuzzle::CellRect(cell));
 }
 
 } // namespace

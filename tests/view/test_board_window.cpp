@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using board_test::CellRect;
 using board_test::Gradient;
 using board_test::RecordingBoard;
 using board_test::Centre;
@@ -184,7 +183,7 @@ private slots:
         for (const QRect& r : board.Rects) {
             bool known = false;
             for (int c = 0; c < 3; ++c)
-                if (r == CellRect(*board.Pieces[2][c])) {
+                if (r == view::TPuzzle::CellRect(*board.Pieces[2][c])) {
                     cells.insert({c, 2});
                     known = true;
                 }
@@ -267,7 +266,7 @@ private slots:
         QCOMPARE(board.Sounds.size(), 2);
         QCOMPARE(board.Sounds.at(1), engine::SoundSwap);
         for (const QRect& r : board.Rects)
-            QVERIFY(r == CellRect(*first) || r == CellRect(*second));
+            QVERIFY(r == view::TPuzzle::CellRect(*first) || r == view::TPuzzle::CellRect(*second));
         QCOMPARE(board.Whole, 0);
     }
 

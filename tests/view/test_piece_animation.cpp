@@ -8,7 +8,6 @@
 #include <QRegion>
 #include <QtTest>
 
-using board_test::CellRect;
 using board_test::Gradient;
 using board_test::Numbers;
 using board_test::RecordingBoard;
@@ -124,7 +123,7 @@ private slots:
         QVERIFY(halfway != final);
         QRegion touched;
         for (const QPoint& c : cells)
-            touched += CellRect(*glide.Pieces[c.y()][c.x()]).adjusted(-40, -40, 40, 40);
+            touched += view::TPuzzle::CellRect(*glide.Pieces[c.y()][c.x()]).adjusted(-40, -40, 40, 40);
         for (int y = 0; y < final.height(); y += 3)
             for (int x = 0; x < final.width(); x += 3)
                 if (!touched.contains(QPoint(x, y)))
@@ -144,7 +143,7 @@ private slots:
         Move(board, Kind::Picture);
         QRegion path;
         for (const QPoint& c : {QPoint(1, 3), QPoint(2, 3), QPoint(3, 3)})
-            path += CellRect(*board.Pieces[c.y()][c.x()]);
+            path += view::TPuzzle::CellRect(*board.Pieces[c.y()][c.x()]);
         path = QRegion(path.boundingRect());  // the grid's gaps between them too
         for (qreal t : {0.1, 0.4, 0.8, 1.0}) {
             board.Clear();
